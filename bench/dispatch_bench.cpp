@@ -1,0 +1,42 @@
+// Dispatch of one small command with a 1 KB argument object: name match, argument
+// reading and answer writing, measured through the real dispatcher and pool.
+#include <benchmark/benchmark.h>
+
+#include <future>
+#include <string>
+
+#include "json/parse.hpp"
+#include "lib/dispatcher.hpp"
+
+namespace {
+
+std::string echo_length(vh::CommandContext& ctx) {
+    const auto text = ctx.args.required<std::string>("text");
+    const auto lines = ctx.args.required<std::vector<std::string>>("lines");
+    return vh::json::to_text(std::vector<std::size_t>{text.size(), lines.size()});
+}
+
+constexpr vh::CommandSpec table[] = {{"echo_length_command", vh::Pool::task, &echo_length}};
+
+std::string one_kilobyte_args() {
+    std::string lines;
+    for (int i = 0; i < 24; ++i) lines += std::string(i ? "," : "") + "\"cl_crosshairsize \\\"2.5\\\"\"";
+    return R"({"text":")" + std::string(200, 'x') + R"(","lines":[)" + lines + "]}";
+}
+
+void BM_DispatchRoundTrip(benchmark::State& state) {
+    const vh::Dispatcher d(table);
+    const std::string args = one_kilobyte_args();
+    for (auto _ : state) {
+        std::promise<vh::Reply> done;
+        vh::Payload payload{vh::json::parse(args)};
+        d.invoke_handler({"echo_length_command", std::move(payload), [&](vh::Reply r) { done.set_value(std::move(r)); }});
+        benchmark::DoNotOptimize(done.get_future().get());
+    }
+    state.SetLabel(std::to_string(args.size()) + " byte args");
+}
+BENCHMARK(BM_DispatchRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,81 @@
+#pragma once
+// What every command sees: its arguments, the event sink, and the way it fails.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "json/codec.hpp"
+#include "json/value.hpp"
+
+namespace vh {
+
+// A command's error answer; the text reaches the page unchanged.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Events from the back end to the page ("cs2://config-changed").
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    // `payload_json` is compact JSON text.
+    virtual void emit(std::string_view event, std::string payload_json) = 0;
+};
+
+// The request payload: one JSON value, or raw bytes that no command accepts.
+struct Payload {
+    json::Value value;
+    bool is_bytes = false;
+};
+
+// Reads a command's arguments by key; every refusal names the key and command.
+class Args {
+public:
+    Args(std::string_view command, const Payload& payload) : command_(command), payload_(payload) {}
+
+    template <class T>
+    T required(std::string_view key) const {
+        const json::Value* v = lookup(key);
+        if (!v) refuse(key, "command " + std::string(command_) + " missing required key " + std::string(key));
+        return convert<T>(key, *v);
+    }
+
+    template <class T>
+    std::optional<T> optional(std::string_view key) const {
+        const json::Value* v = lookup(key);
+        if (!v || v->is_null()) return std::nullopt;
+        return convert<T>(key, *v);
+    }
+
+    std::string_view command() const { return command_; }
+
+private:
+    const json::Value* lookup(std::string_view key) const;
+    [[noreturn]] void refuse(std::string_view key, const std::string& reason) const;
+
+    template <class T>
+    T convert(std::string_view key, const json::Value& v) const {
+        try {
+            return json::read<T>(v, json::ReadContext{json::Source::arguments});
+        } catch (const json::ReadError& e) {
+            refuse(key, e.what());
+        }
+    }
+
+    std::string_view command_;
+    const Payload& payload_;
+};
+
+struct CommandContext {
+    const Args& args;
+    EventSink& events;
+};
+
+// A command's body: reads its arguments, does its work and answers compact JSON
+// text, or throws CommandError.
+using CommandFn = std::string (*)(CommandContext&);
+
+}  // namespace vh

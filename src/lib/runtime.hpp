@@ -1,0 +1,14 @@
+#pragma once
+// The task runtime: a worker pool (one thread per processor, at least four,
+// since commands block on files and child processes) and a pool for the two
+// long blocking jobs. Both start on first use and live for the whole process.
+
+#include <functional>
+
+namespace vh {
+
+enum class Pool { task, blocking };
+
+void spawn(Pool pool, std::function<void()> job);
+
+}  // namespace vh

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json/codec.hpp"
+
+namespace demo {
+
+enum class Kind { cpu, gpu, balanced };
+VH_JSON_ENUM(Kind, cpu, gpu, balanced)
+
+struct Inner {
+    std::uint32_t count = 0;
+    float ratio = 0;
+};
+VH_JSON_RECORD(Inner, count, ratio)
+
+struct Outer {
+    std::string name;
+    std::optional<std::uint64_t> size;
+    std::vector<Inner> items;
+    Kind kind = Kind::cpu;
+    std::optional<std::int32_t> offset;
+    vh::json::OrderedMap<std::uint64_t> counts;
+    bool on = false;
+};
+VH_JSON_RECORD(Outer, name, size, items, kind, offset, counts, on)
+
+}  // namespace demo
+
+namespace {
+
+using vh::json::ReadContext;
+using vh::json::Source;
+
+template <class T>
+std::string read_error(const std::string& text, Source source = Source::arguments) {
+    try {
+        vh::json::read<T>(vh::json::parse(text), ReadContext{source});
+    } catch (const vh::json::ReadError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(Codec, WritesEveryFieldInDeclarationOrder) {
+    demo::Outer o;
+    o.name = "a\"b\n";
+    o.items = {{3, 0.5f}};
+    o.kind = demo::Kind::balanced;
+    o.counts = {{"z", 1}, {"a", 2}};
+    EXPECT_EQ(vh::json::to_text(o),
+              R"({"name":"a\"b\n","size":null,"items":[{"count":3,"ratio":0.5}],"kind":"balanced",)"
+              R"("offset":null,"counts":{"z":1,"a":2},"on":false})");
+}
+
+TEST(Codec, PrettyFormUsesTwoSpacesAndEmptyBrackets) {
+    demo::Outer o;
+    o.name = "n";
+    o.size = 18446744073709551615ull;
+    EXPECT_EQ(vh::json::to_pretty(o),
+              "{\n  \"name\": \"n\",\n  \"size\": 18446744073709551615,\n  \"items\": [],\n  \"kind\": \"cpu\",\n"
+              "  \"offset\": null,\n  \"counts\": {},\n  \"on\": false\n}");
+}
+
+TEST(Codec, ReadsObjectsInAnyOrderAndArraysInFieldOrder) {
+    auto a = vh::json::read<demo::Inner>(vh::json::parse(R"({"ratio":2,"extra":[1],"count":7})"), {});
+    EXPECT_EQ(a.count, 7u);
+    EXPECT_EQ(a.ratio, 2.0f);
+    auto b = vh::json::read<demo::Inner>(vh::json::parse("[9, 1.25]"), {});
+    EXPECT_EQ(b.count, 9u);
+    EXPECT_EQ(b.ratio, 1.25f);
+    auto o = vh::json::read<demo::Outer>(
+        vh::json::parse(R"({"name":"x","items":[],"kind":"gpu","counts":{"k":4},"on":true,"size":null})"), {});
+    EXPECT_FALSE(o.size.has_value());
+    EXPECT_FALSE(o.offset.has_value());
+    EXPECT_EQ(o.kind, demo::Kind::gpu);
+    ASSERT_EQ(o.counts.size(), 1u);
+    EXPECT_EQ(o.counts[0].second, 4u);
+}
+
+TEST(Codec, RefusalTexts) {
+    const struct {
+        std::string text;
+        std::string (*read)(const std::string&, Source);
+        std::string expected;
+    } cases[] = {
+        {R"({"ratio":1})", read_error<demo::Inner>, "missing field `count`"},
+        {R"({"count":1.5,"ratio":1})", read_error<demo::Inner>, "invalid type: floating point `1.5`, expected u32"},
+        {R"({"count":-1,"ratio":1})", read_error<demo::Inner>, "invalid value: integer `-1`, expected u32"},
+        {R"({"count":4294967296,"ratio":1})", read_error<demo::Inner>,
+         "invalid value: integer `4294967296`, expected u32"},
+        {R"({"count":"a","ratio":1})", read_error<demo::Inner>, "invalid type: string \"a\", expected u32"},
+        {R"({"count":true,"ratio":1})", read_error<demo::Inner>, "invalid type: boolean `true`, expected u32"},
+        {R"({"count":1,"ratio":null})", read_error<demo::Inner>, "invalid type: null, expected f32"},
+        {R"({"count":1,"ratio":[]})", read_error<demo::Inner>, "invalid type: sequence, expected f32"},
+        {"5", read_error<demo::Inner>, "invalid type: integer `5`, expected struct Inner"},
+        {"[1]", read_error<demo::Inner>, "invalid length 1, expected struct Inner with 2 elements"},
+        {R"({"name":"x","items":{},"kind":"cpu","counts":{},"on":true})", read_error<demo::Outer>,
+         "invalid type: map, expected a sequence"},
+        {R"({"name":"x","items":[],"kind":"ram","counts":{},"on":true})", read_error<demo::Outer>,
+         "unknown variant `ram`, expected one of `cpu`, `gpu` or `balanced`"},
+        {R"({"name":"x","items":[],"kind":"cpu","counts":{},"on":true,"offset":2147483648})", read_error<demo::Outer>,
+         "invalid value: integer `2147483648`, expected i32"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(c.text, Source::arguments), c.expected) << c.text;
+}
+
+TEST(Codec, RepeatedKeysLastWinsInArgumentsButAreRefusedInStoredFiles) {
+    const std::string text = R"({"count":1,"ratio":1,"count":2})";
+    EXPECT_EQ(vh::json::read<demo::Inner>(vh::json::parse(text), {}).count, 2u);
+    EXPECT_EQ(read_error<demo::Inner>(text, Source::stored_file), "duplicate field `count`");
+}
+
+TEST(Codec, StoredFileErrorsCarryThePosition) {
+    try {
+        vh::json::from_stored_text<demo::Inner>("{\n  \"count\": \"x\",\n  \"ratio\": 1\n}");
+        FAIL();
+    } catch (const vh::json::ParseError& e) {
+        EXPECT_EQ(std::string(e.what()), "invalid type: string \"x\", expected u32 at line 2 column 14");
+    }
+    try {
+        vh::json::from_stored_text<demo::Inner>("{\"count\": 1,");
+        FAIL();
+    } catch (const vh::json::ParseError& e) {
+        EXPECT_EQ(std::string(e.what()), "EOF while parsing an object at line 1 column 12");
+    }
+}
+
+TEST(Parse, RefusesMalformedText) {
+    for (const char* bad : {"", "{", "[1,]", "{\"a\" 1}", "01", "1.", "\"\\x\"", "\"a\x01\"", "nul", "[1] 2",
+                            "\"\\ud800\"", "\"\xC0\xAF\""}) {
+        EXPECT_THROW(vh::json::parse(bad), vh::json::ParseError) << bad;
+    }
+}
+
+TEST(Parse, KeepsNumbersExact) {
+    EXPECT_EQ(vh::json::parse("18446744073709551615").as_unsigned(), 18446744073709551615ull);
+    EXPECT_EQ(vh::json::parse("-9223372036854775808").as_signed(), INT64_MIN);
+    EXPECT_TRUE(vh::json::parse("18446744073709551616").is_float());
+    EXPECT_EQ(vh::json::parse("\"\\u00e9\\ud83d\\ude00\"").as_string(), "\xC3\xA9\xF0\x9F\x98\x80");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "lib/dispatcher.hpp"
+#include "lib/slot.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string sleepy(vh::CommandContext&) {
+    std::this_thread::sleep_for(300ms);
+    return "\"slept\"";
+}
+
+std::string quick(vh::CommandContext&) { return "1"; }
+
+std::string throws_logic_error(vh::CommandContext&) { throw std::logic_error("boom"); }
+
+constexpr vh::CommandSpec test_table[] = {
+    {"sleepy_command", vh::Pool::task, &sleepy},
+    {"quick_command", vh::Pool::task, &quick},
+    {"blocking_quick", vh::Pool::blocking, &quick},
+    {"faulty_command", vh::Pool::task, &throws_logic_error},
+};
+
+std::future<vh::Reply> send(const vh::Dispatcher& d, const std::string& name) {
+    auto promise = std::make_shared<std::promise<vh::Reply>>();
+    auto future = promise->get_future();
+    const bool started = d.invoke_handler({name, {}, [promise](vh::Reply r) { promise->set_value(std::move(r)); }});
+    if (!started) promise->set_value({false, vh::command_not_found(name)});
+    return future;
+}
+
+TEST(Dispatcher, CommandsStartedTogetherRunConcurrently) {
+    const vh::Dispatcher d(test_table);
+    const auto start = std::chrono::steady_clock::now();
+    auto slow = send(d, "sleepy_command");
+    auto fast = send(d, "quick_command");
+    ASSERT_EQ(fast.wait_for(200ms), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    EXPECT_EQ(slow.get().body, "\"slept\"");
+    EXPECT_EQ(send(d, "blocking_quick").get().body, "1");
+}
+
+TEST(Dispatcher, NamesMatchWholeAndCaseSensitively) {
+    const vh::Dispatcher d(test_table);
+    for (const char* name : {"Quick_command", "quick_command ", "quick", ""}) {
+        EXPECT_EQ(send(d, name).get().body, vh::command_not_found(name));
+    }
+}
+
+TEST(Dispatcher, AFaultInATaskBecomesOneErrorAnswer) {
+    const vh::Dispatcher d(test_table);
+    const vh::Reply r = send(d, "faulty_command").get();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.body, "command faulty_command failed: boom");
+}
+
+TEST(Dispatcher, TheTableHoldsTheFortyFiveCommandsOnce) {
+    const auto table = vh::command_table();
+    ASSERT_EQ(table.size(), 45u);
+    const vh::Dispatcher d;
+    for (const auto& spec : table) {
+        EXPECT_EQ(d.find(spec.name), &spec);
+        EXPECT_GE(spec.name.size(), 10u);
+        EXPECT_LE(spec.name.size(), 32u);
+        const bool blocking = spec.name == "analyze_hardware" || spec.name == "fetch_prosettings_player";
+        EXPECT_EQ(spec.pool == vh::Pool::blocking, blocking) << spec.name;
+    }
+}
+
+TEST(Slot, AFaultPoisonsTheSlotForLaterTakersButACommandErrorDoesNot) {
+    vh::Slot<int> slot;
+    EXPECT_THROW(slot.with([](std::optional<int>&) -> int { throw vh::CommandError("No active recording"); }),
+                 vh::CommandError);
+    EXPECT_EQ(slot.with([](std::optional<int>& v) { v = 3; return *v; }), 3);
+    EXPECT_THROW(slot.with([](std::optional<int>&) -> int { throw std::runtime_error("fault"); }),
+                 std::runtime_error);
+    try {
+        slot.with([](std::optional<int>& v) { return *v; });
+        FAIL();
+    } catch (const vh::CommandError& e) {
+        EXPECT_STREQ(e.what(), "poisoned lock: another task failed inside");
+    }
+}
+
+}  // namespace

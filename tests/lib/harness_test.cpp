@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "support/harness.hpp"
+
+namespace {
+
+using vh::test::invoke;
+
+TEST(Harness, ArgumentRefusalsAsThePageSeesThem) {
+    const struct {
+        const char* command;
+        const char* args;
+        const char* answer;
+    } cases[] = {
+        {"Detect_cs2", "{}", R"("Command Detect_cs2 not found")"},
+        {"detect_cs2 ", "{}", R"("Command detect_cs2  not found")"},
+        {"restore_backup", "{}",
+         R"("invalid args `backupPath` for command `restore_backup`: command restore_backup missing required key backupPath")"},
+        {"write_autoexec", R"({"cfg_path":"x","lines":[]})",
+         R"("invalid args `cfgPath` for command `write_autoexec`: command write_autoexec missing required key cfgPath")"},
+        {"detect_cs2", R"({"overridePath":5})",
+         R"("invalid args `overridePath` for command `detect_cs2`: invalid type: integer `5`, expected a string")"},
+        {"write_autoexec", R"({"cfgPath":"x","lines":[1]})",
+         R"("invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string")"},
+        {"load_session", "[]",
+         R"("invalid args `sessionId` for command `load_session`: command load_session missing required key sessionId")"},
+    };
+    for (const auto& c : cases) {
+        const auto run = invoke(c.command, c.args);
+        EXPECT_EQ(run.out, c.answer) << c.command << " " << c.args;
+        EXPECT_EQ(run.exit_code, 1);
+    }
+}
+
+TEST(Harness, BytesPayloadFailsTheFirstKey) {
+    const auto run = vh::test::run_harness({"--bytes", "load_session"});
+    EXPECT_EQ(run.out,
+              R"("invalid args `sessionId` for command `load_session`: command load_session expected a value for )"
+              R"(key sessionId but the IPC call used a bytes payload")");
+}
+
+TEST(Harness, SessionModePrintsOneLinePerAnswer) {
+    const auto lines = vh::test::run_session("Nope {}\nsleep 1\nrestore_backup {\"backupPath\":1}\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"command":"Nope","ok":false,"error":"Command Nope not found"})");
+    EXPECT_EQ(lines[1],
+              R"({"command":"restore_backup","ok":false,"error":"invalid args `backupPath` for command )"
+              R"(`restore_backup`: invalid type: integer `1`, expected a string"})");
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A temporary folder removed with its contents at the end of a test.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vh::test {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+    // Writes `content` to `relative` below the folder, creating parent folders.
+    std::filesystem::path write(std::string_view relative, std::string_view content) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string read_all(const std::filesystem::path& file);
+
+}  // namespace vh::test

@@ -1,0 +1,149 @@
+// varnholt-invoke: runs commands through the real dispatcher without a window and
+// prints what the page would receive.
+//
+//   varnholt-invoke COMMAND [JSON|-]    one command; the compact answer and exit 0,
+//                                       or the error text as a JSON string and exit 1
+//   varnholt-invoke --bytes COMMAND     one command with a raw-bytes payload
+//   varnholt-invoke --session           lines "COMMAND JSON" or "sleep MS" from stdin,
+//                                       one JSON line per answer and per event
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "json/parse.hpp"
+#include "json/writer.hpp"
+#include "lib/dispatcher.hpp"
+
+namespace {
+
+std::mutex output_mutex;
+
+void print_line(const std::string& line) {
+    std::lock_guard lock(output_mutex);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    vh::json::append_escaped(out, text);
+    return out;
+}
+
+class PrintEvents : public vh::EventSink {
+public:
+    explicit PrintEvents(bool to_stdout) : to_stdout_(to_stdout) {}
+    void emit(std::string_view event, std::string payload_json) override {
+        std::string line = "{\"event\":" + quoted(event) + ",\"payload\":" + payload_json + "}";
+        if (to_stdout_) {
+            print_line(line);
+        } else {
+            std::lock_guard lock(output_mutex);
+            std::cerr << line << std::endl;
+        }
+    }
+
+private:
+    bool to_stdout_;
+};
+
+// Sends one request and waits for its one answer; nullopt when the name matched nothing.
+std::optional<vh::Reply> call(const vh::Dispatcher& dispatcher, const std::string& name, vh::Payload payload,
+                              vh::EventSink& events) {
+    std::mutex m;
+    std::condition_variable done;
+    std::optional<vh::Reply> reply;
+    vh::Request request{name, std::move(payload),
+                        [&](vh::Reply r) {
+                            std::lock_guard lock(m);
+                            reply = std::move(r);
+                            done.notify_one();
+                        },
+                        &events};
+    if (!dispatcher.invoke_handler(std::move(request))) return std::nullopt;
+    std::unique_lock lock(m);
+    done.wait(lock, [&] { return reply.has_value(); });
+    return reply;
+}
+
+vh::Payload parse_payload(const std::string& text) {
+    vh::Payload p;
+    p.value = vh::json::parse(text);
+    return p;
+}
+
+int run_session(const vh::Dispatcher& dispatcher) {
+    PrintEvents events(true);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto space = line.find(' ');
+        const std::string name = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        if (name == "sleep") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoll(rest)));
+            continue;
+        }
+        vh::Payload payload;
+        try {
+            payload = parse_payload(rest.empty() ? "{}" : rest);
+        } catch (const vh::json::ParseError& e) {
+            std::cerr << "varnholt-invoke: bad JSON for " << name << ": " << e.what() << "\n";
+            return 2;
+        }
+        auto reply = call(dispatcher, name, std::move(payload), events);
+        std::string head = "{\"command\":" + quoted(name);
+        if (!reply) print_line(head + ",\"ok\":false,\"error\":" + quoted(vh::command_not_found(name)) + "}");
+        else if (reply->ok) print_line(head + ",\"ok\":true,\"value\":" + reply->body + "}");
+        else print_line(head + ",\"ok\":false,\"error\":" + quoted(reply->body) + "}");
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const vh::Dispatcher dispatcher;
+    if (argc == 2 && std::string(argv[1]) == "--session") return run_session(dispatcher);
+
+    bool bytes = false;
+    int at = 1;
+    if (argc > 1 && std::string(argv[1]) == "--bytes") {
+        bytes = true;
+        ++at;
+    }
+    if (argc - at < 1 || argc - at > 2) {
+        std::cerr << "usage: varnholt-invoke COMMAND [JSON|-] | --bytes COMMAND | --session\n";
+        return 2;
+    }
+    const std::string name = argv[at];
+    vh::Payload payload;
+    if (bytes) {
+        payload.is_bytes = true;
+    } else {
+        std::string text = at + 1 < argc ? argv[at + 1] : "{}";
+        if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        try {
+            payload = parse_payload(text);
+        } catch (const vh::json::ParseError& e) {
+            std::cerr << "varnholt-invoke: bad JSON: " << e.what() << "\n";
+            return 2;
+        }
+    }
+    PrintEvents events(false);
+    auto reply = call(dispatcher, name, std::move(payload), events);
+    if (!reply) {
+        print_line(quoted(vh::command_not_found(name)));
+        return 1;
+    }
+    print_line(reply->ok ? reply->body : quoted(reply->body));
+    return reply->ok ? 0 : 1;
+}
