@@ -16,6 +16,11 @@ std::string echo_length(vh::CommandContext& ctx) {
     return vh::json::to_text(std::vector<std::size_t>{text.size(), lines.size()});
 }
 
+class NoEvents : public vh::EventSink {
+public:
+    void emit(std::string_view, std::string) override {}
+};
+
 constexpr vh::CommandSpec table[] = {{"echo_length_command", vh::Pool::task, &echo_length}};
 
 std::string one_kilobyte_args() {
@@ -36,6 +41,18 @@ void BM_DispatchRoundTrip(benchmark::State& state) {
     state.SetLabel(std::to_string(args.size()) + " byte args");
 }
 BENCHMARK(BM_DispatchRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The same work without the hand-off to a worker thread: what the dispatcher
+// itself costs, apart from the thread wake-ups.
+void BM_CommandBodyInline(benchmark::State& state) {
+    const std::string args = one_kilobyte_args();
+    NoEvents events;
+    for (auto _ : state) {
+        vh::Payload payload{vh::json::parse(args)};
+        benchmark::DoNotOptimize(vh::run_command(table[0], payload, events));
+    }
+}
+BENCHMARK(BM_CommandBodyInline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

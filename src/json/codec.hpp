@@ -168,16 +168,15 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
 
     const Object& members = v.as_object();
     std::array<bool, count> seen{};
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        const auto& [key, item] = members[m];
-        std::size_t index = 0;
+    for (const auto& [key, item] : members) {
         bool matched = false;
         std::apply(
             [&](const auto&... field) {
                 auto try_field = [&](const auto& f, std::size_t at) {
                     if (matched || f.name != key) return;
                     matched = true;
-                    index = at;
+                    // Arguments keep the last of repeated keys, as the host's parser does.
+                    if (ctx.source == Source::arguments && v.find(key) != &item) return;
                     if (seen[at] && ctx.source == Source::stored_file)
                         throw ReadError("duplicate field `" + key + "`", item.position);
                     seen[at] = true;
@@ -187,7 +186,6 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
                 (try_field(field, at++), ...);
             },
             def.fields);
-        (void)index;
     }
     std::size_t at = 0;
     std::apply(

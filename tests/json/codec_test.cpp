@@ -110,9 +110,10 @@ TEST(Codec, RefusalTexts) {
 }
 
 TEST(Codec, RepeatedKeysLastWinsInArgumentsButAreRefusedInStoredFiles) {
-    const std::string text = R"({"count":1,"ratio":1,"count":2})";
+    const std::string text = R"({"count":"bad","ratio":1,"count":2})";
     EXPECT_EQ(vh::json::read<demo::Inner>(vh::json::parse(text), {}).count, 2u);
-    EXPECT_EQ(read_error<demo::Inner>(text, Source::stored_file), "duplicate field `count`");
+    EXPECT_EQ(read_error<demo::Inner>(R"({"count":1,"ratio":1,"count":2})", Source::stored_file),
+              "duplicate field `count`");
 }
 
 TEST(Codec, StoredFileErrorsCarryThePosition) {
