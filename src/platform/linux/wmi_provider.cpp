@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/linux/wmi_queries.hpp"
-#include "platform/sysroot.hpp"
+#include "platform/system_root.hpp"
 
 namespace vh::platform::wmi {
 namespace {
@@ -41,7 +41,7 @@ public:
         if (!ns) return {nullptr, invalid_namespace_text(name_space)};
         // An empty root means "the system's", read at connection time so the
         // harness and tests can point it elsewhere through the environment.
-        return {std::make_unique<LinuxConnection>(*ns, root_.empty() ? sysroot() : root_), ""};
+        return {std::make_unique<LinuxConnection>(*ns, root_.empty() ? system_root() : root_), ""};
     }
 
 private:

@@ -20,7 +20,7 @@ std::optional<QueryResult> answer_hardware_query(Namespace ns, std::string_view 
 // The live-sample queries (clocks, graphics counters, disk rates, page file).
 std::optional<QueryResult> answer_monitor_query(Namespace ns, std::string_view wql, const std::string& root);
 
-// The Linux provider reading below `root` (the system uses sysroot()).
+// The Linux provider reading below `root` (the system uses system_root()).
 std::unique_ptr<Client> make_linux_wmi(std::string root);
 
 }  // namespace vh::platform::wmi
