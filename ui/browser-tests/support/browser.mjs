@@ -1,0 +1,30 @@
+// Debian's Chromium, headless, driven by playwright-core; never a downloaded browser.
+import { chromium } from "playwright-core";
+
+const FLAGS = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+  "--disable-quic",
+];
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.VARNHOLT_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: FLAGS,
+  });
+}
+
+/** A fresh page (own storage) in the given language, sized like the main window. */
+export async function openPage(browser, { locale = "ru-RU", width = 1360, height = 860 } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width, height } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error));
+  return { context, page, errors };
+}
