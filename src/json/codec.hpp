@@ -151,9 +151,12 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
     C out{};
     if (v.is_array()) {
         const Array& items = v.as_array();
-        if (items.size() != count)
+        if (items.size() < count)
             throw ReadError("invalid length " + std::to_string(items.size()) + ", expected struct " +
                                 std::string(def.name) + " with " + std::to_string(count) + " elements",
+                            v.position);
+        if (items.size() > count)
+            throw ReadError("invalid length " + std::to_string(items.size()) + ", expected fewer elements in array",
                             v.position);
         std::size_t i = 0;
         std::apply(

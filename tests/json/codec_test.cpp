@@ -99,6 +99,7 @@ TEST(Codec, RefusalTexts) {
         {R"({"count":1,"ratio":[]})", read_error<demo::Inner>, "invalid type: sequence, expected f32"},
         {"5", read_error<demo::Inner>, "invalid type: integer `5`, expected struct Inner"},
         {"[1]", read_error<demo::Inner>, "invalid length 1, expected struct Inner with 2 elements"},
+        {"[1,2,3]", read_error<demo::Inner>, "invalid length 3, expected fewer elements in array"},
         {R"({"name":"x","items":{},"kind":"cpu","counts":{},"on":true})", read_error<demo::Outer>,
          "invalid type: map, expected a sequence"},
         {R"({"name":"x","items":[],"kind":"ram","counts":{},"on":true})", read_error<demo::Outer>,

@@ -1,31 +1,42 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// Live samples, the top processes and the two analyses.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "commands/monitor/bottleneck.hpp"
+#include "commands/monitor/deep_analysis.hpp"
+#include "commands/monitor/interferers.hpp"
+#include "commands/monitor/realtime_sample.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/sampler.hpp"
 
 namespace vh::commands {
 
 std::string get_realtime_stats(CommandContext& ctx) {
     (void)ctx;
-    throw CommandError("not built yet: get_realtime_stats");
+    return json::to_text(monitor::take_realtime_sample());
 }
 
 std::string get_top_processes(CommandContext& ctx) {
     (void)ctx;
-    throw CommandError("not built yet: get_top_processes");
+    // A sampler of its own: no lock, so it may overlap the live samples.
+    auto sampler = platform::make_system_sampler(platform::SamplerContents::everything);
+    sampler->refresh_all();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    sampler->refresh_all();
+    return json::to_text(monitor::rank_top_processes(sampler->processes(), sampler->logical_processors().size()));
 }
 
 std::string analyze_bottleneck(CommandContext& ctx) {
-    (void)ctx.args.required<json::Value>("stats");
-    throw CommandError("not built yet: analyze_bottleneck");
+    const auto stats = ctx.args.required<monitor::RealtimeStats>("stats");
+    return json::to_text(monitor::analyze_bottleneck(stats));
 }
 
 std::string deep_analyze(CommandContext& ctx) {
-    (void)ctx.args.required<json::Value>("stats");
-    (void)ctx.args.required<json::Value>("processes");
-    throw CommandError("not built yet: deep_analyze");
+    const auto stats = ctx.args.required<monitor::RealtimeStats>("stats");
+    const auto processes = ctx.args.required<std::vector<monitor::ProcessInfo>>("processes");
+    return json::to_text(monitor::deep_analyze(stats, processes));
 }
 
 }  // namespace vh::commands
