@@ -1,0 +1,35 @@
+#pragma once
+// The emulated registry: every key and value lives in one JSON file, read at
+// each operation and rewritten whole after each change. The file maps full
+// key paths to their values in order:
+//   {"HKEY_CURRENT_USER\\Software\\Valve\\Steam\\Apps\\730":
+//      {"Cloud": {"type": "REG_DWORD", "data": 1}}}
+// Types: REG_SZ and REG_EXPAND_SZ (text), REG_MULTI_SZ (array of texts),
+// REG_DWORD, REG_DWORD_BIG_ENDIAN and REG_QWORD (numbers), REG_BINARY (hex
+// text). A key listed implies its parents; "HKCU"/"HKLM" are read as well.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/env.hpp"
+#include "platform/registry.hpp"
+#include "platform/registry_fallback.hpp"
+
+namespace vh::platform::registry {
+
+using StorePath = std::function<Lookup()>;
+using Fallback = std::function<std::optional<FallbackKey>(Hive, std::string_view)>;
+
+// A registry over the file that `store_path` names at each operation. Reads of
+// keys or values the file lacks go to `fallback` (may be empty). A file that is
+// missing reads as empty; one that cannot be read or parsed reads as empty and
+// refuses every change (access_denied, registry_corrupt), so nothing in it is lost.
+std::unique_ptr<Registry> make_emulated_registry(StorePath store_path, Fallback fallback);
+
+// $VARNHOLT_REGISTRY when set and not empty, else <app data dir>/emulated-registry.json.
+Lookup emulated_registry_path();
+
+}  // namespace vh::platform::registry

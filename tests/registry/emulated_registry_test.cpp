@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/linux/registry_store.hpp"
+#include "support/temp_dir.hpp"
+
+namespace vh::platform::registry {
+namespace {
+
+class EmulatedRegistryTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Registry> registry_at(Fallback fallback = {}) {
+        std::string file = store_file();
+        return make_emulated_registry([file] { return Lookup{file, ""}; }, std::move(fallback));
+    }
+    std::string store_file() const { return (dir_.path() / "data" / "registry.json").string(); }
+
+    test::TempDir dir_;
+};
+
+TEST_F(EmulatedRegistryTest, CreatedKeysAndValuesPersistAndMatchWithoutCase) {
+    {
+        auto reg = registry_at();
+        Opened made = reg->create(Hive::local_machine, "SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers");
+        ASSERT_TRUE(made.status.ok());
+        EXPECT_TRUE(made.key->write_dword("HwSchMode", 1).ok());
+        EXPECT_TRUE(made.key->write_text("Label", "héllo").ok());
+        EXPECT_TRUE(made.key->write_dword("hwschmode", 2).ok());  // same value, other case
+        ASSERT_TRUE(reg->create(Hive::local_machine, "SYSTEM\\CurrentControlSet\\Control\\alpha").status.ok());
+    }
+    auto reg = registry_at();
+    Opened opened = reg->open(Hive::local_machine, "system\\currentcontrolset\\control\\graphicsdrivers", Access::read);
+    ASSERT_TRUE(opened.status.ok());
+    EXPECT_EQ(opened.key->read_dword("HWSCHMODE"), 2u);
+    EXPECT_EQ(opened.key->read_text("label"), "héllo");
+    std::vector<NamedValue> values = opened.key->values();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].name, "HwSchMode");  // first spelling kept, order of writing kept
+    EXPECT_EQ(values[1].name, "Label");
+
+    Opened parent = reg->open(Hive::local_machine, "SYSTEM\\CurrentControlSet\\Control", Access::read);
+    ASSERT_TRUE(parent.status.ok());
+    EXPECT_EQ(parent.key->subkey_names(), (std::vector<std::string>{"alpha", "GraphicsDrivers"}));
+    // The hives are apart.
+    EXPECT_EQ(reg->open(Hive::current_user, "SYSTEM", Access::read).status.code, file_not_found);
+}
+
+TEST_F(EmulatedRegistryTest, FailuresCarryWindowsCodesAndTexts) {
+    auto reg = registry_at();
+    Opened missing = reg->open(Hive::current_user, "Software\\Nothing", Access::write);
+    EXPECT_FALSE(missing.key);
+    EXPECT_EQ(missing.status.text(), "The system cannot find the file specified. (os error 2)");
+
+    Opened made = reg->create(Hive::current_user, "Software\\Thing");
+    ASSERT_TRUE(made.status.ok());
+    EXPECT_EQ(made.key->delete_value("Absent").code, file_not_found);
+
+    Opened read_only = reg->open(Hive::current_user, "Software\\Thing", Access::read);
+    Status denied = read_only.key->write_dword("X", 1);
+    EXPECT_EQ(denied.text(), "Access is denied. (os error 5)");
+    EXPECT_EQ(Status{path_not_found}.text(), "The system cannot find the path specified. (os error 3)");
+
+    EXPECT_TRUE(made.key->write_dword("X", 7).ok());
+    EXPECT_TRUE(made.key->delete_value("x").ok());
+    EXPECT_FALSE(made.key->read("X"));
+}
+
+TEST_F(EmulatedRegistryTest, ReadsEveryStoredTypeAsItsKind) {
+    dir_.write("data/registry.json", R"({
+      "HKCU\\Software\\Valve\\Steam\\Apps\\730": {
+        "Cloud": {"type": "REG_DWORD_BIG_ENDIAN", "data": 1},
+        "Text": {"type": "REG_SZ", "data": "1"},
+        "Big": {"type": "REG_QWORD", "data": 1},
+        "Lines": {"type": "REG_MULTI_SZ", "data": ["a", "b"]},
+        "Raw": {"type": "REG_BINARY", "data": "01ff"}
+      }
+    })");
+    auto reg = registry_at();
+    Opened key = reg->open(Hive::current_user, "Software\\Valve\\Steam\\Apps\\730", Access::read);
+    ASSERT_TRUE(key.status.ok());
+    EXPECT_EQ(key.key->read_dword("Cloud"), 1u);
+    EXPECT_EQ(key.key->read("Cloud")->type(), ValueType::dword_big_endian);
+    EXPECT_FALSE(key.key->read_dword("Text"));
+    EXPECT_FALSE(key.key->read_dword("Big"));
+    EXPECT_EQ(key.key->read_text("Lines"), "a\nb");
+    EXPECT_FALSE(key.key->read_text("Raw"));
+    EXPECT_EQ(*key.key->read("Raw"), Value::binary({0x01, 0xff}));
+
+    // A change rewrites the file with every value and type kept.
+    ASSERT_TRUE(reg->create(Hive::current_user, "Software\\Other").status.ok());
+    auto again = registry_at();
+    Opened reread = again->open(Hive::current_user, "Software\\Valve\\Steam\\Apps\\730", Access::read);
+    EXPECT_EQ(reread.key->values(), key.key->values());
+}
+
+TEST_F(EmulatedRegistryTest, UnreadableStoreIsNeverOverwritten) {
+    const std::string broken = "{\"HKCU\\\\Software\": {\"V\": {\"type\": \"REG_WHAT\", \"data\": 1}}}";
+    dir_.write("data/registry.json", broken);
+    auto reg = registry_at();
+    EXPECT_EQ(reg->open(Hive::current_user, "Software", Access::read).status.code, file_not_found);
+    EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.code, registry_corrupt);
+    EXPECT_EQ(test::read_all(store_file()), broken);
+}
+
+TEST_F(EmulatedRegistryTest, FallbackAnswersWhatTheStoreLacks) {
+    Fallback steam = [](Hive hive, std::string_view path) -> std::optional<FallbackKey> {
+        if (hive != Hive::current_user || !same_name(path, "Software\\Valve\\Steam")) return std::nullopt;
+        return FallbackKey{{{"AutoLoginUser", Value::text("player")}, {"Language", Value::text("english")}}, {"Apps"}};
+    };
+    auto reg = registry_at(steam);
+    Opened key = reg->open(Hive::current_user, "Software\\Valve\\Steam", Access::write);
+    ASSERT_TRUE(key.status.ok());
+    EXPECT_EQ(key.key->read_text("language"), "english");
+
+    // A write lands in the store and shadows the fallback's value.
+    ASSERT_TRUE(key.key->write_text("Language", "russian").ok());
+    EXPECT_EQ(key.key->read_text("Language"), "russian");
+    std::vector<NamedValue> values = key.key->values();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0], (NamedValue{"Language", Value::text("russian")}));
+    EXPECT_EQ(values[1], (NamedValue{"AutoLoginUser", Value::text("player")}));
+    EXPECT_EQ(key.key->subkey_names(), std::vector<std::string>{"Apps"});
+}
+
+TEST(EmulatedRegistryPath, RegistryVariableElseAppDataFolder) {
+    ::setenv("APPDATA", "/tmp/appdata", 1);
+    ::setenv("VARNHOLT_REGISTRY", "/tmp/reg.json", 1);
+    EXPECT_EQ(emulated_registry_path().value, "/tmp/reg.json");
+    ::setenv("VARNHOLT_REGISTRY", "", 1);
+    EXPECT_EQ(emulated_registry_path().value, "/tmp/appdata/Brenlow/emulated-registry.json");
+    ::unsetenv("VARNHOLT_REGISTRY");
+}
+
+}  // namespace
+}  // namespace vh::platform::registry
