@@ -1,15 +1,19 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// analyze_hardware and recommend_video_settings.
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "commands/hardware/run_hardware_analysis.hpp"
 #include "lib/command_handlers.hpp"
 
 namespace vh::commands {
 
-std::string analyze_hardware(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: analyze_hardware");
+// Runs on the blocking pool (see the command table): the probe holds its thread.
+std::string analyze_hardware(CommandContext&) {
+    const hardware::AnalysisEnvironment env{platform::wmi::system_wmi(), std::thread::hardware_concurrency()};
+    auto result = hardware::run_hardware_analysis(env);
+    if (const std::string* error = std::get_if<std::string>(&result)) throw CommandError(*error);
+    return json::to_text(std::get<hardware::HardwareAnalysis>(result));
 }
 
 std::string recommend_video_settings(CommandContext& ctx) {
