@@ -1,27 +1,88 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// The autoexec file in the game's cfg folder, its copies in the backups folder,
+// and restoring one of them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "commands/cs2/backups.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/clock.hpp"
+#include "platform/env.hpp"
+#include "platform/file_copy.hpp"
+#include "platform/files.hpp"
+#include "text/utf8.hpp"
 
 namespace vh::commands {
+namespace {
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    [[maybe_unused]] auto status = std::filesystem::status(path, ec);
+    return !ec;
+}
+
+// The lines joined by LF. A line break inside a line would smuggle in a line
+// the caller did not send, so such a line is refused.
+std::string autoexec_text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_of("\r\n") != std::string::npos)
+            throw CommandError("Write failed: line contains a line break");
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string write_autoexec(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("cfgPath");
-    (void)ctx.args.required<std::vector<std::string>>("lines");
-    throw CommandError("not built yet: write_autoexec");
+    auto cfg_path = ctx.args.required<std::string>("cfgPath");
+    auto lines = ctx.args.required<std::vector<std::string>>("lines");
+    std::string text = autoexec_text(lines);
+
+    if (!exists(cfg_path)) {
+        std::error_code ec;
+        std::filesystem::create_directories(cfg_path, ec);
+        if (ec) throw CommandError("Cannot create cfg dir: " + platform::os_error_text(ec.value()));
+    }
+    std::string target = platform::join_path(cfg_path, "autoexec.cfg");
+
+    if (exists(target)) {
+        std::string folder = cs2::backups_dir();
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw CommandError(platform::os_error_text(ec.value()));
+        try {
+            cs2::copy_into_backups(target, folder, platform::unix_seconds());
+        } catch (const platform::FileError&) {
+            // Without a copy the write still goes on.
+        }
+    }
+
+    try {
+        platform::write_file(target, text);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
+    return json::to_text(text::to_utf8_lossy(target));
 }
 
 std::string restore_backup(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("backupPath");
-    (void)ctx.args.required<std::string>("cfgPath");
-    throw CommandError("not built yet: restore_backup");
+    auto backup_path = ctx.args.required<std::string>("backupPath");
+    auto cfg_path = ctx.args.required<std::string>("cfgPath");
+    if (!exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
+    try {
+        platform::copy_file(backup_path, platform::join_path(cfg_path, "autoexec.cfg"));
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Restore failed: ") + e.what());
+    }
+    return "null";
 }
 
 std::string list_backups(CommandContext& ctx) {
     (void)ctx;
-    throw CommandError("not built yet: list_backups");
+    return json::to_text(cs2::list_backup_files(cs2::backups_dir()));
 }
 
 }  // namespace vh::commands

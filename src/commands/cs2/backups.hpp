@@ -1,0 +1,48 @@
+#pragma once
+// The backups folder of autoexec copies: where it is, how copies are named and
+// how the listing is ordered.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/codec.hpp"
+
+namespace vh::cs2 {
+
+struct BackupFileInfo {
+    std::string filename;
+    std::string path;
+    std::uint64_t size_bytes = 0;
+    std::string created_at;  // unix seconds in decimal, or "unknown" before 1970
+};
+VH_JSON_RECORD(BackupFileInfo, filename, path, size_bytes, created_at)
+
+// <app data dir>/backups; throws CommandError "Cannot find app data dir: " + cause.
+std::string backups_dir();
+
+// "autoexec_" + seconds + ".cfg".
+std::string backup_file_name(std::uint64_t unix_seconds);
+
+// The extension (text after the last dot, none when the only dot leads the
+// name) is exactly "cfg".
+bool has_cfg_extension(std::string_view file_name);
+
+std::string created_at_text(std::int64_t created_unix);
+
+// By file name, descending in byte order: the newest copy first.
+void sort_newest_first(std::vector<BackupFileInfo>& backups);
+
+// Copies the file at `source` into `folder` under the name of `unix_seconds`,
+// or of the next free second when that name is taken. Nothing existing is
+// replaced. Throws platform::FileError.
+std::string copy_into_backups(const std::string& source, const std::string& folder, std::uint64_t unix_seconds);
+
+// Every entry of `folder` with the extension "cfg" whose metadata can be read,
+// newest first. An empty list when the folder does not exist; throws
+// CommandError "Failed to read backup directory: " + cause.
+std::vector<BackupFileInfo> list_backup_files(const std::string& folder);
+
+}  // namespace vh::cs2

@@ -1,0 +1,20 @@
+#pragma once
+// A file's size and the time it was created.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vh::platform {
+
+struct FileCreation {
+    std::uint64_t size_bytes = 0;
+    // Whole seconds since 1970, rounded down (negative before 1970): the birth
+    // time, or the last write where the file system keeps no birth time.
+    std::int64_t created_unix = 0;
+};
+
+// Follows links; nullopt when the metadata cannot be read.
+std::optional<FileCreation> file_creation(const std::string& path);
+
+}  // namespace vh::platform

@@ -1,0 +1,132 @@
+#include <filesystem>
+
+#include "writers_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoexecTest : public WritersTest {
+protected:
+    HarnessRun write_lines(const std::string& cfg, const std::string& lines_json) {
+        return run("write_autoexec", "{\"cfgPath\":" + quoted(cfg) + ",\"lines\":" + lines_json + "}");
+    }
+    std::string backups() const { return at("Brenlow/backups"); }
+};
+
+TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
+    // A missing cfg folder is created; the trailing separator is not doubled.
+    HarnessRun first = write_lines(at("game/csgo/cfg") + "/", R"(["a","b"])");
+    ASSERT_EQ(first.exit_code, 0) << first.out;
+    const std::string autoexec = at("game/csgo/cfg/autoexec.cfg");
+    EXPECT_EQ(first.out, quoted(autoexec));
+    EXPECT_EQ(read_all(autoexec), "a\nb");
+    EXPECT_FALSE(fs::exists(backups()));  // nothing to copy yet
+
+    // Each write over an existing file keeps a copy, under its own name even
+    // within one second.
+    ASSERT_EQ(write_lines(at("game/csgo/cfg"), "[]").exit_code, 0);
+    EXPECT_EQ(read_all(autoexec), "");
+    ASSERT_EQ(write_lines(at("game/csgo/cfg"), R"(["bind x jump"])").exit_code, 0);
+
+    HarnessRun listed = run("list_backups", "{}");
+    ASSERT_EQ(listed.exit_code, 0);
+    json::Value list = json::parse(listed.out);
+    ASSERT_EQ(list.as_array().size(), 2u);
+    const json::Value& newer = list.as_array()[0];
+    const json::Value& older = list.as_array()[1];
+    EXPECT_GT(newer.find("filename")->as_string(), older.find("filename")->as_string());
+    EXPECT_EQ(older.find("size_bytes")->as_unsigned(), 3u);
+    EXPECT_EQ(newer.find("size_bytes")->as_unsigned(), 0u);
+    EXPECT_EQ(older.find("path")->as_string(), backups() + "/" + older.find("filename")->as_string());
+    EXPECT_NE(older.find("created_at")->as_string(), "unknown");
+    EXPECT_EQ(listed.out.substr(0, 13), R"([{"filename":)");
+
+    const std::string older_path = older.find("path")->as_string();
+    HarnessRun restored =
+        run("restore_backup", "{\"backupPath\":" + quoted(older_path) + ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}");
+    EXPECT_EQ(restored.exit_code, 0);
+    EXPECT_EQ(restored.out, "null");
+    EXPECT_EQ(read_all(autoexec), "a\nb");
+    EXPECT_EQ(read_all(older_path), "a\nb");
+}
+
+TEST_F(AutoexecTest, LineWithLineBreakIsRefusedAndNothingWritten) {
+    home_.write("cfg/autoexec.cfg", "old");
+    for (const char* lines : {R"(["ok","bind a \"say hi\"\nquit"])", R"(["x\r"])"}) {
+        HarnessRun r = write_lines(at("cfg"), lines);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.out, R"("Write failed: line contains a line break")");
+    }
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "old");
+    EXPECT_FALSE(fs::exists(backups()));
+}
+
+TEST_F(AutoexecTest, ListingKeepsOnlyCfgNamesNewestFirst) {
+    EXPECT_EQ(run("list_backups", "{}").out, "[]");
+    EXPECT_FALSE(fs::exists(backups()));  // listing creates nothing
+
+    for (const char* name : {"autoexec_1000.cfg", "autoexec_999.cfg", "autoexec_1700000000.cfg",
+                             "autoexec_1700000001.cfg", "old.cfg", "notes.txt", "x.CFG", ".cfg"})
+        home_.write(std::string("Brenlow/backups/") + name, "12345");
+    fs::create_directories(backups() + "/folder.cfg");
+
+    json::Value list = json::parse(run("list_backups", "{}").out);
+    std::vector<std::string> names;
+    for (const json::Value& b : list.as_array()) names.push_back(b.find("filename")->as_string());
+    EXPECT_EQ(names, (std::vector<std::string>{"old.cfg", "folder.cfg", "autoexec_999.cfg", "autoexec_1700000001.cfg",
+                                               "autoexec_1700000000.cfg", "autoexec_1000.cfg"}));
+    EXPECT_EQ(list.as_array()[0].find("size_bytes")->as_unsigned(), 5u);
+}
+
+TEST_F(AutoexecTest, RestoreFailures) {
+    home_.write("cfg/autoexec.cfg", "current");
+    home_.write("saved.cfg", "saved");
+    struct Case {
+        std::string backup, cfg, answer;
+    };
+    const std::string missing = at("gone") + "/../gone.cfg";
+    for (const Case& c : {
+             Case{missing, at("cfg"), quoted("Backup file not found: " + missing)},
+             Case{at("saved.cfg"), at("no/cfg"), quoted("Restore failed: No such file or directory (os error 2)")},
+             Case{at("cfg"), at("cfg"), quoted("Restore failed: Is a directory (os error 21)")},
+             // The file onto itself: answered as done, its bytes intact.
+             Case{at("cfg/autoexec.cfg"), at("cfg"), "null"},
+         }) {
+        HarnessRun r = run("restore_backup", "{\"backupPath\":" + quoted(c.backup) + ",\"cfgPath\":" + quoted(c.cfg) + "}");
+        EXPECT_EQ(r.out, c.answer) << c.backup;
+    }
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "current");
+    EXPECT_FALSE(fs::exists(at("no")));
+}
+
+TEST_F(AutoexecTest, DataFolderThatCannotBeFound) {
+    home_.write("cfg/autoexec.cfg", "old");
+    HarnessOptions no_data{{{"HOME", "\xff"}, {"APPDATA", "\xff"}}, ""};
+    const std::string expected = quoted("Cannot find app data dir: environment variable was not valid unicode: \"\xef\xbf\xbd\"");
+    EXPECT_EQ(invoke("list_backups", "{}", no_data).out, expected);
+    HarnessRun w = invoke("write_autoexec", "{\"cfgPath\":" + quoted(at("cfg")) + ",\"lines\":[\"new\"]}", no_data);
+    EXPECT_EQ(w.out, expected);
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "old");
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+TEST_F(WritersTest, AutoexecFolderFailuresLeaveTheOldFile) {
+    home_.write("file", "x");
+    home_.write("cfg/autoexec.cfg", "old");
+    home_.write("Brenlow", "a file where the data folder belongs");
+    HarnessRun no_cfg = run("write_autoexec", "{\"cfgPath\":" + quoted(at("file/cfg")) + ",\"lines\":[]}");
+    EXPECT_EQ(no_cfg.out, quoted("Cannot create cfg dir: Not a directory (os error 20)"));
+    HarnessRun no_backups = run("write_autoexec", "{\"cfgPath\":" + quoted(at("cfg")) + ",\"lines\":[\"new\"]}");
+    EXPECT_EQ(no_backups.out, quoted("Not a directory (os error 20)"));
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "old");
+}
+
+}  // namespace
+}  // namespace vh::test
