@@ -60,18 +60,36 @@ std::optional<std::string> read_text_file(const std::string& path) {
     }
 }
 
-void write_file(const std::string& path, std::string_view bytes) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) fail(errno);
+namespace {
+
+void write_all(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);
         }
         done += std::size_t(n);
     }
+}
+
+}  // namespace
+
+void write_file(const std::string& path, std::string_view bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) fail(errno);
+    write_all(fd.get(), bytes);
+}
+
+bool write_new_file(const std::string& path, std::string_view bytes) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        if (errno == EEXIST) return false;
+        fail(errno);
+    }
+    write_all(fd.get(), bytes);
+    return true;
 }
 
 }  // namespace vh::platform

@@ -25,4 +25,8 @@ std::optional<std::string> read_text_file(const std::string& path);
 // Writes the whole file (created or truncated); throws FileError.
 void write_file(const std::string& path, std::string_view bytes);
 
+// Creates the file only when no file of that name exists, then writes it whole.
+// False when the name is taken; throws FileError for any other failure.
+bool write_new_file(const std::string& path, std::string_view bytes);
+
 }  // namespace vh::platform

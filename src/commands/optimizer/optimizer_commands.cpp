@@ -1,105 +1,46 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// The optimizer's command bodies: no arguments, one compact JSON answer each.
 #include <string>
-#include <vector>
 
+#include "commands/optimizer/apply_all.hpp"
+#include "commands/optimizer/registry_tweaks.hpp"
+#include "commands/optimizer/rollback.hpp"
+#include "commands/optimizer/shader_cache.hpp"
+#include "commands/optimizer/status.hpp"
+#include "commands/optimizer/tool_tweaks.hpp"
 #include "lib/command_handlers.hpp"
 
 namespace vh::commands {
 
-std::string get_optimization_status(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: get_optimization_status");
-}
+std::string get_optimization_status(CommandContext&) { return json::to_text(optimizer::optimization_status()); }
+std::string apply_all_optimizations(CommandContext&) { return json::to_text(optimizer::apply_all_optimizations()); }
 
-std::string apply_all_optimizations(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: apply_all_optimizations");
+std::string set_high_performance_power_plan(CommandContext&) {
+    return json::to_text(optimizer::set_high_performance_power_plan());
 }
-
-std::string set_high_performance_power_plan(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: set_high_performance_power_plan");
+std::string disable_game_bar(CommandContext&) { return json::to_text(optimizer::disable_game_bar()); }
+std::string enable_game_mode(CommandContext&) { return json::to_text(optimizer::enable_game_mode()); }
+std::string disable_hags(CommandContext&) { return json::to_text(optimizer::disable_hags()); }
+std::string set_cs2_high_priority(CommandContext&) { return json::to_text(optimizer::set_cs2_high_priority()); }
+std::string disable_mpo(CommandContext&) { return json::to_text(optimizer::disable_mpo()); }
+std::string disable_nagle_algorithm(CommandContext&) { return json::to_text(optimizer::disable_nagle_algorithm()); }
+std::string disable_superfetch(CommandContext&) { return json::to_text(optimizer::disable_superfetch()); }
+std::string disable_cpu_parking(CommandContext&) { return json::to_text(optimizer::disable_cpu_parking()); }
+std::string set_nvidia_performance_mode(CommandContext&) {
+    return json::to_text(optimizer::set_nvidia_performance_mode());
 }
-
-std::string disable_game_bar(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_game_bar");
+std::string disable_mouse_acceleration(CommandContext&) {
+    return json::to_text(optimizer::disable_mouse_acceleration());
 }
-
-std::string enable_game_mode(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: enable_game_mode");
+std::string disable_fullscreen_optimizations(CommandContext&) {
+    return json::to_text(optimizer::disable_fullscreen_optimizations());
 }
+std::string set_timer_resolution(CommandContext&) { return json::to_text(optimizer::set_timer_resolution()); }
+std::string disable_steam_recording(CommandContext&) { return json::to_text(optimizer::disable_steam_recording()); }
+std::string clear_shader_cache(CommandContext&) { return json::to_text(optimizer::clear_shader_cache()); }
 
-std::string disable_hags(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_hags");
-}
-
-std::string set_cs2_high_priority(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: set_cs2_high_priority");
-}
-
-std::string disable_mpo(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_mpo");
-}
-
-std::string disable_nagle_algorithm(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_nagle_algorithm");
-}
-
-std::string disable_superfetch(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_superfetch");
-}
-
-std::string disable_cpu_parking(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_cpu_parking");
-}
-
-std::string set_nvidia_performance_mode(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: set_nvidia_performance_mode");
-}
-
-std::string disable_mouse_acceleration(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_mouse_acceleration");
-}
-
-std::string disable_fullscreen_optimizations(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_fullscreen_optimizations");
-}
-
-std::string set_timer_resolution(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: set_timer_resolution");
-}
-
-std::string disable_steam_recording(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: disable_steam_recording");
-}
-
-std::string clear_shader_cache(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: clear_shader_cache");
-}
-
-std::string get_last_optimizer_backup(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: get_last_optimizer_backup");
-}
-
-std::string restore_last_optimizer_backup(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: restore_last_optimizer_backup");
+std::string get_last_optimizer_backup(CommandContext&) { return json::to_text(optimizer::last_optimizer_backup()); }
+std::string restore_last_optimizer_backup(CommandContext&) {
+    return json::to_text(optimizer::restore_last_optimizer_backup());
 }
 
 }  // namespace vh::commands

@@ -1,0 +1,38 @@
+#pragma once
+// The rollback folder: one pretty-printed file per applied tweak, newest first.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/optimizer/backup_records.hpp"
+
+namespace vh::optimizer {
+
+// <app data dir>/optimizer-backups; throws CommandError
+// "Cannot find app data dir: " + the lookup's error. Creates nothing.
+std::string optimizer_backups_dir();
+
+// Every character that is no ASCII letter or digit becomes one "_".
+std::string clean_label(std::string_view label);
+
+// seconds + "_" + cleaned label + ".json".
+std::string backup_file_name(std::uint64_t seconds, std::string_view label);
+
+// Writes a new rollback file and answers its path; throws CommandError with the
+// failure's text. The file is created exclusively, in a second no other file of
+// the folder carries, so a save never replaces a file and never ties with one.
+std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries);
+
+struct ListedBackup {
+    std::string path;      // as the file system has it
+    std::string filename;  // last component
+    OptimizerBackup backup;
+};
+
+// Readable rollback files, newest created_at_unix first (files with the same
+// second in file-name order); a missing folder gives none. Throws CommandError.
+std::vector<ListedBackup> list_optimizer_backups();
+
+}  // namespace vh::optimizer

@@ -1,0 +1,168 @@
+#include "commands/optimizer/rollback.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "commands/optimizer/backup_store.hpp"
+#include "commands/optimizer/registry_ops.hpp"
+#include "commands/optimizer/tool_run.hpp"
+#include "commands/optimizer/tweak_keys.hpp"
+#include "text/utf8.hpp"
+
+namespace vh::optimizer {
+namespace {
+
+constexpr const char* kRollbackName = "Optimizer Rollback";
+
+bool equals_ignoring_case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+template <std::size_t N>
+bool is_one_of(std::string_view text, const std::array<std::string_view, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return equals_ignoring_case(text, n); });
+}
+
+bool is_interface_value(const RegistryDword& e) {
+    if (e.hive != RegistryHive::LocalMachine || e.path.size() <= kInterfacesPath.size() + 1) return false;
+    const std::string_view path(e.path);
+    const std::string_view interface_name = path.substr(kInterfacesPath.size() + 1);
+    return equals_ignoring_case(path.substr(0, kInterfacesPath.size()), kInterfacesPath) &&
+           path[kInterfacesPath.size()] == '\\' && interface_name.find('\\') == std::string_view::npos &&
+           is_one_of(e.name, kInterfaceValueNames);
+}
+
+bool is_known_dword(const RegistryDword& e) {
+    const bool fixed = std::any_of(kFixedDwordValues.begin(), kFixedDwordValues.end(), [&](const RegistryValueRef& ref) {
+        return ref.hive == e.hive && equals_ignoring_case(ref.path, e.path) && equals_ignoring_case(ref.name, e.name);
+    });
+    return fixed || is_interface_value(e);
+}
+
+bool is_known_string(const RegistryString& e) {
+    if (e.hive != RegistryHive::CurrentUser) return false;
+    if (equals_ignoring_case(e.path, kMousePath)) return is_one_of(e.name, kMouseValueNames);
+    return equals_ignoring_case(e.path, kLayersPath);
+}
+
+// 8-4-4-4-12 hexadecimal digits, as powercfg names a scheme.
+bool is_guid(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool dash_position = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (dash_position ? c != '-' : !hex) return false;
+    }
+    return true;
+}
+
+constexpr std::array<std::string_view, 2> kParkingSettings = {"CPMINCORES", "CPMAXCORES"};
+constexpr std::array<std::string_view, 5> kStartTypes = {"auto", "demand", "boot", "system", "disabled"};
+
+std::string registry_place(RegistryHive hive, const std::string& path, const std::string& name) {
+    return std::string(hive == RegistryHive::CurrentUser ? "CurrentUser" : "LocalMachine") + "\\" + path + "\\" + name;
+}
+
+struct Refusal {
+    std::optional<std::string> operator()(const RegistryDword& e) const {
+        if (is_known_dword(e)) return std::nullopt;
+        return "Refused RegistryDword " + registry_place(e.hive, e.path, e.name) + ": not a value the optimizer changes";
+    }
+    std::optional<std::string> operator()(const RegistryString& e) const {
+        if (is_known_string(e)) return std::nullopt;
+        return "Refused RegistryString " + registry_place(e.hive, e.path, e.name) + ": not a value the optimizer changes";
+    }
+    std::optional<std::string> operator()(const PowerScheme& e) const {
+        if (!e.guid || is_guid(*e.guid)) return std::nullopt;
+        return "Refused PowerScheme " + *e.guid + ": not a scheme GUID";
+    }
+    std::optional<std::string> operator()(const PowerAcValue& e) const {
+        if (e.subgroup == "SUB_PROCESSOR" && is_one_of(e.setting, kParkingSettings)) return std::nullopt;
+        return "Refused PowerAcValue " + e.subgroup + " " + e.setting + ": not a setting the optimizer changes";
+    }
+    std::optional<std::string> operator()(const Service& e) const {
+        if (e.name == "SysMain" && (!e.start_type || is_one_of(*e.start_type, kStartTypes))) return std::nullopt;
+        return "Refused Service " + e.name + ": not a service state the optimizer changes";
+    }
+    std::optional<std::string> operator()(const Note&) const { return std::nullopt; }
+};
+
+// The failure text of a powercfg run: the start error, or what it wrote to standard error.
+std::optional<std::string> powercfg_failure(const ToolRun& run) {
+    if (!run.started) return run.start_error;
+    if (!run.succeeded) return run.err;
+    return std::nullopt;
+}
+
+struct Replay {
+    std::optional<std::string> operator()(const RegistryDword& e) const {
+        if (e.value) return set_registry_dword(e.hive, e.path, e.name, *e.value);
+        return delete_registry_value(e.hive, e.path, e.name);
+    }
+    std::optional<std::string> operator()(const RegistryString& e) const {
+        if (e.value) return write_registry_text(e.hive, e.path, e.name, *e.value, KeyOpening::open_or_create);
+        return delete_registry_value(e.hive, e.path, e.name);
+    }
+    std::optional<std::string> operator()(const PowerScheme& e) const {
+        if (!e.guid) return std::nullopt;
+        return powercfg_failure(run_tool({"powercfg", "/setactive", *e.guid}));
+    }
+    std::optional<std::string> operator()(const PowerAcValue& e) const {
+        if (!e.value) return std::nullopt;
+        const ToolRun set = run_tool(
+            {"powercfg", "-setacvalueindex", "SCHEME_CURRENT", e.subgroup, e.setting, std::to_string(*e.value)});
+        if (auto failure = powercfg_failure(set)) return failure;
+        run_tool({"powercfg", "-setactive", "SCHEME_CURRENT"});
+        return std::nullopt;
+    }
+    std::optional<std::string> operator()(const Service& e) const {
+        // Best effort: a service entry always counts as restored.
+        if (e.start_type) run_tool({"sc", "config", e.name, "start=", *e.start_type});
+        run_tool({"sc", e.was_running ? "start" : "stop", e.name});
+        return std::nullopt;
+    }
+    std::optional<std::string> operator()(const Note&) const { return std::nullopt; }
+};
+
+}  // namespace
+
+std::optional<std::string> replay_refusal(const OptimizerBackupEntry& entry) { return std::visit(Refusal{}, entry); }
+
+std::optional<std::string> replay_entry(const OptimizerBackupEntry& entry) {
+    if (auto refusal = replay_refusal(entry)) return refusal;
+    return std::visit(Replay{}, entry);
+}
+
+std::optional<OptimizerBackupSummary> last_optimizer_backup() {
+    const std::vector<ListedBackup> listed = list_optimizer_backups();
+    if (listed.empty()) return std::nullopt;
+    const ListedBackup& newest = listed.front();
+    return OptimizerBackupSummary{text::to_utf8_lossy(newest.filename), text::to_utf8_lossy(newest.path),
+                                  newest.backup.label, newest.backup.created_at_unix};
+}
+
+TweakResult restore_last_optimizer_backup() {
+    const std::vector<ListedBackup> listed = list_optimizer_backups();
+    if (listed.empty()) return {kRollbackName, false, "No optimizer backup found"};
+    const ListedBackup& newest = listed.front();
+    const std::string& label = newest.backup.label;
+
+    std::vector<std::string> failures;
+    for (auto it = newest.backup.entries.rbegin(); it != newest.backup.entries.rend(); ++it)
+        if (auto failure = replay_entry(*it)) failures.push_back(std::move(*failure));
+    if (failures.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(newest.path, ignored);
+        return {kRollbackName, true, "Restored previous state for " + label};
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < failures.size(); ++i) joined += (i ? "; " : "") + failures[i];
+    return {kRollbackName, false, "Rollback partially failed for " + label + ": " + joined};
+}
+
+}  // namespace vh::optimizer

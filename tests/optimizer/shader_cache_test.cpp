@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "commands/optimizer/shader_cache.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vh::optimizer;
+using vh::test::invoke;
+using vh::test::TempDir;
+
+TEST(ShaderCache, FoldersComeOnlyFromAbsoluteBases) {
+    EXPECT_EQ(shader_cache_folders({"/l", "/p"}), (std::vector<std::string>{
+                                                      "/l/Temp/DirectX Shader Cache",
+                                                      "/l/NVIDIA/DXCache",
+                                                      "/l/NVIDIA/GLCache",
+                                                      "/l/AMD/DxCache",
+                                                      "/p/Steam/steamapps/shadercache/730",
+                                                  }));
+    EXPECT_EQ(shader_cache_folders({"", "/p/"}), (std::vector<std::string>{"/p/Steam/steamapps/shadercache/730"}));
+    EXPECT_TRUE(shader_cache_folders({"relative", "C:\\Program Files (x86)"}).empty());
+}
+
+TEST(ShaderCache, MessageTellsRemovedAndFailedCounts) {
+    EXPECT_EQ(shader_cache_message({4, 1}), "Удалено 4 объектов. Не удалось удалить 1 (файлы заняты).");
+    EXPECT_EQ(shader_cache_message({0, 0}),
+              "Удалено 0 объектов из кэша шейдеров. Запустите CS2 — шейдеры перекомпилируются автоматически.");
+}
+
+// Files of the tree outside the cache folders must survive, links or not.
+TEST(ShaderCache, EmptiesTheCacheFoldersWithoutFollowingLinks) {
+    TempDir t;
+    const fs::path root = t.path();
+    t.write("local/Temp/DirectX Shader Cache/a.bin", "1");
+    t.write("local/Temp/DirectX Shader Cache/b.bin", "2");
+    t.write("local/Temp/DirectX Shader Cache/c.bin", "3");
+    t.write("local/Temp/DirectX Shader Cache/sub/deep/d.bin", "4");
+    t.write("outside/keep.txt", "keep");
+    t.write("outside-cache/keep.bin", "keep");
+    fs::create_directory_symlink(root / "outside", root / "local/Temp/DirectX Shader Cache/folder-link");
+    fs::create_symlink(root / "outside/keep.txt", root / "local/Temp/DirectX Shader Cache/file-link");
+    fs::create_directories(root / "local/NVIDIA");
+    fs::create_directory_symlink(root / "outside-cache", root / "local/NVIDIA/DXCache");
+    t.write("programs/Steam/steamapps/shadercache/730/e.bin", "5");
+    t.write("programs/Steam/steamapps/shadercache/730/f.bin", "6");
+
+    const auto run = invoke("clear_shader_cache", "{}",
+                            {{{"LOCALAPPDATA", (root / "local").string()},
+                              {"ProgramFiles(x86)", (root / "programs").string()}},
+                             ""});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, R"({"name":"Clear Shader Cache","success":true,"message":"Удалено 8 объектов из кэша шейдеров. )"
+                       R"(Запустите CS2 — шейдеры перекомпилируются автоматически."})");
+    EXPECT_TRUE(fs::is_empty(root / "local/Temp/DirectX Shader Cache"));
+    EXPECT_TRUE(fs::is_empty(root / "programs/Steam/steamapps/shadercache/730"));
+    EXPECT_TRUE(fs::exists(root / "outside/keep.txt"));
+    EXPECT_TRUE(fs::exists(root / "outside-cache/keep.bin"));
+    EXPECT_TRUE(fs::is_symlink(root / "local/NVIDIA/DXCache"));
+}
+
+TEST(ShaderCache, FallsBackToProgramFilesAndNeverUsesARelativeBase) {
+    TempDir t;
+    t.write("programs/Steam/steamapps/shadercache/730/a.bin", "1");
+    // The Windows default and a relative LOCALAPPDATA would both name folders
+    // below the current folder; plant them there and expect them kept.
+    t.write("cwd/C:\\Program Files (x86)/Steam/steamapps/shadercache/730/keep.bin", "1");
+    t.write("cwd/relative/AMD/DxCache/keep.bin", "1");
+    const fs::path before = fs::current_path();
+    fs::current_path(t.path() / "cwd");
+
+    const auto with_program_files =
+        invoke("clear_shader_cache", "{}", {{{"ProgramFiles", (t.path() / "programs").string()}}, ""});
+    const auto with_defaults = invoke("clear_shader_cache", "{}", {{{"LOCALAPPDATA", "relative"}}, ""});
+    fs::current_path(before);
+
+    EXPECT_NE(with_program_files.out.find("Удалено 1 объектов из кэша"), std::string::npos) << with_program_files.out;
+    EXPECT_NE(with_defaults.out.find("Удалено 0 объектов из кэша"), std::string::npos) << with_defaults.out;
+    EXPECT_TRUE(fs::exists(t.path() / "cwd/C:\\Program Files (x86)/Steam/steamapps/shadercache/730/keep.bin"));
+    EXPECT_TRUE(fs::exists(t.path() / "cwd/relative/AMD/DxCache/keep.bin"));
+}
+
+}  // namespace
