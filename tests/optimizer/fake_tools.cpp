@@ -1,5 +1,6 @@
 #include "fake_tools.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "support/temp_dir.hpp"
@@ -26,7 +27,10 @@ FakeTools::FakeTools(std::filesystem::path folder) : folder_(std::move(folder)) 
 }
 
 FakeTools& FakeTools::on(const std::string& tool, const std::string& args, ToolReply reply) {
-    scripts_[tool].replies.emplace_back(args, std::move(reply));
+    auto& replies = scripts_[tool].replies;
+    const auto same = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == args; });
+    if (same != replies.end()) same->second = std::move(reply);
+    else replies.emplace_back(args, std::move(reply));
     write_script(tool);
     return *this;
 }

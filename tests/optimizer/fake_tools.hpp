@@ -16,11 +16,15 @@ struct ToolReply {
     int exit_code = 0;
 };
 
+// A reply that prints `out` and ends with `exit_code`.
+inline ToolReply prints(std::string out, int exit_code = 0) { return {std::move(out), "", exit_code}; }
+
 class FakeTools {
 public:
     explicit FakeTools(std::filesystem::path folder);
 
-    // The reply of `tool` to exactly these arguments, joined by single blanks.
+    // The reply of `tool` to exactly these arguments, joined by single blanks;
+    // a later reply to the same arguments replaces the earlier one.
     FakeTools& on(const std::string& tool, const std::string& args, ToolReply reply);
     // The reply of `tool` to any other arguments; a tool given no reply at all is
     // absent (it cannot be started).
