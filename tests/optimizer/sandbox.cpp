@@ -1,8 +1,13 @@
 #include "sandbox.hpp"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "platform/linux/registry_store.hpp"
 
 namespace vh::test {
+
+namespace reg = platform::registry;
 
 Sandbox::Sandbox() : tools(dir.path() / "tools") {
     std::filesystem::create_directories(dir.path() / "home");
@@ -12,6 +17,7 @@ Sandbox::Sandbox() : tools(dir.path() / "tools") {
         {"APPDATA", (dir.path() / "appdata").string()},
         {"VARNHOLT_REGISTRY", (dir.path() / "registry.json").string()},
     };
+    registry_ = reg::make_emulated_registry([this] { return platform::Lookup{env.at("VARNHOLT_REGISTRY"), ""}; }, {});
 }
 
 std::filesystem::path Sandbox::backups_dir() const { return dir.path() / "appdata" / "Brenlow" / "optimizer-backups"; }
@@ -29,6 +35,31 @@ std::string Sandbox::backup_text(const std::string& file_name) const { return re
 
 void Sandbox::plant_backup(const std::string& file_name, const std::string& text) const {
     dir.write("appdata/Brenlow/optimizer-backups/" + file_name, text);
+}
+
+void Sandbox::plant_key(reg::Hive hive, const std::string& path) const {
+    if (!registry_->create(hive, path).key) throw std::runtime_error("cannot plant key " + path);
+}
+
+void Sandbox::plant_value(reg::Hive hive, const std::string& path, const std::string& name,
+                          const reg::Value& value) const {
+    const reg::Opened opened = registry_->create(hive, path);
+    if (!opened.key || !opened.key->write(name, value).ok()) throw std::runtime_error("cannot plant " + name);
+}
+
+std::string Sandbox::registry_value(reg::Hive hive, const std::string& path, const std::string& name) const {
+    const reg::Opened opened = registry_->open(hive, path, reg::Access::read);
+    const std::optional<reg::Value> value = opened.key ? opened.key->read(name) : std::nullopt;
+    if (!value) return "absent";
+    std::string text = std::to_string(std::uint32_t(value->type())) + ":";
+    if (const auto dword = value->as_dword()) return text + std::to_string(*dword);
+    if (const auto str = value->as_text()) return text + "\"" + *str + "\"";
+    return text + "?";
+}
+
+void Sandbox::break_registry() {
+    dir.write("not-a-folder", "");
+    env["VARNHOLT_REGISTRY"] = (dir.path() / "not-a-folder" / "registry.json").string();
 }
 
 }  // namespace vh::test

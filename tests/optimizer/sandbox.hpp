@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fake_tools.hpp"
+#include "platform/registry.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -29,6 +31,19 @@ public:
     std::string backup_text(const std::string& file_name) const;
     // Writes a rollback file of our own making.
     void plant_backup(const std::string& file_name, const std::string& text) const;
+
+    // The sandbox's emulated registry, as the commands see it.
+    platform::registry::Registry& registry() const { return *registry_; }
+    void plant_key(platform::registry::Hive hive, const std::string& path) const;
+    void plant_value(platform::registry::Hive hive, const std::string& path, const std::string& name,
+                     const platform::registry::Value& value) const;
+    // "absent", or the value's type number and data, e.g. "4:5" or "1:\"0\"".
+    std::string registry_value(platform::registry::Hive hive, const std::string& path, const std::string& name) const;
+    // Makes every registry change fail, as on a machine without the rights.
+    void break_registry();
+
+private:
+    std::unique_ptr<platform::registry::Registry> registry_;
 };
 
 }  // namespace vh::test
