@@ -1,16 +1,14 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
 #include <string>
-#include <vector>
 
+#include "commands/cs2/current_config.hpp"
 #include "lib/command_handlers.hpp"
 
 namespace vh::commands {
 
 std::string read_current_config(CommandContext& ctx) {
-    (void)ctx.args.optional<std::string>("cfgPath");
-    (void)ctx.args.optional<std::string>("userdataCfgPath");
-    throw CommandError("not built yet: read_current_config");
+    const auto cfg_path = ctx.args.optional<std::string>("cfgPath");
+    const auto userdata_cfg_path = ctx.args.optional<std::string>("userdataCfgPath");
+    return json::to_text(cs2::read_game_config(cfg_path, userdata_cfg_path));
 }
 
 }  // namespace vh::commands

@@ -1,0 +1,57 @@
+#include "commands/cs2/unicode_case.hpp"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+
+#include <algorithm>
+
+namespace vh::cs2 {
+
+namespace {
+
+bool is_ascii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+using Mapper = void (*)(const char*, uint32_t, icu::StringPiece, icu::ByteSink&, icu::Edits*, UErrorCode&);
+
+std::string map_with_icu(std::string_view utf8, Mapper mapper) {
+    std::string out;
+    out.reserve(utf8.size());
+    icu::StringByteSink<std::string> sink(&out);
+    UErrorCode status = U_ZERO_ERROR;
+    mapper("", 0, icu::StringPiece(utf8.data(), int32_t(utf8.size())), sink, nullptr, status);
+    // Input is valid UTF-8 (files are checked on read), so a failure is not expected;
+    // the unchanged text is the sound answer if it happens.
+    if (U_FAILURE(status)) return std::string(utf8);
+    return out;
+}
+
+}  // namespace
+
+// ASCII text maps the same under full Unicode rules, and nearly every name is
+// ASCII, so ICU is only asked about the rest.
+std::string to_lower_full(std::string_view utf8) {
+    if (!is_ascii(utf8)) return map_with_icu(utf8, icu::CaseMap::utf8ToLower);
+    std::string out(utf8);
+    for (char& c : out) c = ascii_lower(c);
+    return out;
+}
+
+std::string to_upper_full(std::string_view utf8) {
+    if (!is_ascii(utf8)) return map_with_icu(utf8, icu::CaseMap::utf8ToUpper);
+    std::string out(utf8);
+    for (char& c : out) c = ascii_upper(c);
+    return out;
+}
+
+bool equals_ignore_ascii_case(std::string_view text, std::string_view ascii_word) {
+    return text.size() == ascii_word.size() &&
+           std::equal(text.begin(), text.end(), ascii_word.begin(),
+                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+}
+
+}  // namespace vh::cs2
