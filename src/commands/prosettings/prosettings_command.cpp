@@ -1,15 +1,30 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
-#include <string>
-#include <vector>
+// fetch_prosettings_player: checks a pasted player-page address, downloads the
+// page and answers what the scraper makes of it. Nothing is kept between calls.
 
+#include <exception>
+#include <string>
+
+#include "commands/prosettings/page_fetch.hpp"
+#include "commands/prosettings/page_scraper.hpp"
+#include "commands/prosettings/site.hpp"
 #include "lib/command_handlers.hpp"
 
 namespace vh::commands {
 
 std::string fetch_prosettings_player(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("url");
-    throw CommandError("not built yet: fetch_prosettings_player");
+    const auto url = ctx.args.required<std::string>("url");
+
+    const std::string marker = prosettings::prosettings_host() + std::string(prosettings::players_path);
+    if (url.find(marker) == std::string::npos) throw CommandError("URL must be from " + marker);
+
+    prosettings::FetchedPage page;
+    try {
+        page = prosettings::fetch_page(url);
+    } catch (const std::exception& e) {
+        throw CommandError(std::string("Task error: page download ended abnormally: ") + e.what());
+    }
+    if (!page.ok()) throw CommandError(page.error);
+    return json::to_text(prosettings::parse_pro_player_page(page.text, url));
 }
 
 }  // namespace vh::commands

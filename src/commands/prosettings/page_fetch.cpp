@@ -1,0 +1,29 @@
+#include "commands/prosettings/page_fetch.hpp"
+
+#include <variant>
+
+#include "commands/prosettings/site.hpp"
+#include "platform/http.hpp"
+#include "text/utf8.hpp"
+
+namespace vh::prosettings {
+
+FetchedPage fetch_page(const std::string& address) {
+    platform::HttpClientSettings settings;
+    settings.user_agent = std::string(page_user_agent);
+    settings.head_timeout = page_time_limit;
+    settings.body_timeout = page_time_limit;
+    settings.max_body_bytes = max_page_bytes;
+
+    platform::HttpClientBuild built = platform::make_http_client(settings);
+    if (!built.client) return {"", built.error};
+
+    platform::HttpResult result = built.client->get(address);
+    if (const auto* failure = std::get_if<platform::HttpFailure>(&result)) {
+        const char* prefix = failure->stage == platform::HttpFailure::Stage::request ? "Network error: " : "Read error: ";
+        return {"", prefix + failure->description};
+    }
+    return {text::to_utf8_lossy(std::get<platform::HttpResponse>(result).body), ""};
+}
+
+}  // namespace vh::prosettings

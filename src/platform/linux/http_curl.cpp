@@ -1,0 +1,206 @@
+// The HTTP client on libcurl. The multi interface drives the transfer so the
+// two time limits (response head, then body) can be enforced separately.
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/http.hpp"
+
+namespace vh::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The longest single wait, so a deadline is noticed even when nothing happens.
+constexpr std::chrono::milliseconds max_poll_wait{200};
+
+std::string global_init_error() {
+    static std::once_flag once;
+    static CURLcode code = CURLE_OK;
+    std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return code == CURLE_OK ? std::string() : curl_easy_strerror(code);
+}
+
+struct EasyDeleter {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+// What the callbacks of one GET see and leave behind.
+struct Transfer {
+    CURL* easy = nullptr;
+    const HttpClientSettings* settings = nullptr;
+    std::string body;
+    bool block_has_location = false;
+    bool head_arrived = false;  // the head of the final response is complete
+    Clock::time_point head_arrived_at{};
+    std::string abort_reason;  // set when a callback stopped the transfer
+};
+
+// Header lines arrive one by one, for every response of the chain (redirects
+// and interim answers included); a blank line ends one response's head.
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::string_view line(data, size * count);
+    if (line == "\r\n" || line == "\n") {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool interim = status >= 100 && status < 200;
+        const bool followed = status >= 300 && status < 400 && status != 304 && transfer.block_has_location;
+        if (!interim && !followed) {
+            transfer.head_arrived = true;
+            transfer.head_arrived_at = Clock::now();
+        }
+        transfer.block_has_location = false;
+    } else if (starts_with_ignoring_case(line, "location:")) {
+        transfer.block_has_location = true;
+    }
+    return size * count;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.body.size() + bytes > transfer.settings->max_body_bytes) {
+        transfer.abort_reason =
+            "response body is larger than " + std::to_string(transfer.settings->max_body_bytes) + " bytes";
+        return 0;
+    }
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+class CurlHttpClient final : public HttpClient {
+public:
+    CurlHttpClient(HttpClientSettings settings, std::unique_ptr<CURL, EasyDeleter> easy,
+                   std::unique_ptr<CURLM, MultiDeleter> multi)
+        : settings_(std::move(settings)), easy_(std::move(easy)), multi_(std::move(multi)) {}
+
+    HttpResult get(const std::string& url) override {
+        // Parsed without guessing a scheme: an address without one is refused.
+        std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+        if (!parsed) return HttpFailure{HttpFailure::Stage::request, curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+        if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl_url_strerror(rc)};
+
+        Transfer transfer;
+        transfer.easy = easy_.get();
+        transfer.settings = &settings_;
+        char error_buffer[CURL_ERROR_SIZE] = {};
+        CURL* easy = easy_.get();
+        curl_easy_setopt(easy, CURLOPT_CURLU, parsed.get());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+
+        HttpResult result = run(transfer, error_buffer);
+        curl_multi_remove_handle(multi_.get(), easy);
+        curl_easy_setopt(easy, CURLOPT_CURLU, nullptr);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+        return result;
+    }
+
+private:
+    HttpResult run(Transfer& transfer, const char* error_buffer) {
+        CURLM* multi = multi_.get();
+        if (CURLMcode mc = curl_multi_add_handle(multi, easy_.get()); mc != CURLM_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl_multi_strerror(mc)};
+        const auto started = Clock::now();
+        const auto head_deadline = started + settings_.head_timeout;
+        auto stage = [&] { return transfer.head_arrived ? HttpFailure::Stage::body : HttpFailure::Stage::request; };
+
+        int running = 1;
+        for (;;) {
+            if (CURLMcode mc = curl_multi_perform(multi, &running); mc != CURLM_OK)
+                return HttpFailure{stage(), curl_multi_strerror(mc)};
+            if (running == 0) break;
+            const auto now = Clock::now();
+            if (!transfer.head_arrived && now >= head_deadline)
+                return HttpFailure{stage(), "Operation timed out after " + millis(now - started) +
+                                                " milliseconds with no response head"};
+            const auto body_deadline = transfer.head_arrived_at + settings_.body_timeout;
+            if (transfer.head_arrived && now >= body_deadline)
+                return HttpFailure{stage(), "Operation timed out after " + millis(now - transfer.head_arrived_at) +
+                                                " milliseconds reading the body with " +
+                                                std::to_string(transfer.body.size()) + " bytes received"};
+            const auto deadline = transfer.head_arrived ? body_deadline : head_deadline;
+            const auto wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - now),
+                                         std::chrono::milliseconds(1), max_poll_wait);
+            if (CURLMcode mc = curl_multi_poll(multi, nullptr, 0, int(wait.count()), nullptr); mc != CURLM_OK)
+                return HttpFailure{stage(), curl_multi_strerror(mc)};
+        }
+
+        CURLcode code = CURLE_OK;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy_.get()) code = message->data.result;
+        if (code != CURLE_OK) {
+            std::string description = !transfer.abort_reason.empty() ? transfer.abort_reason
+                                      : error_buffer[0] != '\0'      ? std::string(error_buffer)
+                                                                     : std::string(curl_easy_strerror(code));
+            return HttpFailure{stage(), std::move(description)};
+        }
+        HttpResponse response;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.status);
+        response.body = std::move(transfer.body);
+        return response;
+    }
+
+    static std::string millis(Clock::duration elapsed) {
+        return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    }
+
+    HttpClientSettings settings_;
+    std::unique_ptr<CURL, EasyDeleter> easy_;
+    std::unique_ptr<CURLM, MultiDeleter> multi_;
+};
+
+}  // namespace
+
+HttpClientBuild make_http_client(const HttpClientSettings& settings) {
+    if (std::string error = global_init_error(); !error.empty()) return {nullptr, error};
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!easy || !multi) return {nullptr, "could not create the HTTP client"};
+
+    CURL* handle = easy.get();
+    // Only web addresses may be fetched, also after a redirect.
+    const auto options = {
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, settings.user_agent.c_str()),
+        curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+    };
+    for (CURLcode code : options)
+        if (code != CURLE_OK) return {nullptr, curl_easy_strerror(code)};
+    return {std::make_unique<CurlHttpClient>(settings, std::move(easy), std::move(multi)), ""};
+}
+
+}  // namespace vh::platform
