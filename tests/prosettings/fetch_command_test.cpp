@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "commands/prosettings/page_scraper.hpp"
+#include "json/codec.hpp"
+#include "json/parse.hpp"
+#include "loopback_server.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using vh::test::http_answer;
+using vh::test::LoopbackServer;
+using vh::test::ScriptedAnswer;
+
+struct Answer {
+    int exit_code;
+    std::string value;  // the compact record, or the error text
+    std::chrono::milliseconds took;
+};
+
+// Runs the command with the site's host name pointed at `server`.
+Answer fetch(const LoopbackServer& server, const std::string& url) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto run = vh::test::invoke("fetch_prosettings_player", vh::json::to_text(std::map<std::string, std::string>{{"url", url}}),
+                                      {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}}, ""});
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::string value = run.out;
+    if (run.exit_code == 1) value = vh::json::parse(run.out).as_string();
+    return {run.exit_code, value, took};
+}
+
+std::string record_of(const std::string& page, const std::string& url) {
+    return vh::json::to_text(vh::prosettings::parse_pro_player_page(page, url));
+}
+
+std::string fixture_page() {
+    return vh::test::read_all(std::string(VARNHOLT_FIXTURES) + "/prosettings/player_page.html");
+}
+
+bool starts_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+TEST(FetchCommand, AnswersTheRecordOfTheDownloadedPage) {
+    const std::string page = fixture_page();
+    const std::string not_found = "<html><body><h1>Page not found</h1></body></html>";
+    LoopbackServer server({
+        {"/players/alpha", http_answer(200, page, "Content-Type: text/html; charset=utf-8\r\n")},
+        {"/players/old-alpha", http_answer(301, "", "Location: /players/alpha\r\n")},
+        {"/players/nobody", http_answer(404, not_found)},
+    });
+    const std::string base = "http://" + server.host();
+    const struct {
+        std::string url;
+        std::string page;
+    } cases[] = {
+        {base + "/players/alpha", page},
+        {base + "/players/old-alpha", page},  // redirects are followed; source_url stays as passed
+        {base + "/players/nobody", not_found},  // any status is a page
+    };
+    for (const auto& c : cases) {
+        const Answer answer = fetch(server, c.url);
+        EXPECT_EQ(answer.exit_code, 0) << answer.value;
+        EXPECT_EQ(answer.value, record_of(c.page, c.url)) << c.url;
+    }
+    const auto requests = server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests[0].find("\r\nUser-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 "
+                               "(KHTML, like Gecko) Chrome/120.0.0.0 Safari/537.36\r\n"),
+              std::string::npos)
+        << requests[0];
+    EXPECT_TRUE(starts_with(requests[0], "GET /players/alpha HTTP/1.1\r\n")) << requests[0];
+}
+
+TEST(FetchCommand, DecodesTheBodyAsUtf8WithReplacements) {
+    LoopbackServer server({{"/players/rene", http_answer(200, "<title>Ren\xE9 \xFF\xFE CS2</title>",
+                                                         "Content-Type: text/html; charset=iso-8859-1\r\n")}});
+    const Answer answer = fetch(server, "http://" + server.host() + "/players/rene");
+    ASSERT_EQ(answer.exit_code, 0) << answer.value;
+    EXPECT_EQ(vh::json::parse(answer.value).as_object()[0].second.as_string(), "Ren\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(FetchCommand, AddressMustHoldTheHostAndPlayersPath) {
+    LoopbackServer server({{"/players/alpha", http_answer(200, fixture_page())}});
+    const std::string host = server.host();
+    const std::string refusal = "URL must be from " + host + "/players/";
+    const std::vector<std::string> refused = {"http://" + host + "/teams/alpha", "http://" + host + "/Players/alpha",
+                                              "http://" + host + "players/alpha", "http://other.invalid/players/alpha"};
+    for (const auto& url : refused) {
+        const Answer answer = fetch(server, url);
+        EXPECT_EQ(answer.exit_code, 1);
+        EXPECT_EQ(answer.value, refusal) << url;
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    // The marker may stand anywhere, even in the query; the whole address is fetched.
+    const std::string url = "http://" + host + "/search?next=" + host + "/players/alpha";
+    const Answer answer = fetch(server, url);
+    EXPECT_EQ(answer.exit_code, 0);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(starts_with(server.requests()[0], "GET /search?next=" + host + "/players/alpha HTTP/1.1"));
+}
+
+TEST(FetchCommand, RequestFailuresAreNetworkErrors) {
+    LoopbackServer server({
+        {"/players/to-ftp", http_answer(302, "", "Location: ftp://127.0.0.1/players/x\r\n")},
+        {"/players/to-file", http_answer(302, "", "Location: file:///etc/hostname\r\n")},
+        {"/players/loop", http_answer(302, "", "Location: /players/loop\r\n")},
+    });
+    const std::string host = server.host();
+    const std::vector<std::string> failing = {
+        host + "/players/alpha",  // no scheme
+        "file://" + host + "/players/alpha",  "http://" + host + "/players/to-ftp",
+        "http://" + host + "/players/to-file", "http://" + host + "/players/loop",  // eleven redirects
+        "http://" + host + "/players/bad address",
+    };
+    for (const auto& url : failing) {
+        const Answer answer = fetch(server, url);
+        EXPECT_EQ(answer.exit_code, 1) << url;
+        EXPECT_TRUE(starts_with(answer.value, "Network error: ")) << url << " → " << answer.value;
+    }
+}
+
+TEST(FetchCommand, BodyLargerThan16MiBIsAReadError) {
+    LoopbackServer server({{"/players/huge", http_answer(200, std::string((16u << 20) + 1, 'a'))},
+                           {"/players/limit", http_answer(200, std::string(16u << 20, 'a'))}});
+    const Answer huge = fetch(server, "http://" + server.host() + "/players/huge");
+    EXPECT_EQ(huge.exit_code, 1);
+    EXPECT_TRUE(starts_with(huge.value, "Read error: ")) << huge.value;
+    EXPECT_EQ(fetch(server, "http://" + server.host() + "/players/limit").exit_code, 0);
+}
+
+TEST(FetchCommand, NoResponseHeadFor15SecondsIsANetworkError) {
+    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{20s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
+    const Answer answer = fetch(server, "http://" + server.host() + "/players/slow");
+    EXPECT_EQ(answer.exit_code, 1);
+    EXPECT_TRUE(starts_with(answer.value, "Network error: ")) << answer.value;
+    EXPECT_GE(answer.took, 14900ms);
+    EXPECT_LT(answer.took, 18s);
+}
+
+TEST(FetchCommand, BodyTrickledPast15SecondsIsAReadError) {
+    // The head comes at once; then one byte every half second for twenty seconds.
+    ScriptedAnswer trickle{{{0ms, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"}}};
+    for (int i = 0; i < 40; ++i) trickle.steps.push_back({500ms, "x"});
+    LoopbackServer server({{"/players/trickle", trickle}});
+    const Answer answer = fetch(server, "http://" + server.host() + "/players/trickle");
+    EXPECT_EQ(answer.exit_code, 1);
+    EXPECT_TRUE(starts_with(answer.value, "Read error: ")) << answer.value;
+    EXPECT_GE(answer.took, 14900ms);
+    EXPECT_LT(answer.took, 18s);
+}
+
+}  // namespace
