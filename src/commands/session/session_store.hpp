@@ -1,0 +1,35 @@
+#pragma once
+// The session files in the "sessions" folder of the per-user data folder.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/session/session_summary.hpp"
+#include "platform/env.hpp"
+
+namespace vh::session {
+
+// <app data dir>/sessions; creates nothing. The error is the lookup's text.
+platform::Lookup sessions_dir();
+
+// An id names a file inside the folder only when it is not empty, holds no
+// "/", "\", ":" or NUL and is not "." or "..".
+bool is_safe_session_id(const std::string& id);
+
+// Writes the pretty session file, creating the folder; the error text on failure.
+std::optional<std::string> save_session(const SessionData& data);
+
+// Every readable session's summary in `folder`, newest started_at first.
+std::vector<SessionInfo> list_sessions_in(const std::string& folder);
+
+// Throws CommandError with the file system's or the reader's text.
+SessionData load_session_file(const std::string& folder, const std::string& id);
+
+// Removes the file; nothing when it does not exist. Throws CommandError.
+void delete_session_file(const std::string& folder, const std::string& id);
+
+// The reading rules of a stored session; throws json::ParseError.
+SessionData parse_session_text(std::string_view text);
+
+}  // namespace vh::session
