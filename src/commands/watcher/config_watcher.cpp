@@ -1,0 +1,42 @@
+#include "commands/watcher/config_watcher.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "text/utf8.hpp"
+
+namespace vh::watcher {
+
+std::vector<std::string> folders_to_watch(const std::string& cfg_path, const std::string& userdata_cfg_path) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders;
+    for (const std::string& path : {cfg_path, userdata_cfg_path}) {
+        std::error_code ec;
+        if (path.empty() || !fs::is_directory(path, ec)) continue;
+        fs::path canonical = fs::canonical(path, ec);
+        std::string folder = ec ? path : canonical.string();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    return folders;
+}
+
+void on_config_file_event(EventSink& events, const platform::DirectoryChange& change) {
+    if (change.is_error) return;
+    switch (change.kind) {
+    case platform::ChangeKind::create:
+    case platform::ChangeKind::modify:
+    case platform::ChangeKind::rename_from:
+    case platform::ChangeKind::rename_to: break;
+    default: return;
+    }
+    for (const std::string& path : change.paths) {
+        ConfigChangedPayload payload{text::to_utf8_lossy(std::filesystem::path(path).filename().string()), "modify"};
+        try {
+            events.emit(config_changed_event, json::to_text(payload));
+        } catch (...) {
+            // A failed send does not stop the next one.
+        }
+    }
+}
+
+}  // namespace vh::watcher

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+#include "json/codec.hpp"
+#include "support/harness.hpp"
+#include "support/temp_dir.hpp"
+
+namespace vh::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// One write call, so the file reports exactly one change.
+void append(const fs::path& file, std::string_view text) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
+    ::close(fd);
+}
+
+std::string changed(const std::string& file) {
+    return R"({"event":"cs2://config-changed","payload":{"file":)" + json::to_text(file) + R"(,"kind":"modify"}})";
+}
+
+std::string answered(const std::string& command) {
+    return R"({"command":")" + command + R"(","ok":true,"value":null})";
+}
+
+std::string start_line(const std::string& cfg, const std::string& userdata) {
+    return "start_cs2_watcher {\"cfgPath\":" + json::to_text(cfg) + ",\"userdataCfgPath\":" + json::to_text(userdata) +
+           "}\n";
+}
+
+// The session's commands and sleeps run in the harness while `changes` makes
+// its file changes at fixed times from the start, well inside each sleep.
+TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
+    TempDir home;
+    const fs::path cfg = home.path() / "game" / "cfg";
+    const fs::path user = home.path() / "userdata" / "cfg";
+    fs::create_directories(cfg / "sub");
+    fs::create_directories(user);
+    for (const fs::path& f : {cfg / "config.cfg", cfg / "a.cfg", cfg / "old.cfg", user / "cs2_user_keys_0_slot0.vcfg"})
+        home.write(fs::relative(f, home.path()).string(), "");
+    home.write("plain-file", "");
+
+    const std::string script = start_line(cfg.string(), user.string()) + "sleep 2000\n" +
+                               // Two starts in a row on one folder named two ways: one watcher, one registration.
+                               start_line(cfg.string(), (cfg / "sub" / "..").string()) +
+                               start_line(cfg.string(), (cfg / "sub" / "..").string()) + "sleep 2000\n" +
+                               "stop_cs2_watcher {}\nsleep 1500\n" +
+                               // Nothing to watch: a missing folder and a file.
+                               start_line((home.path() / "missing").string(), (home.path() / "plain-file").string()) +
+                               "sleep 1000\n";
+
+    const auto begin = std::chrono::steady_clock::now();
+    std::thread changes([&] {
+        std::this_thread::sleep_until(begin + 1000ms);
+        append(cfg / "config.cfg", "bind x jump\n");
+        append(user / "cs2_user_keys_0_slot0.vcfg", "x\n");
+        fs::rename(cfg / "a.cfg", cfg / "b.cfg");
+        fs::remove(cfg / "old.cfg");
+        append(cfg / "sub" / "inside.cfg", "x\n");
+        fs::create_directory(cfg / "newsub");
+
+        std::this_thread::sleep_until(begin + 3000ms);
+        append(user / "cs2_user_keys_0_slot0.vcfg", "no longer watched\n");
+        append(cfg / "config.cfg", "once\n");
+
+        std::this_thread::sleep_until(begin + 4700ms);
+        append(cfg / "config.cfg", "after stop\n");
+
+        std::this_thread::sleep_until(begin + 6000ms);
+        append(cfg / "config.cfg", "nothing watched\n");
+    });
+    std::vector<std::string> lines = run_session(script);
+    changes.join();
+
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         answered("start_cs2_watcher"),
+                         changed("config.cfg"),
+                         changed("cs2_user_keys_0_slot0.vcfg"),
+                         changed("a.cfg"),
+                         changed("b.cfg"),
+                         changed("newsub"),
+                         answered("start_cs2_watcher"),
+                         answered("start_cs2_watcher"),
+                         changed("config.cfg"),
+                         answered("stop_cs2_watcher"),
+                         answered("start_cs2_watcher"),
+                     }));
+}
+
+TEST(WatcherSession, StopWithoutWatcherAndMissingArguments) {
+    std::vector<std::string> lines = run_session("stop_cs2_watcher {}\nstart_cs2_watcher {\"cfgPath\":\"\"}\n");
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         answered("stop_cs2_watcher"),
+                         R"({"command":"start_cs2_watcher","ok":false,"error":"invalid args `userdataCfgPath` for command `start_cs2_watcher`: command start_cs2_watcher missing required key userdataCfgPath"})",
+                     }));
+}
+
+}  // namespace
+}  // namespace vh::test
