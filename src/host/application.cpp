@@ -1,0 +1,186 @@
+#include "host/gtk_callback.hpp"
+#include "host/application.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/bridge_request.hpp"
+#include "host/core_commands.hpp"
+#include "json/parse.hpp"
+#include "json/writer.hpp"
+
+namespace vh::host {
+namespace {
+
+// Hands a command's answer to the page on the GTK thread; the reply object is
+// only ever touched there.
+void answer_on_gtk_thread(PendingReply* reply, std::string text) {
+    struct Answer {
+        PendingReply* reply;
+        std::string text;
+    };
+    g_main_context_invoke_full(
+        nullptr, G_PRIORITY_DEFAULT,
+        [](gpointer data) -> gboolean {
+            auto* a = static_cast<Answer*>(data);
+            a->reply->answer(a->text);
+            delete a->reply;
+            return G_SOURCE_REMOVE;
+        },
+        new Answer{reply, std::move(text)}, [](gpointer data) { delete static_cast<Answer*>(data); });
+}
+
+std::string reply_text(const Reply& reply) { return reply.ok ? value_reply(reply.body) : error_reply(reply.body); }
+
+}  // namespace
+
+AppBuilder& AppBuilder::plugin(std::unique_ptr<Plugin> plugin) {
+    plugins_.push_back(std::move(plugin));
+    return *this;
+}
+
+AppBuilder& AppBuilder::invoke_handler(const Dispatcher& dispatcher) {
+    dispatcher_ = &dispatcher;
+    return *this;
+}
+
+AppBuilder& AppBuilder::setup(std::function<bool()> step) {
+    setup_ = std::move(step);
+    return *this;
+}
+
+std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
+    if (!dispatcher_) throw HostError("no command dispatcher installed");
+    if (!gtk_init_check(nullptr, nullptr)) throw HostError("cannot open the display");
+    const json::Value settings = json::parse(context.plugin_settings_json);
+    for (const auto& plugin : plugins_) {
+        const json::Value* own = settings.find(plugin->name());
+        plugin->init(own ? *own : json::Value());
+    }
+    std::unique_ptr<App> app(new App(std::move(context), std::move(invoke_key_), std::move(plugins_), *dispatcher_));
+    if (setup_ && !setup_()) throw HostError("the setup step failed");
+    return app;
+}
+
+App::App(ApplicationContext context, std::string invoke_key, std::vector<std::unique_ptr<Plugin>> plugins,
+         const Dispatcher& dispatcher)
+    : context_(std::move(context)),
+      invoke_key_(std::move(invoke_key)),
+      plugins_(std::move(plugins)),
+      dispatcher_(dispatcher),
+      window_(context_.main_window, context_.window_icon_rgba),
+      events_([this](const std::string& event, const std::string& payload) { deliver_event(event, payload); }) {
+    view_ = std::make_unique<PageView>(
+        context_, page_script(),
+        PageView::Callbacks{
+            [this](std::string message, std::unique_ptr<PendingReply> reply) {
+                handle(std::move(message), std::move(reply));
+            },
+            [this] {
+                events_.forget_all();
+                page_loaded_ = false;
+            },
+            [this] {
+                page_loaded_ = true;
+                check_ready();
+            }});
+    gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
+    window_.watch_presses(view_->widget());
+    g_signal_connect(window_.gtk(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    g_signal_connect(window_.gtk(), "map-event", as_callback([](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                         static_cast<App*>(self)->check_ready();
+                         return FALSE;
+                     }),
+                     this);
+    gtk_widget_realize(GTK_WIDGET(window_.gtk()));
+    view_->open_app();
+}
+
+std::string App::page_script() const {
+    std::string script(bridge_page_script());
+    const auto replace = [&script](std::string_view placeholder, std::string_view value) {
+        const std::size_t at = script.find(placeholder);
+        if (at != std::string::npos) script.replace(at, placeholder.size(), value);
+    };
+    replace("@APP_ORIGIN@", app_origin);
+    replace("@INVOKE_KEY@", invoke_key_);
+    for (const auto& plugin : plugins_) {
+        script += '\n';
+        script += plugin->page_script();
+    }
+    return script;
+}
+
+void App::handle(std::string message, std::unique_ptr<PendingReply> reply) {
+    auto read = read_bridge_request(message, invoke_key_, view_->uri());
+    if (auto* refusal = std::get_if<Refusal>(&read)) {
+        reply->answer(error_reply(refusal->text));
+        return;
+    }
+    BridgeRequest request = std::move(std::get<BridgeRequest>(read));
+    if (request.command.starts_with(host_command_prefix)) {
+        std::shared_ptr<PendingReply> shared(std::move(reply));
+        run_host_command(request.command, request.payload, [shared](Reply r) { shared->answer(reply_text(r)); });
+        return;
+    }
+    PendingReply* pending = reply.release();
+    const std::string name = request.command;
+    const bool started = dispatcher_.invoke_handler(
+        Request{name, std::move(request.payload), [pending](Reply r) { answer_on_gtk_thread(pending, reply_text(r)); },
+                &events_});
+    if (!started) {
+        pending->answer(error_reply(command_not_found(name)));
+        delete pending;
+    }
+}
+
+void App::run_host_command(const std::string& name, const Payload& payload, const HostAnswer& answer) {
+    if (!context_.grants.allows(name, window_.label(), true)) {
+        answer(Reply{false, not_allowed_by_acl(name)});
+        return;
+    }
+    const std::string_view rest = std::string_view(name).substr(host_command_prefix.size());
+    const std::size_t bar = rest.find('|');
+    const std::string_view module = rest.substr(0, bar);
+    const std::string_view command = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    try {
+        CoreServices core{window_, events_, context_.identity};
+        if (run_core_command(module, command, payload, core, answer)) return;
+        HostServices host{window_};
+        for (const auto& plugin : plugins_)
+            if (plugin->name() == module && plugin->run(command, payload, host, answer)) return;
+        answer(Reply{false, "Command " + name + " is not supported by this host"});
+    } catch (const CommandError& e) {
+        answer(Reply{false, e.what()});
+    }
+}
+
+void App::deliver_event(const std::string& event, const std::string& payload) {
+    if (!is_app_origin_uri(view_->uri())) return;
+    std::string name;
+    json::append_escaped(name, event);
+    view_->run_script("window.__VARNHOLT_HOST__&&window.__VARNHOLT_HOST__.__deliver(" + name + "," + payload + ")");
+}
+
+void App::when_ready(std::function<void()> callback) {
+    ready_ = std::move(callback);
+    check_ready();
+}
+
+void App::check_ready() {
+    if (!ready_ || !page_loaded_ || !gtk_widget_get_mapped(GTK_WIDGET(window_.gtk()))) return;
+    auto callback = std::move(ready_);
+    ready_ = nullptr;
+    callback();
+}
+
+void App::run() {
+    gtk_main();
+    // Nothing runs at exit: commands still running are abandoned.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void App::quit() { gtk_main_quit(); }
+
+}  // namespace vh::host

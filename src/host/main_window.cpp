@@ -1,0 +1,146 @@
+#include "host/gtk_callback.hpp"
+#include "host/main_window.hpp"
+
+#include <algorithm>
+
+#include "host/window_icon.hpp"
+
+namespace vh::host {
+namespace {
+
+GdkPixbuf* icon_pixbuf(std::span<const unsigned char> rgba) {
+    if (rgba.size() != static_cast<std::size_t>(window_icon_size * window_icon_size * 4)) return nullptr;
+    GBytes* bytes = g_bytes_new_static(rgba.data(), rgba.size());
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, window_icon_size,
+                                                  window_icon_size, window_icon_size * 4);
+    g_bytes_unref(bytes);
+    return pixbuf;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const WindowConfig& config, std::span<const unsigned char> icon_rgba)
+    : window_(GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL))),
+      label_(config.label),
+      minimum_{config.min_width, config.min_height} {
+    gtk_window_set_title(window_, config.title.c_str());
+    gtk_window_set_decorated(window_, config.decorations);
+    gtk_window_set_resizable(window_, config.resizable);
+    GdkGeometry hints{};
+    hints.min_width = config.min_width;
+    hints.min_height = config.min_height;
+    gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_window_set_default_size(window_, config.width, config.height);
+    gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
+    if (GdkPixbuf* icon = icon_pixbuf(icon_rgba)) {
+        gtk_window_set_icon(window_, icon);
+        g_object_unref(icon);
+    }
+}
+
+std::optional<MonitorInfo> MainWindow::current_monitor() const {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
+    GdkMonitor* monitor = gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window)
+                                     : gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (!monitor) return std::nullopt;
+    const int scale = gdk_monitor_get_scale_factor(monitor);
+    GdkRectangle geometry, work;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    MonitorInfo info;
+    if (const char* model = gdk_monitor_get_model(monitor)) info.name = model;
+    info.scale_factor = scale;
+    info.position = {geometry.x * scale, geometry.y * scale};
+    info.size = {geometry.width * scale, geometry.height * scale};
+    info.work_position = {work.x * scale, work.y * scale};
+    info.work_size = {work.width * scale, work.height * scale};
+    return info;
+}
+
+void MainWindow::set_size(int width, int height) {
+    const Size size{std::max(width, minimum_.width), std::max(height, minimum_.height)};
+    requested_ = size;
+    gtk_window_resize(window_, size.width, size.height);
+}
+
+Size MainWindow::logical_size() const {
+    if (requested_) return *requested_;
+    Size size;
+    gtk_window_get_size(window_, &size.width, &size.height);
+    return size;
+}
+
+void MainWindow::center() {
+    const auto monitor = current_monitor();
+    if (!monitor) return;
+    const double scale = monitor->scale_factor;
+    const Size size = logical_size();
+    const int x = static_cast<int>(monitor->work_position.x / scale) +
+                  (static_cast<int>(monitor->work_size.width / scale) - size.width) / 2;
+    const int y = static_cast<int>(monitor->work_position.y / scale) +
+                  (static_cast<int>(monitor->work_size.height / scale) - size.height) / 2;
+    gtk_window_move(window_, x, y);
+}
+
+void MainWindow::show() {
+    gtk_widget_show_all(GTK_WIDGET(window_));
+    gtk_window_present(window_);
+}
+
+void MainWindow::minimize() { gtk_window_iconify(window_); }
+
+void MainWindow::close() { gtk_window_close(window_); }
+
+void MainWindow::toggle_maximize() {
+    if (is_maximized()) gtk_window_unmaximize(window_);
+    else gtk_window_maximize(window_);
+}
+
+bool MainWindow::is_visible() const { return gtk_widget_get_visible(GTK_WIDGET(window_)); }
+
+bool MainWindow::is_maximized() const { return gtk_window_is_maximized(window_); }
+
+int MainWindow::scale_factor() const { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
+
+Size MainWindow::inner_size() const {
+    const Size size = logical_size();
+    const int scale = scale_factor();
+    return {size.width * scale, size.height * scale};
+}
+
+Point MainWindow::outer_position() const {
+    Point p;
+    gtk_window_get_position(window_, &p.x, &p.y);
+    const int scale = scale_factor();
+    return {p.x * scale, p.y * scale};
+}
+
+void MainWindow::watch_presses(GtkWidget* widget) {
+    g_signal_connect(widget, "button-press-event",
+                     as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
+                         static_cast<MainWindow*>(self)->last_press_ =
+                             Press{event->button, static_cast<int>(event->x_root), static_cast<int>(event->y_root),
+                                   event->time};
+                         return FALSE;
+                     }),
+                     this);
+    // Once the window has its asked-for size, its own size is the truth again.
+    g_signal_connect(window_, "configure-event",
+                     as_callback([](GtkWidget*, GdkEventConfigure* event, gpointer self) -> gboolean {
+                         auto& requested = static_cast<MainWindow*>(self)->requested_;
+                         if (requested && requested->width == event->width && requested->height == event->height)
+                             requested.reset();
+                         return FALSE;
+                     }),
+                     this);
+}
+
+void MainWindow::start_dragging() {
+    if (!last_press_) return;
+    gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_->button), last_press_->root_x,
+                               last_press_->root_y, last_press_->time);
+}
+
+}  // namespace vh::host

@@ -1,0 +1,72 @@
+#pragma once
+// The one top-level window: created hidden and undecorated, sized in logical
+// pixels, never smaller than its minimum size.
+
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <string>
+
+#include "host/app_context.hpp"
+
+namespace vh::host {
+
+struct Point {
+    int x = 0, y = 0;
+};
+struct Size {
+    int width = 0, height = 0;
+};
+
+// A monitor in physical pixels.
+struct MonitorInfo {
+    std::optional<std::string> name;
+    double scale_factor = 1;
+    Point position;
+    Size size;
+    Point work_position;
+    Size work_size;
+};
+
+class MainWindow {
+public:
+    MainWindow(const WindowConfig& config, std::span<const unsigned char> icon_rgba);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    GtkWindow* gtk() const { return window_; }
+    const std::string& label() const { return label_; }
+
+    std::optional<MonitorInfo> current_monitor() const;
+    void set_size(int width, int height);  // logical pixels, raised to the minimum
+    void center();
+    void show();
+    void minimize();
+    void close();
+    void toggle_maximize();
+    bool is_visible() const;
+    bool is_maximized() const;
+    int scale_factor() const;
+    Size inner_size() const;       // physical pixels
+    Point outer_position() const;  // physical pixels
+
+    // Moves the window from the last primary press that `widget` received.
+    void watch_presses(GtkWidget* widget);
+    void start_dragging();
+
+private:
+    Size logical_size() const;
+
+    GtkWindow* window_;
+    std::string label_;
+    Size minimum_;
+    std::optional<Size> requested_;  // the size asked for, before the window manager confirms it
+    struct Press {
+        guint button;
+        int root_x, root_y;
+        guint32 time;
+    };
+    std::optional<Press> last_press_;
+};
+
+}  // namespace vh::host

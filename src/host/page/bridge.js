@@ -1,0 +1,100 @@
+// Injected at document start into the app origin's top frame only: the page's
+// one door to the host. Requests carry the per-launch invoke key; answers are
+// the parsed value, errors the plain error text.
+(() => {
+  "use strict";
+  if (window !== window.top || location.origin !== "@APP_ORIGIN@") return;
+  const key = "@INVOKE_KEY@";
+  const channel = window.webkit.messageHandlers.varnholt;
+  const post = channel.postMessage.bind(channel);
+  const listeners = new Map();
+
+  const errorText = (error) => String(error && error.message !== undefined ? error.message : error);
+
+  function invoke(cmd, args) {
+    let message;
+    try {
+      const bytes = args instanceof ArrayBuffer || ArrayBuffer.isView(args);
+      message = JSON.stringify({ key, cmd: String(cmd), args: bytes || args === undefined ? {} : args, bytes });
+    } catch (error) {
+      return Promise.reject(errorText(error));
+    }
+    return post(message).then(
+      (reply) => {
+        if (typeof reply !== "string" || reply === "") throw "malformed reply from the host";
+        if (reply[0] === "v") return JSON.parse(reply.slice(1));
+        throw reply.slice(1);
+      },
+      (error) => {
+        throw errorText(error);
+      },
+    );
+  }
+
+  async function listen(event, handler) {
+    const id = await invoke("plugin:event|listen", { event });
+    let handlers = listeners.get(event);
+    if (!handlers) listeners.set(event, (handlers = new Map()));
+    handlers.set(id, handler);
+    return () => {
+      handlers.delete(id);
+      return invoke("plugin:event|unlisten", { event, eventId: id }).then(() => undefined);
+    };
+  }
+
+  // Called by the host on its own thread with each event it forwards.
+  function deliver(event, payload) {
+    const handlers = listeners.get(event);
+    if (!handlers) return;
+    for (const [id, handler] of handlers) {
+      try {
+        handler({ event, id, payload });
+      } catch (error) {
+        console.error(error);
+      }
+    }
+  }
+
+  const windowCommand = (name, args) => invoke("plugin:window|" + name, args || {});
+
+  // Drag regions: a primary press starts moving the window, a double press
+  // toggles maximisation; controls inside the region stay clickable.
+  const interactive = "button, a, input, select, textarea, [contenteditable], [data-varnholt-no-drag]";
+  document.addEventListener(
+    "mousedown",
+    (e) => {
+      if (e.button !== 0 || !(e.target instanceof Element)) return;
+      const region = e.target.closest("[data-varnholt-drag-region]");
+      if (!region) return;
+      const control = e.target.closest(interactive);
+      if (control && region.contains(control)) return;
+      e.preventDefault();
+      const ignore = () => {};
+      windowCommand(e.detail === 2 ? "internal_toggle_maximize" : "start_dragging").catch(ignore);
+    },
+    true,
+  );
+
+  const currentWindow = Object.freeze({
+    currentMonitor: () => windowCommand("current_monitor"),
+    setSize: (width, height) => windowCommand("set_size", { width, height }),
+    center: () => windowCommand("center"),
+    show: () => windowCommand("show"),
+    minimize: () => windowCommand("minimize"),
+    close: () => windowCommand("close"),
+    toggleMaximize: () => windowCommand("internal_toggle_maximize"),
+    startDragging: () => windowCommand("start_dragging"),
+    innerSize: () => windowCommand("inner_size"),
+    outerPosition: () => windowCommand("outer_position"),
+  });
+
+  const host = {
+    invoke,
+    listen,
+    currentWindow: () => currentWindow,
+    openDialog: (options) => invoke("plugin:dialog|open", options || {}),
+    openExternal: (url) => invoke("plugin:shell|open", { path: String(url) }),
+  };
+  Object.defineProperty(host, "__deliver", { value: deliver });
+  Object.defineProperty(window, "__VARNHOLT_HOST__", { value: Object.freeze(host) });
+})();

@@ -1,0 +1,140 @@
+#include "host/gtk_callback.hpp"
+#include "host/page_view.hpp"
+
+#include "host/bridge_request.hpp"
+#include "host/page_request.hpp"
+
+namespace vh::host {
+namespace {
+
+constexpr const char* message_handler = "varnholt";
+
+std::string data_folder(const char* base, const std::string& identifier) {
+    gchar* path = g_build_filename(base, identifier.c_str(), nullptr);
+    std::string out(path);
+    g_free(path);
+    return out;
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer data) {
+    const auto& context = *static_cast<const ApplicationContext*>(data);
+    PageResponse response = answer_page_request(context.assets, context.content_security_policy, app_origin,
+                                                webkit_uri_scheme_request_get_path(request));
+    auto* body = new std::string(std::move(response.body));
+    GInputStream* stream = g_memory_input_stream_new_from_data(body->data(), static_cast<gssize>(body->size()),
+                                                               nullptr);
+    g_object_set_data_full(G_OBJECT(stream), "body", body, [](gpointer p) { delete static_cast<std::string*>(p); });
+    WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body->size()));
+    webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status), nullptr);
+    webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+    webkit_uri_scheme_response_set_http_headers(reply, headers);
+    webkit_uri_scheme_request_finish_with_response(request, reply);
+    g_object_unref(reply);
+    g_object_unref(stream);
+}
+
+// Only the app origin may be shown; no new windows are opened.
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && uri && is_app_origin_uri(uri))
+        webkit_policy_decision_use(decision);
+    else
+        webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
+}  // namespace
+
+PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
+    : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
+
+PendingReply::~PendingReply() {
+    webkit_script_message_reply_unref(reply_);
+    g_object_unref(context_);
+}
+
+void PendingReply::answer(const std::string& text) {
+    // Replies are JSON or error texts, neither of which holds a NUL byte.
+    JSCValue* value = jsc_value_new_string(context_, text.c_str());
+    webkit_script_message_reply_return_value(reply_, value);
+    g_object_unref(value);
+}
+
+PageView::PageView(const ApplicationContext& context, const std::string& page_script, Callbacks callbacks)
+    : context_(context), callbacks_(std::move(callbacks)) {
+    const std::string& id = context.identity.identifier;
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+        "base-data-directory", data_folder(g_get_user_data_dir(), id).c_str(), "base-cache-directory",
+        data_folder(g_get_user_cache_dir(), id).c_str(), nullptr);
+    WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+    const std::string scheme(app_scheme);
+    webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), serve, const_cast<ApplicationContext*>(&context_),
+                                           nullptr);
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    const std::string allow = std::string(app_origin) + "/*";
+    const gchar* allow_list[] = {allow.c_str(), nullptr};
+    WebKitUserScript* script =
+        webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, message_handler, nullptr);
+    g_signal_connect(content, (std::string("script-message-with-reply-received::") + message_handler).c_str(),
+                     as_callback([](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                    gpointer self) -> gboolean {
+                         auto* view = static_cast<PageView*>(self);
+                         auto pending = std::make_unique<PendingReply>(reply, jsc_value_get_context(message));
+                         if (!jsc_value_is_string(message)) {
+                             pending->answer(error_reply("Request refused: malformed message"));
+                             return TRUE;
+                         }
+                         gchar* text = jsc_value_to_string(message);
+                         std::string owned(text);
+                         g_free(text);
+                         view->callbacks_.request(std::move(owned), std::move(pending));
+                         return TRUE;
+                     }),
+                     this);
+
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager",
+                                         content, nullptr));
+    g_object_unref(web_context);
+    g_object_unref(content);
+    g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    g_signal_connect(view_, "create", as_callback([](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
+                         return nullptr;
+                     }),
+                     nullptr);
+    g_signal_connect(view_, "load-changed", as_callback([](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+                         auto* view = static_cast<PageView*>(self);
+                         if (event == WEBKIT_LOAD_STARTED && view->callbacks_.page_started)
+                             view->callbacks_.page_started();
+                         if (event == WEBKIT_LOAD_FINISHED && view->callbacks_.page_finished)
+                             view->callbacks_.page_finished();
+                     }),
+                     this);
+}
+
+std::string PageView::uri() const {
+    const char* uri = webkit_web_view_get_uri(view_);
+    return uri ? uri : "";
+}
+
+void PageView::open_app() { webkit_web_view_load_uri(view_, (std::string(app_origin) + "/").c_str()); }
+
+void PageView::run_script(const std::string& script) {
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+}
+
+}  // namespace vh::host

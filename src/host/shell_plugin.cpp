@@ -1,0 +1,62 @@
+#include "host/shell_plugin.hpp"
+
+#include <gio/gio.h>
+
+#include <regex>
+
+#include "host/plugin.hpp"
+
+namespace vh::host {
+
+bool is_openable_address(std::string_view address) {
+    static const std::regex pattern(R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)");
+    return std::regex_search(address.begin(), address.end(), pattern);
+}
+
+namespace {
+
+class ShellPlugin : public Plugin {
+public:
+    std::string_view name() const override { return "shell"; }
+    std::string_view page_script() const override { return shell_page_script(); }
+
+    void init(const json::Value& settings) override {
+        const json::Value* open = settings.find("open");
+        open_allowed_ = open && open->is_bool() && open->as_bool();
+    }
+
+    bool run(std::string_view command, const Payload& payload, HostServices&, const HostAnswer& answer) override {
+        if (command != "open") return false;
+        const Args args("plugin:shell|open", payload);
+        const std::string address = args.required<std::string>("path");
+        if (!open_allowed_ || !is_openable_address(address)) {
+            answer(Reply{false, "Not allowed to open path " + address});
+            return true;
+        }
+        // The system's default handler for the address's scheme, through GIO;
+        // asynchronous, since finding and starting it may take a while.
+        g_app_info_launch_default_for_uri_async(
+            address.c_str(), nullptr, nullptr,
+            +[](GObject*, GAsyncResult* result, gpointer data) {
+                std::unique_ptr<HostAnswer> done(static_cast<HostAnswer*>(data));
+                GError* error = nullptr;
+                if (g_app_info_launch_default_for_uri_finish(result, &error)) {
+                    (*done)(Reply{true, "null"});
+                } else {
+                    (*done)(Reply{false, std::string("Failed to open the address: ") + error->message});
+                    g_error_free(error);
+                }
+            },
+            new HostAnswer(answer));
+        return true;
+    }
+
+private:
+    bool open_allowed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Plugin> make_shell_plugin() { return std::make_unique<ShellPlugin>(); }
+
+}  // namespace vh::host
