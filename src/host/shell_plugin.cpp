@@ -2,16 +2,11 @@
 
 #include <gio/gio.h>
 
-#include <regex>
+#include <memory>
 
 #include "host/plugin.hpp"
 
 namespace vh::host {
-
-bool is_openable_address(std::string_view address) {
-    static const std::regex pattern(R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)");
-    return std::regex_search(address.begin(), address.end(), pattern);
-}
 
 namespace {
 

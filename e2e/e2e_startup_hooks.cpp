@@ -1,0 +1,76 @@
+// The test build's start-up hooks: the 45 commands plus a slow one, and a page
+// script named by VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its
+// result is printed as one JSON line on standard output, then the program quits.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "host/application.hpp"
+#include "host/startup_hooks.hpp"
+#include "json/writer.hpp"
+#include "platform/files.hpp"
+
+namespace vh::host {
+namespace {
+
+// Keeps a task busy for `ms` milliseconds, so a test can close the window while it runs.
+std::string e2e_sleep(CommandContext& ctx) {
+    const auto ms = ctx.args.required<std::uint64_t>("ms");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return "null";
+}
+
+void print_line(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+
+}  // namespace
+
+std::span<const CommandSpec> startup_command_table() {
+    static const std::vector<CommandSpec> table = [] {
+        std::vector<CommandSpec> all(command_table().begin(), command_table().end());
+        all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
+        return all;
+    }();
+    return table;
+}
+
+void install_startup_hooks(App& app) {
+    const char* path = std::getenv("VARNHOLT_E2E_SCRIPT");
+    if (!path) return;
+    // The script's value as JSON text, written by the page in its own key order.
+    const std::string body =
+        "const value = await (async () => {\n" + platform::read_file(path) + "\n})();\n"
+        "return value === undefined ? 'null' : JSON.stringify(value);";
+    app.when_ready([&app, body] {
+        webkit_web_view_call_async_javascript_function(
+            app.view().webkit(), body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr, nullptr, nullptr,
+            +[](GObject* view, GAsyncResult* result, gpointer data) {
+                auto* run = static_cast<App*>(data);
+                GError* error = nullptr;
+                JSCValue* value =
+                    webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+                if (!value) {
+                    std::string text;
+                    json::append_escaped(text, error ? error->message : "script failed");
+                    print_line("{\"scriptError\":" + text + "}");
+                    g_clear_error(&error);
+                } else {
+                    gchar* json = jsc_value_to_string(value);
+                    print_line(json);
+                    g_free(json);
+                    g_object_unref(value);
+                }
+                run->quit();
+            },
+            &app);
+    });
+}
+
+}  // namespace vh::host

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "host/bridge_request.hpp"
+
+namespace vh::host {
+namespace {
+
+constexpr const char* key = "U3LS+clg8iF:IAG&<)V8";
+constexpr const char* page = "varnholt://localhost/settings";
+
+std::string refusal(std::string_view message, std::string_view uri = page) {
+    auto read = read_bridge_request(message, key, uri);
+    const auto* r = std::get_if<Refusal>(&read);
+    return r ? r->text : "";
+}
+
+TEST(BridgeRequest, ReadsCommandAndArguments) {
+    auto read = read_bridge_request(
+        R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"detect_cs2","args":{"overridePath":null},"bytes":false})", key, page);
+    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
+    const BridgeRequest& request = std::get<BridgeRequest>(read);
+    EXPECT_EQ(request.command, "detect_cs2");
+    EXPECT_FALSE(request.payload.is_bytes);
+    ASSERT_NE(request.payload.value.find("overridePath"), nullptr);
+
+    auto bytes = read_bridge_request(R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","bytes":true})", key, page);
+    EXPECT_TRUE(std::get<BridgeRequest>(bytes).payload.is_bytes);
+}
+
+TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
+    const std::string good = R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","args":{}})";
+    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V9","cmd":"list_backups"})"),
+              "Request refused: wrong invoke key");
+    EXPECT_EQ(refusal(R"({"cmd":"list_backups"})"), "Request refused: wrong invoke key");
+    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V","cmd":"list_backups"})"), "Request refused: wrong invoke key");
+    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V8"})"), "Request refused: malformed message");
+    EXPECT_EQ(refusal("not json"), "Request refused: malformed message");
+    for (const char* uri : {"https://quenmar.studio/", "varnholt://localhost.evil/", "varnholt://localhost",
+                            "http://localhost/", "about:blank", ""})
+        EXPECT_EQ(refusal(good, uri), "Request refused: the page is not of the application's origin") << uri;
+}
+
+TEST(BridgeRequest, RepliesAreTaggedValueOrErrorText) {
+    EXPECT_EQ(value_reply(R"({"found":false})"), R"(v{"found":false})");
+    EXPECT_EQ(error_reply("Command x not found"), "eCommand x not found");
+}
+
+}  // namespace
+}  // namespace vh::host

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "host/app_context.hpp"
+#include "host/shell_plugin.hpp"
+
+namespace vh::host {
+namespace {
+
+TEST(Grants, MainWindowMayCallExactlyTheGrantedHostCommands) {
+    const Grants grants = build_app_context(AssetTable{}).grants;
+    for (const char* allowed : {"plugin:window|set_size", "plugin:window|current_monitor", "plugin:window|show",
+                                "plugin:window|start_dragging", "plugin:window|internal_toggle_maximize",
+                                "plugin:event|listen", "plugin:event|unlisten", "plugin:dialog|open",
+                                "plugin:shell|open", "plugin:app|version"})
+        EXPECT_TRUE(grants.allows(allowed, "main", true)) << allowed;
+    for (const char* refused : {"plugin:notification|notify", "plugin:dialog|message", "plugin:dialog|confirm",
+                                "plugin:fs|read_file", "plugin:window|set_title", "plugin:window|Show",
+                                "plugin:window|show ", "plugin:shell|execute"})
+        EXPECT_FALSE(grants.allows(refused, "main", true)) << refused;
+    // Another window or a page of another origin gets nothing.
+    EXPECT_FALSE(grants.allows("plugin:window|show", "other", true));
+    EXPECT_FALSE(grants.allows("plugin:window|show", "main", false));
+    EXPECT_EQ(not_allowed_by_acl("plugin:dialog|message"), "Command plugin:dialog|message not allowed by ACL");
+}
+
+TEST(Grants, LinkOpenerAcceptsOnlyItsAddressPattern) {
+    struct Case {
+        const char* address;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.org/page", true}, {"http://a.b", true},      {"mailto:team@example.org", true},
+        {"tel:12345", true},                {"https:///x", false},     {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},     {"ftp://example.org", false}, {"https://", false},
+        {" https://example.org", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_openable_address(c.address), c.openable) << c.address;
+}
+
+TEST(AppContext, VersionIsReadAsSemanticVersion) {
+    const SemanticVersion v = build_app_context(AssetTable{}).identity.version;
+    EXPECT_EQ(v.major, 0u);
+    EXPECT_EQ(v.minor, 0u);
+    EXPECT_EQ(v.patch, 13u);
+    for (const char* bad : {"", "1.2", "1.2.x", "01.2.3", "1.2.3-beta", "1..3"})
+        EXPECT_THROW(parse_semantic_version(bad), std::invalid_argument) << bad;
+}
+
+}  // namespace
+}  // namespace vh::host
