@@ -1,4 +1,5 @@
-// The test build's start-up hooks: the 45 commands plus a slow one, and a page
+// The test build's start-up hooks: the 45 commands plus a slow one and one that
+// emits an event, and a page
 // script named by VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its
 // result is printed as one JSON line on standard output, then the program quits.
 
@@ -23,6 +24,16 @@ std::string e2e_sleep(CommandContext& ctx) {
     return "null";
 }
 
+// Emits an event from a worker thread, as the configuration watcher does.
+std::string e2e_emit(CommandContext& ctx) {
+    const auto event = ctx.args.required<std::string>("event");
+    const auto payload = ctx.args.required<json::Value>("payload");
+    json::Writer out;
+    out.value(payload);
+    ctx.events.emit(event, out.take());
+    return "null";
+}
+
 void print_line(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -36,6 +47,7 @@ std::span<const CommandSpec> startup_command_table() {
     static const std::vector<CommandSpec> table = [] {
         std::vector<CommandSpec> all(command_table().begin(), command_table().end());
         all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
+        all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
         return all;
     }();
     return table;

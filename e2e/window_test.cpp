@@ -64,16 +64,21 @@ TEST(RealWindow, ShownFittedToTheWorkAreaAndCentred) {
         const char* expected;
     };
     const Case cases[] = {
-        {"1920x1080x24", R"({"size":{"width":1360,"height":860},"position":{"x":280,"y":110},"visible":true})"},
-        {"1280x720x24", R"({"size":{"width":1232,"height":672},"position":{"x":24,"y":24},"visible":true})"},
-        {"1024x600x24", R"({"size":{"width":1120,"height":600},"position":{"x":-48,"y":0},"visible":true})"},
+        {"1920x1080x24", R"({"size":{"width":1360,"height":860},"position":{"x":280,"y":110},"visible":true,)"
+         R"("shrunk":{"width":1120,"height":600}})"},
+        {"1280x720x24", R"({"size":{"width":1232,"height":672},"position":{"x":24,"y":24},"visible":true,)"
+         R"("shrunk":{"width":1120,"height":600}})"},
+        {"1024x600x24", R"({"size":{"width":1120,"height":600},"position":{"x":-48,"y":0},"visible":true,)"
+         R"("shrunk":{"width":1120,"height":600}})"},
     };
     for (const Case& c : cases) {
         TempDir home;
         const WindowRun run = run_window(home, R"(
             const w = window.__VARNHOLT_HOST__.currentWindow();
-            return { size: await w.innerSize(), position: await w.outerPosition(),
-                     visible: await window.__VARNHOLT_HOST__.invoke("plugin:window|is_visible") };)",
+            const fitted = { size: await w.innerSize(), position: await w.outerPosition(),
+                             visible: await window.__VARNHOLT_HOST__.invoke("plugin:window|is_visible") };
+            await w.setSize(640, 480);
+            return { ...fitted, shrunk: await w.innerSize() };)",
                                          c.screen);
         EXPECT_EQ(text(run.result), c.expected) << c.screen;
     }
@@ -149,6 +154,24 @@ TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
               R"("acl":["Command plugin:dialog|message not allowed by ACL",)"
               R"("Command plugin:notification|notify not allowed by ACL",)"
               R"("Command plugin:fs|read_file not allowed by ACL"],"origin":"varnholt://localhost","popup":true})");
+}
+
+TEST(RealWindow, EventsReachListenersUntilTheyUnlisten) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        const received = [];
+        let arrived;
+        const unlisten = await host.listen("cs2://config-changed", (e) => { received.push(e.payload); arrived(); });
+        const first = new Promise((r) => (arrived = r));
+        await host.invoke("e2e_emit", { event: "cs2://config-changed", payload: { file: "autoexec.cfg", kind: "modify" } });
+        await host.invoke("e2e_emit", { event: "other://event", payload: 1 });
+        await first;
+        await unlisten();
+        await host.invoke("e2e_emit", { event: "cs2://config-changed", payload: { file: "late.cfg", kind: "modify" } });
+        await new Promise((r) => setTimeout(r, 300));
+        return received;)");
+    EXPECT_EQ(text(run.result), R"([{"file":"autoexec.cfg","kind":"modify"}])");
 }
 
 TEST(RealWindow, LocalStorageSurvivesARestart) {
