@@ -73,12 +73,21 @@ std::optional<std::string> window_command(std::string_view command, const Payloa
         window.set_size(width, logical_pixels(args, "height"));
         return "null";
     }
-    if (command == "center") return window.center(), "null";
-    if (command == "show") return window.show(), "null";
-    if (command == "minimize") return window.minimize(), "null";
-    if (command == "close") return window.close(), "null";
-    if (command == "start_dragging") return window.start_dragging(), "null";
-    if (command == "internal_toggle_maximize") return window.toggle_maximize(), "null";
+    // Commands that only act and answer null.
+    using Action = void (MainWindow::*)();
+    static constexpr std::pair<std::string_view, Action> actions[] = {
+        {"center", &MainWindow::center},
+        {"show", &MainWindow::show},
+        {"minimize", &MainWindow::minimize},
+        {"close", &MainWindow::close},
+        {"start_dragging", &MainWindow::start_dragging},
+        {"internal_toggle_maximize", &MainWindow::toggle_maximize},
+    };
+    for (const auto& [name, action] : actions) {
+        if (command != name) continue;
+        (window.*action)();
+        return "null";
+    }
     if (command == "is_visible") return window.is_visible() ? "true" : "false";
     if (command == "is_maximized") return window.is_maximized() ? "true" : "false";
     if (command == "scale_factor") return std::to_string(window.scale_factor()) + ".0";
