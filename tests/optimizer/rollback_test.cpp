@@ -118,6 +118,17 @@ TEST(Rollback, FailuresAreJoinedInReplayOrderAndTheFileStays) {
     EXPECT_EQ(box.backup_files(), (std::vector<std::string>{"10_Planted.json"}));
 }
 
+TEST(Rollback, AValueUnderAKeyThatIsGoneCountsAsDeleted) {
+    Sandbox box;
+    box.plant_backup("10_Disable_MPO.json",
+                     backup_json("Disable MPO", 10,
+                                 R"j({"type": "RegistryDword", "hive": "LocalMachine", "path": "SOFTWARE\\Microsoft\\Windows\\Dwm", "name": "OverlayTestMode", "value": null},
+                                    {"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseSpeed"})j"));
+    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
+              R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable MPO"})j");
+    EXPECT_TRUE(box.backup_files().empty());
+}
+
 TEST(Rollback, AMissingPowercfgFailsWithTheStartError) {
     Sandbox box;
     box.plant_backup("10_High_Performance_Power_Plan.json", backup_json("High Performance Power Plan", 10, kSchemeEntry));

@@ -84,7 +84,8 @@ RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std
 
 RegistryFailure delete_registry_value(RegistryHive hive, std::string_view path, std::string_view name) {
     const reg::Opened opened = open(hive, path, reg::Access::write);
-    if (!opened.key) return failure_of(opened.status);
+    // A missing key holds no value either, so the value is as gone as wanted.
+    if (!opened.key) return opened.status.code == reg::file_not_found ? std::nullopt : failure_of(opened.status);
     const reg::Status deleted = opened.key->delete_value(name);
     if (is_not_found(deleted.code)) return std::nullopt;
     return failure_of(deleted);

@@ -36,8 +36,8 @@ RegistryFailure write_registry_text(RegistryHive hive, std::string_view path, st
 // Writes a DWORD, creating the key when needed.
 RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name, std::uint32_t value);
 
-// Deletes a value; a value that is not there counts as deleted. A missing key
-// is an error: the key is never created.
+// Deletes a value; a value that is not there, or a key that is not there,
+// counts as deleted. The key is never created.
 RegistryFailure delete_registry_value(RegistryHive hive, std::string_view path, std::string_view name);
 
 // Opens the key for writing without creating it.
