@@ -12,16 +12,22 @@ using namespace vh::optimizer;
 using vh::test::invoke;
 using vh::test::TempDir;
 
+std::vector<std::string> folder_paths(const ShaderCacheBases& bases) {
+    std::vector<std::string> paths;
+    for (const CacheFolder& folder : shader_cache_folders(bases)) paths.push_back(folder.path());
+    return paths;
+}
+
 TEST(ShaderCache, FoldersComeOnlyFromAbsoluteBases) {
-    EXPECT_EQ(shader_cache_folders({"/l", "/p"}), (std::vector<std::string>{
+    EXPECT_EQ(folder_paths({"/l", "/p"}), (std::vector<std::string>{
                                                       "/l/Temp/DirectX Shader Cache",
                                                       "/l/NVIDIA/DXCache",
                                                       "/l/NVIDIA/GLCache",
                                                       "/l/AMD/DxCache",
                                                       "/p/Steam/steamapps/shadercache/730",
                                                   }));
-    EXPECT_EQ(shader_cache_folders({"", "/p/"}), (std::vector<std::string>{"/p/Steam/steamapps/shadercache/730"}));
-    EXPECT_TRUE(shader_cache_folders({"relative", "C:\\Program Files (x86)"}).empty());
+    EXPECT_EQ(folder_paths({"", "/p/"}), (std::vector<std::string>{"/p/Steam/steamapps/shadercache/730"}));
+    EXPECT_TRUE(folder_paths({"relative", "C:\\Program Files (x86)"}).empty());
 }
 
 TEST(ShaderCache, MessageTellsRemovedAndFailedCounts) {
@@ -30,7 +36,8 @@ TEST(ShaderCache, MessageTellsRemovedAndFailedCounts) {
               "Удалено 0 объектов из кэша шейдеров. Запустите CS2 — шейдеры перекомпилируются автоматически.");
 }
 
-// Files of the tree outside the cache folders must survive, links or not.
+// Files outside the cache folders must survive, links or not; a cache "folder"
+// that is a file cannot be listed and counts as one failure.
 TEST(ShaderCache, EmptiesTheCacheFoldersWithoutFollowingLinks) {
     TempDir t;
     const fs::path root = t.path();
@@ -44,6 +51,9 @@ TEST(ShaderCache, EmptiesTheCacheFoldersWithoutFollowingLinks) {
     fs::create_symlink(root / "outside/keep.txt", root / "local/Temp/DirectX Shader Cache/file-link");
     fs::create_directories(root / "local/NVIDIA");
     fs::create_directory_symlink(root / "outside-cache", root / "local/NVIDIA/DXCache");
+    t.write("local/NVIDIA/GLCache", "a file cannot be listed");
+    t.write("outside-amd/DxCache/keep.bin", "keep");
+    fs::create_directory_symlink(root / "outside-amd", root / "local/AMD");
     t.write("programs/Steam/steamapps/shadercache/730/e.bin", "5");
     t.write("programs/Steam/steamapps/shadercache/730/f.bin", "6");
 
@@ -52,13 +62,14 @@ TEST(ShaderCache, EmptiesTheCacheFoldersWithoutFollowingLinks) {
                               {"ProgramFiles(x86)", (root / "programs").string()}},
                              ""});
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, R"({"name":"Clear Shader Cache","success":true,"message":"Удалено 8 объектов из кэша шейдеров. )"
-                       R"(Запустите CS2 — шейдеры перекомпилируются автоматически."})");
+    EXPECT_EQ(run.out, R"j({"name":"Clear Shader Cache","success":true,"message":"Удалено 8 объектов. )j"
+                       R"j(Не удалось удалить 1 (файлы заняты)."})j");
     EXPECT_TRUE(fs::is_empty(root / "local/Temp/DirectX Shader Cache"));
     EXPECT_TRUE(fs::is_empty(root / "programs/Steam/steamapps/shadercache/730"));
     EXPECT_TRUE(fs::exists(root / "outside/keep.txt"));
     EXPECT_TRUE(fs::exists(root / "outside-cache/keep.bin"));
     EXPECT_TRUE(fs::is_symlink(root / "local/NVIDIA/DXCache"));
+    EXPECT_TRUE(fs::exists(root / "outside-amd/DxCache/keep.bin"));
 }
 
 TEST(ShaderCache, FallsBackToProgramFilesAndNeverUsesARelativeBase) {

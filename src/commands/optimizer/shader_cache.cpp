@@ -9,9 +9,19 @@ namespace vh::optimizer {
 namespace fs = std::filesystem;
 namespace {
 
-std::string joined(std::string base, std::initializer_list<const char*> parts) {
-    for (const char* part : parts) base = platform::join_path(base, part);
-    return base;
+CacheFolder folder_below(const std::string& base, std::initializer_list<const char*> names) {
+    return {base, std::vector<std::string>(names.begin(), names.end())};
+}
+
+// False when a name below the base is a link (or cannot be looked at).
+bool reached_without_links(const CacheFolder& folder) {
+    fs::path path = folder.base;
+    for (const std::string& name : folder.below) {
+        path /= name;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(path, ec)) || ec) return false;
+    }
+    return true;
 }
 
 // Removes one entry without following a link anywhere below it.
@@ -38,24 +48,31 @@ ShaderCacheBases shader_cache_bases_from_env() {
     return bases;
 }
 
-std::vector<std::string> shader_cache_folders(const ShaderCacheBases& bases) {
-    std::vector<std::string> folders;
+std::string CacheFolder::path() const {
+    std::string out = base;
+    for (const std::string& name : below) out = platform::join_path(out, name);
+    return out;
+}
+
+std::vector<CacheFolder> shader_cache_folders(const ShaderCacheBases& bases) {
+    std::vector<CacheFolder> folders;
     const std::string& local = bases.local_app_data;
     if (fs::path(local).is_absolute()) {
-        folders.push_back(joined(local, {"Temp", "DirectX Shader Cache"}));
-        folders.push_back(joined(local, {"NVIDIA", "DXCache"}));
-        folders.push_back(joined(local, {"NVIDIA", "GLCache"}));
-        folders.push_back(joined(local, {"AMD", "DxCache"}));
+        folders.push_back(folder_below(local, {"Temp", "DirectX Shader Cache"}));
+        folders.push_back(folder_below(local, {"NVIDIA", "DXCache"}));
+        folders.push_back(folder_below(local, {"NVIDIA", "GLCache"}));
+        folders.push_back(folder_below(local, {"AMD", "DxCache"}));
     }
     if (fs::path(bases.program_files).is_absolute())
-        folders.push_back(joined(bases.program_files, {"Steam", "steamapps", "shadercache", "730"}));
+        folders.push_back(folder_below(bases.program_files, {"Steam", "steamapps", "shadercache", "730"}));
     return folders;
 }
 
-void empty_cache_folder(const std::string& folder, CleanCount& count) {
+void empty_cache_folder(const CacheFolder& folder, CleanCount& count) {
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
-    fs::directory_iterator it(folder, ec);
+    const std::string path = folder.path();
+    if (!fs::exists(fs::status(path, ec)) || !reached_without_links(folder)) return;
+    fs::directory_iterator it(path, ec);
     if (ec) {
         ++count.failed;
         return;
@@ -77,7 +94,7 @@ std::string shader_cache_message(const CleanCount& count) {
 
 TweakResult clear_shader_cache() {
     CleanCount count;
-    for (const std::string& folder : shader_cache_folders(shader_cache_bases_from_env())) empty_cache_folder(folder, count);
+    for (const CacheFolder& folder : shader_cache_folders(shader_cache_bases_from_env())) empty_cache_folder(folder, count);
     return {"Clear Shader Cache", true, shader_cache_message(count)};
 }
 
