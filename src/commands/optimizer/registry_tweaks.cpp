@@ -1,5 +1,6 @@
 #include "commands/optimizer/registry_tweaks.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 

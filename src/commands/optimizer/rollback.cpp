@@ -8,6 +8,7 @@
 #include "commands/optimizer/registry_ops.hpp"
 #include "commands/optimizer/tool_run.hpp"
 #include "commands/optimizer/tweak_keys.hpp"
+#include "platform/registry.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::optimizer {
@@ -15,12 +16,8 @@ namespace {
 
 constexpr const char* kRollbackName = "Optimizer Rollback";
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
+// Registry names compare without regard to ASCII case.
+bool equals_ignoring_case(std::string_view a, std::string_view b) { return platform::registry::same_name(a, b); }
 
 template <std::size_t N>
 bool is_one_of(std::string_view text, const std::array<std::string_view, N>& names) {
@@ -129,14 +126,13 @@ struct Replay {
     std::optional<std::string> operator()(const Note&) const { return std::nullopt; }
 };
 
-}  // namespace
-
-std::optional<std::string> replay_refusal(const OptimizerBackupEntry& entry) { return std::visit(Refusal{}, entry); }
-
+// The failure's text, or nullopt when the entry was replayed.
 std::optional<std::string> replay_entry(const OptimizerBackupEntry& entry) {
-    if (auto refusal = replay_refusal(entry)) return refusal;
+    if (auto refusal = std::visit(Refusal{}, entry)) return refusal;
     return std::visit(Replay{}, entry);
 }
+
+}  // namespace
 
 std::optional<OptimizerBackupSummary> last_optimizer_backup() {
     const std::vector<ListedBackup> listed = list_optimizer_backups();

@@ -9,19 +9,14 @@
 
 namespace vh::optimizer {
 
-// Why an entry is not replayed: it names a key, value, setting or service that
-// no tweak records, so a planted file cannot steer the rollback elsewhere.
-// nullopt for an entry a tweak can have written.
-std::optional<std::string> replay_refusal(const OptimizerBackupEntry& entry);
-
-// Replays one entry; the failure's text, or nullopt when it succeeded.
-std::optional<std::string> replay_entry(const OptimizerBackupEntry& entry);
-
 // The summary of the newest rollback file, or nullopt when there is none.
 // Throws CommandError with the listing's error.
 std::optional<OptimizerBackupSummary> last_optimizer_backup();
 
-// Replays the newest file and deletes it when every entry succeeded.
+// Replays the newest file and deletes it when every entry succeeded. Only
+// entries a tweak can have written are replayed (its keys, values, settings
+// and service), so a planted file cannot steer the rollback elsewhere; any
+// other entry fails and keeps the file.
 // Throws CommandError with the listing's error.
 TweakResult restore_last_optimizer_backup();
 
