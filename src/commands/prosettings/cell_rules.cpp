@@ -56,6 +56,7 @@ bool overflows(std::string_view text) {
     }
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
     const long long position = first < point ? (long long)(point - first) - 1 : -(long long)(first - point);
     return position + exponent > 0;
 }

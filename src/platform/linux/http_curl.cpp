@@ -68,7 +68,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         const bool interim = status >= 100 && status < 200;
         const bool followed = status >= 300 && status < 400 && status != 304 && transfer.block_has_location;
-        if (!interim && !followed) {
+        // Trailers after a chunked body end with a blank line too; the first final head counts.
+        if (!interim && !followed && !transfer.head_arrived) {
             transfer.head_arrived = true;
             transfer.head_arrived_at = Clock::now();
         }
