@@ -1,5 +1,8 @@
 #include "text/utf8.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vh::text {
 namespace {
 
@@ -36,6 +39,15 @@ std::size_t sequence_length(std::string_view s, std::size_t at, std::size_t& bad
 bool is_valid_utf8(std::string_view bytes) {
     std::size_t at = 0, bad = 0;
     while (at < bytes.size()) {
+        // Runs of ASCII, the bulk of every game file, are checked eight bytes at a time.
+        std::uint64_t word;
+        if (bytes.size() - at >= sizeof word) {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                at += sizeof word;
+                continue;
+            }
+        }
         const std::size_t n = sequence_length(bytes, at, bad);
         if (n == 0) return false;
         at += n;

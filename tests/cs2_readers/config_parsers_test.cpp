@@ -6,6 +6,13 @@ namespace {
 
 using namespace vh::cs2;
 
+template <void (*Parse)(std::string_view, SettingMap&)>
+SettingMap parsed(std::string_view text) {
+    SettingMap settings;
+    Parse(text, settings);
+    return settings;
+}
+
 TEST(ParseCfgText, Lines) {
     const struct {
         const char* text;
@@ -27,7 +34,7 @@ TEST(ParseCfgText, Lines) {
         {"\xEF\xBB\xBF" "fps_max 400", {{"\xEF\xBB\xBF" "fps_max", "400"}}},
         {"\"\" \"\"\n   \n// x\n", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_cfg_text(c.text), c.settings) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(parsed<parse_cfg_text>(c.text), c.settings) << c.text;
 }
 
 TEST(ParseVcfgText, SectionsAndBindings) {
@@ -41,7 +48,7 @@ TEST(ParseVcfgText, SectionsAndBindings) {
         "\t}\n"
         "\t\"stray\"\t\"4\"\n"
         "}\n";
-    EXPECT_EQ(parse_vcfg_text(convars), (SettingMap{{"cl_crosshairsize", "2"}, {"after_nested", "3"}}));
+    EXPECT_EQ(parsed<parse_vcfg_text>(convars), (SettingMap{{"cl_crosshairsize", "2"}, {"after_nested", "3"}}));
 
     const char* keys =
         "\"config\"\n{\n\t\"Bindings\"\n\t{\n"
@@ -49,7 +56,7 @@ TEST(ParseVcfgText, SectionsAndBindings) {
         "\t\t\"F1\"\t\t\"<unbound>\"\n"
         "\t\t\"F2\"\t\t\"<UNBOUND>\"\n"
         "\t}\n\t\"other\"\n\t{\n\t\t\"mouse1\"\t\"not a bind\"\n\t}\n}\n";
-    EXPECT_EQ(parse_vcfg_text(keys),
+    EXPECT_EQ(parsed<parse_vcfg_text>(keys),
               (SettingMap{{"bind_mouse1", "+attack"}, {"bind_f2", "<UNBOUND>"}, {"mouse1", "not a bind"}}));
 }
 
@@ -63,7 +70,7 @@ TEST(ParseVideoText, EntriesOfTheRootBlock) {
         "\t\"lonely\"\r\n"
         "\t\"inner\"\r\n\t{\r\n\t\t\"setting.gpu_level\"\t\"3\"\r\n\t}\r\n"
         "}\r\n\"after\" \"root\"\r\n";
-    EXPECT_EQ(parse_video_text(text), (SettingMap{{"version", "17"},
+    EXPECT_EQ(parsed<parse_video_text>(text), (SettingMap{{"version", "17"},
                                                   {"autoconfig", "2"},
                                                   {"setting.defaultres", "1920"},
                                                   {"setting.fullscreen", "0"}}));

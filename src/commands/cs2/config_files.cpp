@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "commands/cs2/config_parsers.hpp"
 #include "commands/cs2/current_config.hpp"
 #include "platform/env.hpp"
@@ -7,43 +9,47 @@ namespace vh::cs2 {
 
 namespace {
 
-using Parser = SettingMap (*)(std::string_view);
+using Parser = void (*)(std::string_view, SettingMap&);
 
 struct ConfigFile {
+    bool in_user_folder;
     const char* name;
     Parser parse;
 };
 
-constexpr ConfigFile game_cfg_files[] = {
-    {"config.cfg", parse_cfg_text},
-    {"autoexec.cfg", parse_cfg_text},
-};
-constexpr ConfigFile user_cfg_files[] = {
-    {"cs2_user_convars_0_slot0.vcfg", parse_vcfg_text},
-    {"cs2_user_keys_0_slot0.vcfg", parse_vcfg_text},
-    {"cs2_video.txt", parse_video_text},
+// In order of precedence: a later file's setting replaces an earlier one.
+constexpr ConfigFile config_files[] = {
+    {false, "config.cfg", parse_cfg_text},
+    {false, "autoexec.cfg", parse_cfg_text},
+    {true, "cs2_user_convars_0_slot0.vcfg", parse_vcfg_text},
+    {true, "cs2_user_keys_0_slot0.vcfg", parse_vcfg_text},
+    {true, "cs2_video.txt", parse_video_text},
 };
 
-// Lays each file's settings over `raw`, so the later file wins.
-template <std::size_t N>
-void layer_files(SettingMap& raw, const std::optional<std::string>& folder, const ConfigFile (&files)[N]) {
-    if (!folder) return;
-    for (const ConfigFile& file : files) {
-        const auto text = platform::read_text_file(platform::join_path(*folder, file.name));
-        if (!text) continue;
-        SettingMap layer = file.parse(*text);
-        layer.merge(raw);  // moves over only the names this file does not set
-        raw = std::move(layer);
-    }
+std::size_t count_lines(std::string_view text) {
+    std::size_t lines = 1;
+    for (const char* at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
+        ++lines;
+    return lines;
 }
 
 }  // namespace
 
 CurrentConfig read_game_config(const std::optional<std::string>& cfg_path,
                                const std::optional<std::string>& userdata_cfg_path) {
+    std::optional<std::string> texts[std::size(config_files)];
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < std::size(config_files); ++i) {
+        const auto& folder = config_files[i].in_user_folder ? userdata_cfg_path : cfg_path;
+        if (!folder) continue;
+        texts[i] = platform::read_text_file(platform::join_path(*folder, config_files[i].name));
+        if (texts[i]) lines += count_lines(*texts[i]);
+    }
     SettingMap raw;
-    layer_files(raw, cfg_path, game_cfg_files);
-    layer_files(raw, userdata_cfg_path, user_cfg_files);
+    raw.reserve(lines);  // an upper bound: every setting takes a line
+    for (std::size_t i = 0; i < std::size(config_files); ++i)
+        if (texts[i]) config_files[i].parse(*texts[i], raw);
     return build_current_config(std::move(raw));
 }
 

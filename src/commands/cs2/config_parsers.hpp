@@ -1,6 +1,7 @@
 #pragma once
-// Parsers of the game's configuration texts. Each gives its settings by
-// lower-cased name; within one text a later line replaces an earlier value.
+// Parsers of the game's configuration texts. Each lays the text's settings,
+// by lower-cased name, over `settings`: a later line, like a later file,
+// replaces an earlier value of the same name.
 
 #include <string_view>
 
@@ -10,14 +11,14 @@ namespace vh::cs2 {
 
 // config.cfg and autoexec.cfg: "name value", a lone name (value "1") and
 // "bind key command" (stored as "bind_" + key). A "//" anywhere ends the line.
-SettingMap parse_cfg_text(std::string_view text);
+void parse_cfg_text(std::string_view text, SettingMap& settings);
 
 // The user's convars and keys files: two-token entries directly inside a
 // section block; a "bindings" section stores its entries as "bind_" + key and
-// drops keys set to "<unbound>".
-SettingMap parse_vcfg_text(std::string_view text);
+// leaves out keys set to "<unbound>".
+void parse_vcfg_text(std::string_view text, SettingMap& settings);
 
 // cs2_video.txt: every two-token line directly inside the root block.
-SettingMap parse_video_text(std::string_view text);
+void parse_video_text(std::string_view text, SettingMap& settings);
 
 }  // namespace vh::cs2

@@ -3,7 +3,7 @@
 // them; every value is the text found in the game's files, null when absent.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +54,8 @@ struct HudConfig {
 };
 VH_JSON_RECORD(HudConfig, color, scale, safezone_x, safezone_y, radar_scale, radar_rotate)
 
-// Setting name (lower case) to value text.
-using SettingMap = std::map<std::string, std::string>;
+// Setting name (lower case) to value text; the order of names carries no meaning.
+using SettingMap = std::unordered_map<std::string, std::string>;
 
 struct CurrentConfig {
     CrosshairConfig crosshair;

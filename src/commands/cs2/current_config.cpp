@@ -76,12 +76,11 @@ CurrentConfig build_current_config(SettingMap raw) {
     config.crosshair = pick(raw, crosshair_sources);
     config.video = pick(raw, video_sources);
     config.hud = pick(raw, hud_sources);
-    // The map is ordered, so every "bind_..." name sits in one run.
-    for (auto it = raw.lower_bound(std::string(bind_prefix)); it != raw.end() && it->first.starts_with(bind_prefix);
-         ++it) {
-        std::string_view key = it->first;
+    for (const auto& [name, value] : raw) {
+        std::string_view key = name;
+        if (!key.starts_with(bind_prefix)) continue;
         while (key.starts_with(bind_prefix)) key.remove_prefix(bind_prefix.size());
-        config.binds.insert_or_assign(to_upper_full(key), it->second);
+        config.binds.insert_or_assign(to_upper_full(key), value);
     }
     config.raw = std::move(raw);
     return config;

@@ -18,33 +18,47 @@ char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c
 
 using Mapper = void (*)(const char*, uint32_t, icu::StringPiece, icu::ByteSink&, icu::Edits*, UErrorCode&);
 
-std::string map_with_icu(std::string_view utf8, Mapper mapper) {
-    std::string out;
-    out.reserve(utf8.size());
+void append_with_icu(std::string& out, std::string_view utf8, Mapper mapper) {
+    const std::size_t before = out.size();
     icu::StringByteSink<std::string> sink(&out);
     UErrorCode status = U_ZERO_ERROR;
     mapper("", 0, icu::StringPiece(utf8.data(), int32_t(utf8.size())), sink, nullptr, status);
     // Input is valid UTF-8 (files are checked on read), so a failure is not expected;
     // the unchanged text is the sound answer if it happens.
-    if (U_FAILURE(status)) return std::string(utf8);
-    return out;
+    if (U_FAILURE(status)) out.replace(before, std::string::npos, utf8);
 }
 
 }  // namespace
 
 // ASCII text maps the same under full Unicode rules, and nearly every name is
 // ASCII, so ICU is only asked about the rest.
+void append_lower_full(std::string& out, std::string_view utf8) {
+    const std::size_t at = out.size();
+    out.resize(at + utf8.size());
+    char* lowered = out.data() + at;
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out.resize(at);
+            return append_with_icu(out, utf8, icu::CaseMap::utf8ToLower);
+        }
+        *lowered++ = ascii_lower(c);
+    }
+}
+
 std::string to_lower_full(std::string_view utf8) {
-    if (!is_ascii(utf8)) return map_with_icu(utf8, icu::CaseMap::utf8ToLower);
-    std::string out(utf8);
-    for (char& c : out) c = ascii_lower(c);
+    std::string out;
+    append_lower_full(out, utf8);
     return out;
 }
 
 std::string to_upper_full(std::string_view utf8) {
-    if (!is_ascii(utf8)) return map_with_icu(utf8, icu::CaseMap::utf8ToUpper);
-    std::string out(utf8);
-    for (char& c : out) c = ascii_upper(c);
+    std::string out;
+    if (!is_ascii(utf8)) {
+        append_with_icu(out, utf8, icu::CaseMap::utf8ToUpper);
+    } else {
+        out.resize(utf8.size());
+        std::transform(utf8.begin(), utf8.end(), out.begin(), ascii_upper);
+    }
     return out;
 }
 
