@@ -75,10 +75,13 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
         const auto config = invoke(
             "read_current_config", R"({"cfgPath":")" + game_cfg + R"(","userdataCfgPath":")" + user_cfg + R"("})");
         EXPECT_EQ(config.exit_code, 0);
-        EXPECT_NE(config.out.find(R"("crosshair":{"style":null,"size":"2",)"), std::string::npos) << config.out;
-        EXPECT_NE(config.out.find(R"("binds":{"MOUSE1":"+attack"})"), std::string::npos) << config.out;
-        EXPECT_NE(config.out.find(R"("raw":{"bind_mouse1":"+attack","cl_crosshairsize":"2"}})"), std::string::npos)
-            << config.out;
+        const auto answer = vh::json::parse(config.out);
+        EXPECT_EQ(answer.find("crosshair")->find("size")->as_string(), "2");
+        EXPECT_EQ(answer.find("binds")->find("MOUSE1")->as_string(), "+attack");
+        const auto& raw = answer.find("raw")->as_object();
+        EXPECT_EQ(raw.size(), 2u);
+        EXPECT_EQ(answer.find("raw")->find("cl_crosshairsize")->as_string(), "2");
+        EXPECT_EQ(answer.find("raw")->find("bind_mouse1")->as_string(), "+attack");
     }
 }
 
