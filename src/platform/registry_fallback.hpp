@@ -4,6 +4,7 @@
 // Software\Valve\Steam, the running system for HKLM
 // SOFTWARE\Microsoft\Windows NT\CurrentVersion.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ std::optional<FallbackKey> steam_registry_key(std::string_view vdf_text, std::st
 // HKLM keys of the operating system (CurrentVersion: build, version numbers)
 // from /etc/os-release and the kernel release under $VARNHOLT_SYSROOT.
 std::optional<FallbackKey> os_fallback_key(std::string_view path);
+
+// The CurrentVersion key from os-release fields and the kernel release:
+// ProductName, CurrentBuildNumber and CurrentBuild (the kernel release),
+// CurrentMajorVersionNumber and CurrentMinorVersionNumber (from VERSION_ID).
+std::optional<FallbackKey> current_version_key(const std::map<std::string, std::string>& os_release,
+                                               const std::optional<std::string>& kernel_release);
 
 // The names of a key path, empty names dropped ("A\\B\\" gives A, B).
 std::vector<std::string_view> split_key_path(std::string_view path);

@@ -1,15 +1,20 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// get_system_info: one fresh sampler reading, two processor and adapter
+// queries and the system's version; runs in its own task.
 #include <string>
-#include <vector>
 
+#include "commands/system/system_info.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/processor_topology.hpp"
 
 namespace vh::commands {
 
-std::string get_system_info(CommandContext& ctx) {
-    (void)ctx;
-    throw CommandError("not built yet: get_system_info");
+std::string get_system_info(CommandContext&) {
+    auto sampler = platform::make_system_sampler(platform::SamplerContents::processor_and_memory);
+    sampler->refresh_processor_load();
+    sampler->refresh_memory();
+    const system_info::Sources sources{*sampler, platform::physical_core_count(), platform::wmi::system_wmi(),
+                                       platform::registry::system_registry(), platform::operating_system_name()};
+    return json::to_text(system_info::collect_system_info(sources));
 }
 
 }  // namespace vh::commands
