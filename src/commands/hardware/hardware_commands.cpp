@@ -1,9 +1,9 @@
 // analyze_hardware and recommend_video_settings.
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "commands/hardware/run_hardware_analysis.hpp"
+#include "commands/hardware/video_recommendation.hpp"
 #include "lib/command_handlers.hpp"
 
 namespace vh::commands {
@@ -17,8 +17,8 @@ std::string analyze_hardware(CommandContext&) {
 }
 
 std::string recommend_video_settings(CommandContext& ctx) {
-    (void)ctx.args.required<json::Value>("analysis");
-    throw CommandError("not built yet: recommend_video_settings");
+    const auto analysis = ctx.args.required<hardware::HardwareAnalysis>("analysis");
+    return json::to_text(hardware::recommend_video_settings(analysis));
 }
 
 }  // namespace vh::commands
