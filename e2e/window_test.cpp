@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST(RealWindow, EventsReachListenersUntilTheyUnlisten) {
         await new Promise((r) => setTimeout(r, 300));
         return received;)");
     EXPECT_EQ(text(run.result), R"([{"file":"autoexec.cfg","kind":"modify"}])");
+}
+
+TEST(RealWindow, NewWindowLinksOpenInTheSystemHandlerAndThePageStays) {
+    TempDir home;
+    // A stand-in default browser for http(s) addresses, found through GIO.
+    const auto browser = home.write("fake-browser", "#!/bin/sh\necho \"$1\" >> \"$HOME/opened.txt\"\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    home.write("data/applications/fake-browser.desktop",
+               "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + browser.string() +
+                   " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
+    home.write("config/mimeapps.list",
+               "[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n"
+               "x-scheme-handler/http=fake-browser.desktop\n");
+    const WindowRun run = run_window(home, R"(
+        const click = (href, target) => {
+          const a = document.createElement("a");
+          a.href = href;
+          if (target) a.target = target;
+          const inner = document.createElement("span");
+          a.appendChild(inner);
+          document.body.appendChild(a);
+          inner.click();
+        };
+        click("https://example.org/opened", "_blank");
+        click("https://example.org/same-window");
+        click("ftp://example.org/other-scheme", "_blank");
+        await new Promise((r) => setTimeout(r, 1500));
+        return location.origin + location.pathname;)");
+    EXPECT_EQ(text(run.result), R"("varnholt://localhost/")");
+    EXPECT_EQ(vh::test::read_all(home.path() / "opened.txt"), "https://example.org/opened\n");
 }
 
 TEST(RealWindow, LocalStorageSurvivesARestart) {
