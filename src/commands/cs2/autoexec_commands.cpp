@@ -9,17 +9,12 @@
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
 #include "platform/file_copy.hpp"
+#include "platform/file_status.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
 namespace {
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    [[maybe_unused]] auto status = std::filesystem::status(path, ec);
-    return !ec;
-}
 
 // The lines joined by LF. A line break inside a line would smuggle in a line
 // the caller did not send, so such a line is refused.
@@ -41,14 +36,14 @@ std::string write_autoexec(CommandContext& ctx) {
     auto lines = ctx.args.required<std::vector<std::string>>("lines");
     std::string text = autoexec_text(lines);
 
-    if (!exists(cfg_path)) {
+    if (!platform::path_exists(cfg_path)) {
         std::error_code ec;
         std::filesystem::create_directories(cfg_path, ec);
         if (ec) throw CommandError("Cannot create cfg dir: " + platform::os_error_text(ec.value()));
     }
     std::string target = platform::join_path(cfg_path, "autoexec.cfg");
 
-    if (exists(target)) {
+    if (platform::path_exists(target)) {
         std::string folder = cs2::backups_dir();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -71,7 +66,7 @@ std::string write_autoexec(CommandContext& ctx) {
 std::string restore_backup(CommandContext& ctx) {
     auto backup_path = ctx.args.required<std::string>("backupPath");
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
-    if (!exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
+    if (!platform::path_exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
     try {
         platform::copy_file(backup_path, platform::join_path(cfg_path, "autoexec.cfg"));
     } catch (const platform::FileError& e) {

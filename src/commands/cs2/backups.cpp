@@ -8,6 +8,7 @@
 #include "platform/env.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/file_created.hpp"
+#include "platform/file_status.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
@@ -45,10 +46,9 @@ std::string copy_into_backups(const std::string& source, const std::string& fold
 
 std::vector<BackupFileInfo> list_backup_files(const std::string& folder) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    [[maybe_unused]] auto status = fs::status(folder, ec);
-    if (ec) return {};
+    if (!platform::path_exists(folder)) return {};
 
+    std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) throw CommandError("Failed to read backup directory: " + platform::os_error_text(ec.value()));
 

@@ -1,28 +1,77 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// The game's Steam launch options in localconfig.vdf, and whether Steam's cloud
+// synchronisation is on for the game.
 #include <string>
-#include <vector>
 
+#include "commands/cs2/launch_options.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/env.hpp"
+#include "platform/file_copy.hpp"
+#include "platform/file_status.hpp"
+#include "platform/files.hpp"
+#include "platform/registry.hpp"
+#include "text/utf8.hpp"
 
 namespace vh::commands {
+namespace {
+
+std::string localconfig_path(const std::string& steam_path, const std::string& steam_id) {
+    using platform::join_path;
+    return join_path(join_path(join_path(join_path(steam_path, "userdata"), steam_id), "config"), "localconfig.vdf");
+}
+
+// The file as UTF-8 text; throws CommandError `prefix` + cause.
+std::string read_vdf(const std::string& path, const std::string& prefix) {
+    std::string bytes;
+    try {
+        bytes = platform::read_file(path);
+    } catch (const platform::FileError& e) {
+        throw CommandError(prefix + e.what());
+    }
+    if (!text::is_valid_utf8(bytes)) throw CommandError(prefix + "stream did not contain valid UTF-8");
+    return bytes;
+}
+
+}  // namespace
 
 std::string get_cs2_launch_options(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("steamPath");
-    (void)ctx.args.required<std::string>("steamId");
-    throw CommandError("not built yet: get_cs2_launch_options");
+    auto steam_path = ctx.args.required<std::string>("steamPath");
+    auto steam_id = ctx.args.required<std::string>("steamId");
+    std::string path = localconfig_path(steam_path, steam_id);
+    if (!platform::path_exists(path)) return "null";
+    return json::to_text(cs2::find_launch_options(read_vdf(path, "Cannot read localconfig.vdf: ")));
 }
 
 std::string set_cs2_launch_options(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("steamPath");
-    (void)ctx.args.required<std::string>("steamId");
-    (void)ctx.args.required<std::string>("options");
-    throw CommandError("not built yet: set_cs2_launch_options");
+    auto steam_path = ctx.args.required<std::string>("steamPath");
+    auto steam_id = ctx.args.required<std::string>("steamId");
+    auto options = ctx.args.required<std::string>("options");
+    if (cs2::launch_options_unstorable(options))
+        throw CommandError("Launch options cannot contain double quotes, line breaks or control characters");
+
+    std::string path = localconfig_path(steam_path, steam_id);
+    if (!platform::path_exists(path)) throw CommandError("localconfig.vdf not found at " + text::to_utf8_lossy(path));
+    std::string text = read_vdf(path, "Read error: ");
+    try {
+        platform::copy_file(path, path + ".bak");
+    } catch (const platform::FileError&) {
+        // Without a fresh copy the change still goes on.
+    }
+    std::optional<std::string> changed = cs2::with_launch_options(text, options);
+    if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
+    try {
+        platform::write_file(path, *changed);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write error: ") + e.what());
+    }
+    return "null";
 }
 
 std::string check_steam_cloud_sync(CommandContext& ctx) {
     (void)ctx;
-    throw CommandError("not built yet: check_steam_cloud_sync");
+    using namespace platform::registry;
+    Opened app = system_registry().open(Hive::current_user, "Software\\Valve\\Steam\\Apps\\730", Access::read);
+    bool on = app.key && app.key->read_dword("Cloud") == 1u;
+    return on ? "true" : "false";
 }
 
 }  // namespace vh::commands

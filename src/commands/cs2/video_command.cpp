@@ -1,16 +1,63 @@
-// Placeholder bodies: arguments are read as the command table says; the work
-// answers that it is not built yet.
+// Merges video settings into the Steam profile's cs2_video.txt, keeping a copy
+// of the previous file in cs2_video.txt.bak.
+#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "commands/cs2/video_settings.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/env.hpp"
+#include "platform/file_copy.hpp"
+#include "platform/file_status.hpp"
+#include "platform/files.hpp"
+#include "text/utf8.hpp"
 
 namespace vh::commands {
+namespace {
+
+// The settings of an existing file. A file that cannot be read as UTF-8 text
+// stops the call: rewriting it from an empty list would drop every setting
+// the player had.
+cs2::VideoSettings read_existing_settings(const std::string& video) {
+    std::string bytes;
+    try {
+        bytes = platform::read_file(video);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Cannot read cs2_video.txt: ") + e.what());
+    }
+    if (!text::is_valid_utf8(bytes)) throw CommandError("Cannot read cs2_video.txt: stream did not contain valid UTF-8");
+    return cs2::parse_video_settings(bytes);
+}
+
+}  // namespace
 
 std::string write_video_config(CommandContext& ctx) {
-    (void)ctx.args.required<std::string>("userdataCfgPath");
-    (void)ctx.args.required<json::Value>("config");
-    throw CommandError("not built yet: write_video_config");
+    auto folder = ctx.args.required<std::string>("userdataCfgPath");
+    auto config = ctx.args.required<cs2::VideoConfigInput>("config");
+
+    if (!platform::path_exists(folder)) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw CommandError("Cannot create dir: " + platform::os_error_text(ec.value()));
+    }
+    std::string video = platform::join_path(folder, "cs2_video.txt");
+
+    const bool exists = platform::path_exists(video);
+    cs2::VideoSettings settings = exists ? read_existing_settings(video) : cs2::fresh_video_settings();
+    if (exists) {
+        try {
+            platform::copy_file(video, video + ".bak");
+        } catch (const platform::FileError&) {
+            // Without a fresh copy the write still goes on.
+        }
+    }
+
+    cs2::merge_video_config(settings, config);
+    try {
+        platform::write_file(video, cs2::render_video_settings(settings));
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
+    return json::to_text(text::to_utf8_lossy(video));
 }
 
 }  // namespace vh::commands
