@@ -49,9 +49,11 @@ TEST(ScanSteamProfiles, UsersWithACfgFolder) {
     make_timed_file(dir, before_1970, "cs2_video.txt", -5);
     std::filesystem::create_directories(dir.path() / "Steam/userdata/444/730/local");  // no cfg below
     dir.write("Steam/userdata/notes.txt", "");
+    make_user(dir, "Steam", "\xFF");  // a folder name that is not UTF-8 is answered with U+FFFD
 
     const auto profiles = scan_steam_profiles((dir.path() / "Steam").string());
-    EXPECT_EQ(ids(profiles), (std::vector<std::string>{"222", "111", "333", "untimed"}));
+    EXPECT_EQ(ids(profiles), (std::vector<std::string>{"222", "111", "333", "untimed", "\xEF\xBF\xBD"}));
+    EXPECT_EQ(profiles[4].userdata_cfg_path, dir.str() + "/Steam/userdata/\xEF\xBF\xBD/730/local/cfg");
     EXPECT_EQ(profiles[0].last_modified_unix, 1'750'000'000u);
     EXPECT_EQ(profiles[0].userdata_cfg_path, newer.string());
     EXPECT_EQ(profiles[2].last_modified_unix, std::nullopt);

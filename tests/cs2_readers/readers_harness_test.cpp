@@ -38,9 +38,12 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
     const struct {
         const char* real_root;   // relative to HOME
         const char* shown_root;  // the root as the answer names it
+        bool linked;             // ~/.steam/steam links to the real root
     } layouts[] = {
-        {".local/share/Steam", ".local/share/Steam"},
-        {".steam/debian-installation", ".steam/steam"},
+        {".local/share/Steam", ".local/share/Steam", true},
+        {".steam/debian-installation", ".steam/steam", true},
+        {".var/app/com.valvesoftware.Steam/.local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+         false},
     };
     for (const auto& layout : layouts) {
         TempDir dir;
@@ -51,8 +54,10 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
                   "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + root +
                       "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() +
                       "/games/SteamLibrary\"\n\t}\n}\n");
-        std::filesystem::create_directories(dir.path() / ".steam");
-        std::filesystem::create_directory_symlink(root, dir.path() / ".steam/steam");
+        if (layout.linked) {
+            std::filesystem::create_directories(dir.path() / ".steam");
+            std::filesystem::create_directory_symlink(root, dir.path() / ".steam/steam");
+        }
         const auto older = make_user(dir, layout.real_root, "1001");
         const auto newer = make_user(dir, layout.real_root, "2002");
         make_timed_file(dir, older, "cs2_video.txt", 1'700'000'000);
