@@ -1,3 +1,4 @@
+// The I/O half of reading the configuration: the five files, in their order.
 #include <cstring>
 
 #include "commands/cs2/config_parsers.hpp"

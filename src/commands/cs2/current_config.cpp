@@ -59,6 +59,7 @@ constexpr std::array<FieldSource<HudConfig>, 6> hud_sources{{
     {&HudConfig::radar_scale, "cl_radar_scale"},
     {&HudConfig::radar_rotate, "cl_radar_rotate"},
 }};
+
 template <class R, std::size_t N>
 R pick(const SettingMap& raw, const std::array<FieldSource<R>, N>& sources) {
     R record{};
