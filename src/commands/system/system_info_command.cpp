@@ -4,7 +4,7 @@
 
 #include "commands/system/system_info.hpp"
 #include "lib/command_handlers.hpp"
-#include "platform/processor_topology.hpp"
+#include "platform/system_identity.hpp"
 
 namespace vh::commands {
 

@@ -1,6 +1,7 @@
 #include "platform/linux/os_release.hpp"
 
 #include "platform/files.hpp"
+#include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"
 
 namespace vh::platform::os_release {
@@ -19,19 +20,13 @@ std::string unquoted(std::string_view value) {
     return out;
 }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::map<std::string, std::string> parse(std::string_view text) {
     std::map<std::string, std::string> fields;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = trim(text.substr(0, end));
+        std::string_view line = sysfs::trim(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty() || line.front() == '#') continue;
         const std::size_t eq = line.find('=');
@@ -50,7 +45,7 @@ std::map<std::string, std::string> read(const std::string& root) {
 std::optional<std::string> kernel_release(const std::string& root) {
     std::optional<std::string> text = read_text_file(under_root(root, "/proc/sys/kernel/osrelease"));
     if (!text) return std::nullopt;
-    std::string release(trim(*text));
+    std::string release(sysfs::trim(*text));
     if (release.empty()) return std::nullopt;
     return release;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The system's logical-processor information: how many physical cores it has.
+// What the system tells of itself: its physical cores and its name.
 
 #include <cstdint>
 #include <string>
