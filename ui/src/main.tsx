@@ -1,6 +1,9 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { fitWindowToWorkArea } from "./shell/fitWindowToWorkArea";
+import { I18nextProvider } from "react-i18next";
+import { BrowserRouter } from "react-router-dom";
+import { i18n } from "./i18n/i18n";
+import { AppRoutes } from "./shell/AppRoutes";
 import "./styles/index.css";
 
 const root = document.getElementById("root");
@@ -8,7 +11,10 @@ if (!root) throw new Error("Root element not found");
 
 createRoot(root).render(
   <StrictMode>
-    <main className="p-6">Varnholt</main>
+    <I18nextProvider i18n={i18n}>
+      <BrowserRouter>
+        <AppRoutes />
+      </BrowserRouter>
+    </I18nextProvider>
   </StrictMode>,
 );
-void fitWindowToWorkArea();

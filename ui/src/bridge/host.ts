@@ -1,5 +1,6 @@
-// The desktop host's page-side internals, injected before the page's scripts run.
-// Absent in an ordinary browser, where the bridge answers sample values instead.
+// The desktop host's page-side internals, a frozen global the host injects into the
+// app's top frame before any page script runs. Absent in an ordinary browser, where
+// the bridge answers sample values instead.
 
 export interface PhysicalPosition {
   x: number;
@@ -20,25 +21,36 @@ export interface Monitor {
 }
 
 export interface HostWindow {
-  setSize(width: number, height: number): Promise<void>;
-  center(): Promise<void>;
-  show(): Promise<void>;
-  minimize(): Promise<void>;
-  close(): Promise<void>;
   currentMonitor(): Promise<Monitor | null>;
+  /** Logical pixels. */
+  setSize(width: number, height: number): Promise<unknown>;
+  center(): Promise<unknown>;
+  show(): Promise<unknown>;
+  minimize(): Promise<unknown>;
+  /** Ends the application. */
+  close(): Promise<unknown>;
 }
 
 export interface DialogOptions {
   directory?: boolean;
   title?: string;
+  multiple?: boolean;
+  defaultPath?: string;
+}
+
+export interface HostEvent {
+  event: string;
+  id: number;
+  payload: unknown;
 }
 
 export interface HostInternals {
-  invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
-  listen(event: string, handler: (payload: unknown) => void): Promise<() => void>;
-  currentWindow(): HostWindow;
-  openDialog(options: DialogOptions): Promise<string | null>;
-  openExternal(url: string): Promise<void>;
+  /** Rejects with the error text as a plain string. */
+  invoke(command: string, args?: object): Promise<unknown>;
+  listen(event: string, handler: (event: HostEvent) => void): Promise<() => Promise<void>>;
+  window: HostWindow;
+  dialog: { open(options?: DialogOptions): Promise<string | string[] | null> };
+  shell: { open(url: string): Promise<unknown> };
 }
 
 declare global {
@@ -47,9 +59,14 @@ declare global {
   }
 }
 
+/** Marks an element as a window drag region; buttons, links and fields inside stay clickable. */
+export const DRAG_REGION_ATTRIBUTE = "data-varnholt-drag-region";
+/** Keeps an element inside a drag region clickable. */
+export const NO_DRAG_ATTRIBUTE = "data-varnholt-no-drag";
+
 export function hostInternals(): HostInternals | undefined {
   return typeof window === "undefined" ? undefined : window.__VARNHOLT_HOST__;
 }
 
-/** Fixed for the life of the page: the host injects its object before any script runs. */
-export const isDesktopShell: boolean = hostInternals() !== undefined;
+/** Fixed for the life of the page. */
+export const isDesktopShell: boolean = typeof window !== "undefined" && "__VARNHOLT_HOST__" in window;

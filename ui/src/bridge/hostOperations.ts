@@ -1,0 +1,38 @@
+import { hostInternals, isDesktopShell, type DialogOptions, type HostWindow, type Monitor } from "./host";
+
+/** The window that shows the page, or null outside the desktop shell. */
+export function currentWindow(): HostWindow | null {
+  return isDesktopShell ? (hostInternals()?.window ?? null) : null;
+}
+
+export async function currentMonitor(): Promise<Monitor | null> {
+  return (await currentWindow()?.currentMonitor()) ?? null;
+}
+
+/** The host's file dialog: the chosen path, or null when cancelled or outside the desktop shell. */
+export async function openDialog(options: DialogOptions): Promise<string | string[] | null> {
+  const host = hostInternals();
+  return isDesktopShell && host ? host.dialog.open(options) : null;
+}
+
+/** Opens an address with the system's default handler (a new browser tab outside the shell). */
+export async function openExternal(url: string): Promise<void> {
+  const host = hostInternals();
+  if (isDesktopShell && host) {
+    await host.shell.open(url);
+    return;
+  }
+  window.open(url, "_blank", "noopener,noreferrer");
+}
+
+export type Unlisten = () => void;
+
+/** Subscribes to a back-end event from any sender; outside the shell nothing ever arrives. */
+export async function listen(event: string, handler: (payload: unknown) => void): Promise<Unlisten> {
+  const host = hostInternals();
+  if (!isDesktopShell || !host) return () => {};
+  const stop = await host.listen(event, (message) => handler(message.payload));
+  return () => void stop().catch(() => {});
+}
+
+export const CONFIG_CHANGED_EVENT = "cs2://config-changed";

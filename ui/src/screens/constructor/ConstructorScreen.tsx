@@ -1,0 +1,5 @@
+import { ScreenPlaceholder } from "../../shell/ScreenPlaceholder";
+
+export function ConstructorScreen() {
+  return <ScreenPlaceholder titleKey="nav.constructor" />;
+}

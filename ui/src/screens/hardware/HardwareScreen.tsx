@@ -1,0 +1,5 @@
+import { ScreenPlaceholder } from "../../shell/ScreenPlaceholder";
+
+export function HardwareScreen() {
+  return <ScreenPlaceholder titleKey="nav.hardware" />;
+}

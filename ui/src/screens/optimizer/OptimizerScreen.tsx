@@ -1,0 +1,5 @@
+import { ScreenPlaceholder } from "../../shell/ScreenPlaceholder";
+
+export function OptimizerScreen() {
+  return <ScreenPlaceholder titleKey="nav.optimizer" />;
+}

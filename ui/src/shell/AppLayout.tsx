@@ -1,0 +1,53 @@
+import { useEffect, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { Outlet, useLocation } from "react-router-dom";
+import { Toaster } from "sonner";
+import { i18n } from "../i18n/i18n";
+import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
+import { useThemeStore } from "../stores/themeStore";
+import { UpdateBanner } from "../update/UpdateBanner";
+import type { UpdateManifest } from "../update/updateCheck";
+import { startUpdateNotice } from "../update/updateNotice";
+import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
+import { loadGameAtStartup } from "./loadGameAtStartup";
+import { Sidebar } from "./Sidebar";
+import { TitleBar } from "./TitleBar";
+
+export const TOAST_MS = 4000;
+
+/** The frame around every screen; runs the start-up tasks on its first mount. */
+export function AppLayout() {
+  const [update, setUpdate] = useState<UpdateManifest | null>(null);
+  const theme = useThemeStore((s) => s.theme);
+  const { i18n: react } = useTranslation();
+  const { pathname } = useLocation();
+
+  useEffect(() => {
+    void fitWindowToWorkArea();
+    void loadGameAtStartup();
+    void startUpdateNotice(setUpdate, i18n.t("common.download"));
+  }, []);
+
+  useEffect(() => {
+    document.documentElement.classList.toggle("light", theme === "light");
+  }, [theme]);
+
+  useEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
+
+  return (
+    <>
+      <div aria-hidden className="shell-backdrop" />
+      <div className="relative flex h-screen w-screen overflow-hidden">
+        <Sidebar />
+        <div className="flex min-w-0 flex-1 flex-col">
+          <TitleBar />
+          {update && <UpdateBanner manifest={update} />}
+          <main className="flex-1 overflow-auto p-6">
+            <Outlet />
+          </main>
+        </div>
+      </div>
+      <Toaster position="bottom-right" visibleToasts={3} duration={TOAST_MS} richColors />
+    </>
+  );
+}

@@ -1,0 +1,75 @@
+import { create } from "zustand";
+import { persist } from "zustand/middleware";
+import { mergeStored, readTextMap, versionZeroStorage } from "./persistence";
+
+export type Binds = Record<string, string>;
+
+export const DEFAULT_BINDS: Readonly<Binds> = {
+  W: "+forward",
+  S: "+back",
+  A: "+moveleft",
+  D: "+moveright",
+  SPACE: "+jump",
+  CTRL: "+duck",
+  SHIFT: "+speed",
+  MOUSE1: "+attack",
+  MOUSE2: "+attack2",
+  R: "+reload",
+  E: "+use",
+  G: "drop",
+  B: "buymenu",
+  M: "teammenu",
+  TAB: "+showscores",
+  ESCAPE: "cancelselect",
+};
+
+interface BindsData {
+  binds: Binds;
+}
+
+interface BindsState extends BindsData {
+  setBinding: (key: string, command: string) => void;
+  removeBinding: (key: string) => void;
+  importBinds: (binds: Binds) => void;
+  replaceBinds: (binds: Binds) => void;
+  reset: () => void;
+  getConflicts: () => Record<string, string[]>;
+}
+
+const upperCased = (binds: Binds): Binds =>
+  Object.fromEntries(Object.entries(binds).map(([key, command]) => [key.toUpperCase(), command]));
+
+/** Commands bound to two or more keys, each with its keys in the order of the binds map. */
+export function findConflicts(binds: Binds): Record<string, string[]> {
+  const keysByCommand = new Map<string, string[]>();
+  for (const [key, command] of Object.entries(binds)) {
+    const keys = keysByCommand.get(command);
+    if (keys) keys.push(key);
+    else keysByCommand.set(command, [key]);
+  }
+  return Object.fromEntries([...keysByCommand].filter(([, keys]) => keys.length > 1));
+}
+
+export const useBindsStore = create<BindsState>()(
+  persist(
+    (set, get) => ({
+      binds: { ...DEFAULT_BINDS },
+      setBinding: (key, command) => set({ binds: { ...get().binds, [key.toUpperCase()]: command } }),
+      removeBinding: (key) => {
+        const binds = { ...get().binds };
+        delete binds[key.toUpperCase()];
+        set({ binds });
+      },
+      importBinds: (binds) => set({ binds: { ...get().binds, ...upperCased(binds) } }),
+      replaceBinds: (binds) => set({ binds: upperCased(binds) }),
+      reset: () => set({ binds: { ...DEFAULT_BINDS } }),
+      getConflicts: () => findConflicts(get().binds),
+    }),
+    {
+      name: "binds-storage",
+      storage: versionZeroStorage<BindsData>(),
+      partialize: ({ binds }) => ({ binds }),
+      merge: (stored, current) => mergeStored<BindsData, BindsState>(stored, current, { binds: readTextMap }),
+    },
+  ),
+);
