@@ -17,11 +17,86 @@ describe("shell in browser mode", () => {
     await server?.close();
   });
 
-  it("renders the page without script errors", async () => {
-    const { context, page, errors } = await openPage(browser);
-    await page.goto(server.url + "/");
-    await page.getByText("Varnholt").first().waitFor();
-    assert.deepEqual(errors, []);
-    await context.close();
-  });
+  async function withPage(options, body) {
+    const { context, page, errors } = await openPage(browser, options);
+    try {
+      await body(page);
+      assert.deepEqual(errors.map(String), []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  it("opens in Russian, navigates between screens and renders unknown paths as Not Found", () =>
+    withPage({ locale: "ru-RU" }, async (page) => {
+      await page.goto(server.url + "/");
+      await page.getByRole("heading", { name: "Обзор" }).waitFor();
+      await page.getByRole("link", { name: "Бинды" }).click();
+      await page.getByRole("heading", { name: "Бинды" }).waitFor();
+      assert.equal(new URL(page.url()).pathname, "/binds");
+      assert.equal(await page.getByRole("link", { name: "Бинды" }).getAttribute("aria-current"), "page");
+      assert.equal(await page.getByRole("link", { name: "Обзор" }).getAttribute("aria-current"), null);
+
+      await page.goto(server.url + "/settings");
+      await page.getByRole("heading", { name: "Настройки" }).waitFor();
+      await page.goto(server.url + "/nowhere");
+      await page.getByText("Not Found").waitFor();
+      await page.getByRole("link", { name: "Про-игроки" }).waitFor();
+    }));
+
+  it("switches to English and back, and remembers the language across restarts", () =>
+    withPage({ locale: "ru-RU" }, async (page) => {
+      await page.goto(server.url + "/hardware");
+      await page.getByRole("button", { name: "EN" }).click();
+      await page.getByRole("heading", { name: "Hardware" }).waitFor();
+      assert.equal(await page.evaluate(() => localStorage.getItem("varnholt.app.lang")), "en");
+      await page.getByRole("link", { name: "Pro Players" }).waitFor();
+      assert.equal(await page.getByRole("button", { name: "Minimize" }).getAttribute("title"), "Minimize");
+
+      await page.reload();
+      await page.getByRole("heading", { name: "Hardware" }).waitFor();
+      await page.getByRole("button", { name: "RU" }).click();
+      await page.getByRole("heading", { name: "Железо" }).waitFor();
+      assert.equal(await page.evaluate(() => localStorage.getItem("varnholt.app.lang")), "ru");
+    }));
+
+  it("starts in English for a browser language other than Russian", () =>
+    withPage({ locale: "de-DE" }, async (page) => {
+      await page.goto(server.url + "/");
+      await page.getByRole("heading", { name: "Dashboard" }).waitFor();
+    }));
+
+  it("applies the stored theme at start", () =>
+    withPage({}, async (page) => {
+      const rootIsLight = () => page.evaluate(() => document.documentElement.classList.contains("light"));
+      const background = () => page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--background").trim());
+      await page.goto(server.url + "/");
+      await page.getByRole("heading").first().waitFor();
+      assert.equal(await rootIsLight(), false);
+      assert.equal(await background(), "224 72% 5%");
+
+      await page.evaluate(() => localStorage.setItem("theme-storage", '{"state":{"theme":"light"},"version":0}'));
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.classList.contains("light"));
+      assert.equal(await background(), "0 0% 100%");
+    }));
+
+  it("window buttons do nothing outside the desktop shell", () =>
+    withPage({}, async (page) => {
+      await page.goto(server.url + "/");
+      await page.getByRole("button", { name: "Свернуть" }).click();
+      await page.getByRole("button", { name: "Закрыть" }).click();
+      await page.getByRole("heading", { name: "Обзор" }).waitFor();
+    }));
+
+  it("fits the sidebar to the window width", () =>
+    withPage({ width: 1200, height: 800 }, async (page) => {
+      await page.goto(server.url + "/");
+      const nav = page.getByRole("navigation");
+      assert.equal((await nav.boundingBox()).width, 64);
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await page.getByText("Precision Control").waitFor();
+      assert.equal((await nav.boundingBox()).width, 256);
+      await page.getByText("v0.0.13").waitFor();
+    }));
 });

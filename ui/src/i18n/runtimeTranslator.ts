@@ -3,6 +3,10 @@ import { PHRASES } from "./phrases";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
 const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
+// A field's own placeholder and tooltip are translated; only what it holds is not.
+const FIELDS = new Set(["INPUT", "TEXTAREA"]);
+const attributesExcluded = (element: Element) =>
+  FIELDS.has(element.tagName) ? element.parentElement?.closest(EXCLUDED) != null : element.closest(EXCLUDED) !== null;
 export const TRANSLATED_ATTRIBUTES = ["aria-label", "title", "placeholder"] as const;
 
 /** One text in the given interface language: a whole dictionary phrase becomes English, blanks kept. */
@@ -53,7 +57,7 @@ export function translatePage(root: Element, language: string, memory: Translato
   const selector = TRANSLATED_ATTRIBUTES.map((name) => `[${name}]`).join(", ");
   const elements = [root, ...root.querySelectorAll(selector)];
   for (const element of elements) {
-    if (element.closest(EXCLUDED)) continue;
+    if (attributesExcluded(element)) continue;
     for (const name of TRANSLATED_ATTRIBUTES) {
       const current = element.getAttribute(name);
       if (current === null) continue;
