@@ -79,7 +79,7 @@ afterEach(() => {
 
 describe("CommandBridge in the desktop shell", () => {
   it("has one operation per command, each sending its own command name", async () => {
-    const invoke = vi.fn(async () => null);
+    const invoke = vi.fn(async (_command: string, _args?: object): Promise<unknown> => null);
     const bridge = await bridgeWithHost(invoke);
     await Promise.all(callEvery(bridge).map(({ result }) => result));
     const sent = invoke.mock.calls.map(([command]) => command);
@@ -113,7 +113,7 @@ describe("CommandBridge in the desktop shell", () => {
     ["fetchProSettingsPlayer", (b: Bridge) => b.fetchProSettingsPlayer("u"), "fetch_prosettings_player", { url: "u" }],
     ["an operation without arguments", (b: Bridge) => b.listBackups(), "list_backups", {}],
   ])("%s", async (_name, call, command, args) => {
-    const invoke = vi.fn(async () => "answer");
+    const invoke = vi.fn(async (_command: string, _args?: object): Promise<unknown> => "answer");
     const bridge = await bridgeWithHost(invoke);
     await expect(call(bridge)).resolves.toBe("answer");
     expect(invoke).toHaveBeenCalledWith(command, args);
