@@ -48,9 +48,10 @@ export interface HostInternals {
   /** Rejects with the error text as a plain string. */
   invoke(command: string, args?: object): Promise<unknown>;
   listen(event: string, handler: (event: HostEvent) => void): Promise<() => Promise<void>>;
-  window: HostWindow;
-  dialog: { open(options?: DialogOptions): Promise<string | string[] | null> };
-  shell: { open(url: string): Promise<unknown> };
+  currentWindow(): HostWindow;
+  openDialog(options?: DialogOptions): Promise<string | string[] | null>;
+  /** Opens an address with the system's default handler. */
+  openExternal(url: string): Promise<unknown>;
 }
 
 declare global {

@@ -2,7 +2,7 @@ import { hostInternals, isDesktopShell, type DialogOptions, type HostWindow, typ
 
 /** The window that shows the page, or null outside the desktop shell. */
 export function currentWindow(): HostWindow | null {
-  return isDesktopShell ? (hostInternals()?.window ?? null) : null;
+  return isDesktopShell ? (hostInternals()?.currentWindow() ?? null) : null;
 }
 
 export async function currentMonitor(): Promise<Monitor | null> {
@@ -12,14 +12,14 @@ export async function currentMonitor(): Promise<Monitor | null> {
 /** The host's file dialog: the chosen path, or null when cancelled or outside the desktop shell. */
 export async function openDialog(options: DialogOptions): Promise<string | string[] | null> {
   const host = hostInternals();
-  return isDesktopShell && host ? host.dialog.open(options) : null;
+  return isDesktopShell && host ? host.openDialog(options) : null;
 }
 
 /** Opens an address with the system's default handler (a new browser tab outside the shell). */
 export async function openExternal(url: string): Promise<void> {
   const host = hostInternals();
   if (isDesktopShell && host) {
-    await host.shell.open(url);
+    await host.openExternal(url);
     return;
   }
   window.open(url, "_blank", "noopener,noreferrer");

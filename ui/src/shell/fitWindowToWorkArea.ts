@@ -8,7 +8,7 @@ export async function fitWindowToWorkArea(): Promise<void> {
   const host = hostInternals();
   if (!isDesktopShell || !host || windowFitted) return;
   windowFitted = true;
-  const win = host.window;
+  const win = host.currentWindow();
   try {
     const monitor = await win.currentMonitor();
     const size = fittedWindowSize(logicalWorkArea(monitor));
