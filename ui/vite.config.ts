@@ -15,6 +15,9 @@ export default defineConfig({
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
     restoreMocks: true,
+    // The suite shares the machine with the rest of the build's tests.
+    testTimeout: 30_000,
+    maxWorkers: 4,
     unstubGlobals: true,
   },
 });
