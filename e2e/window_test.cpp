@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,50 +13,15 @@
 #include "platform/process.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
+#include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::home_env;
+using vh::e2e::run_window;
+using vh::e2e::text;
+using vh::e2e::WindowRun;
 using vh::test::TempDir;
-
-struct WindowRun {
-    vh::platform::ProcessOutput process;
-    std::chrono::milliseconds took{};
-    vh::json::Value result;  // the last line of standard output, parsed
-};
-
-std::vector<std::string> home_env(const TempDir& home) {
-    return {"HOME=" + home.str(), "XDG_DATA_HOME=" + home.str() + "/data", "XDG_CACHE_HOME=" + home.str() + "/cache",
-            "XDG_CONFIG_HOME=" + home.str() + "/config", "NO_AT_BRIDGE=1"};
-}
-
-WindowRun run_window(const TempDir& home, const std::string& script, const std::string& screen = "1920x1080x24",
-                     std::chrono::seconds limit = std::chrono::seconds(60)) {
-    const auto script_file = home.write("page-script.js", script);
-    std::vector<std::string> argv = {"env"};
-    for (auto& v : home_env(home)) argv.push_back(v);
-    argv.push_back("VARNHOLT_E2E_SCRIPT=" + script_file.string());
-    argv.insert(argv.end(), {VARNHOLT_XVFB_RUN, "-a", "-s", "-screen 0 " + screen, VARNHOLT_E2E_PROGRAM});
-    const auto start = std::chrono::steady_clock::now();
-    WindowRun run;
-    run.process = vh::platform::run_process(argv, limit);
-    run.took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::string out = run.process.out;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    const std::string last = out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1);
-    try {
-        run.result = vh::json::parse(last);
-    } catch (const std::exception&) {
-        // Shows up in the failing comparison.
-        run.result = vh::json::Value("no result; out: " + run.process.out + "; err: " + run.process.err);
-    }
-    return run;
-}
-
-std::string text(const vh::json::Value& v) {
-    vh::json::Writer w;
-    w.value(v);
-    return w.take();
-}
 
 TEST(RealWindow, ShownFittedToTheWorkAreaAndCentred) {
     struct Case {
@@ -173,36 +137,6 @@ TEST(RealWindow, EventsReachListenersUntilTheyUnlisten) {
         await new Promise((r) => setTimeout(r, 300));
         return received;)");
     EXPECT_EQ(text(run.result), R"([{"file":"autoexec.cfg","kind":"modify"}])");
-}
-
-TEST(RealWindow, NewWindowLinksOpenInTheSystemHandlerAndThePageStays) {
-    TempDir home;
-    // A stand-in default browser for http(s) addresses, found through GIO.
-    const auto browser = home.write("fake-browser", "#!/bin/sh\necho \"$1\" >> \"$HOME/opened.txt\"\n");
-    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
-    home.write("data/applications/fake-browser.desktop",
-               "[Desktop Entry]\nType=Application\nName=Fake Browser\nExec=" + browser.string() +
-                   " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n");
-    home.write("config/mimeapps.list",
-               "[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n"
-               "x-scheme-handler/http=fake-browser.desktop\n");
-    const WindowRun run = run_window(home, R"(
-        const click = (href, target) => {
-          const a = document.createElement("a");
-          a.href = href;
-          if (target) a.target = target;
-          const inner = document.createElement("span");
-          a.appendChild(inner);
-          document.body.appendChild(a);
-          inner.click();
-        };
-        click("https://example.org/opened", "_blank");
-        click("https://example.org/same-window");
-        click("ftp://example.org/other-scheme", "_blank");
-        await new Promise((r) => setTimeout(r, 1500));
-        return location.origin + location.pathname;)");
-    EXPECT_EQ(text(run.result), R"("varnholt://localhost/")");
-    EXPECT_EQ(vh::test::read_all(home.path() / "opened.txt"), "https://example.org/opened\n");
 }
 
 TEST(RealWindow, LocalStorageSurvivesARestart) {

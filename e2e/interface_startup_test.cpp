@@ -1,0 +1,95 @@
+// The interface in the real window with the real back end: at start-up it finds the
+// game in a fixture Steam tree, reads its files into the editing stores and keeps
+// the player's language and theme across restarts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_dir.hpp"
+#include "window_run.hpp"
+
+namespace {
+
+using vh::e2e::run_window;
+using vh::e2e::text;
+using vh::test::TempDir;
+
+constexpr const char* kGame = ".local/share/Steam/steamapps/common/Counter-Strike Global Offensive/";
+constexpr const char* kProfile = ".local/share/Steam/userdata/123456789/730/local/cfg/";
+
+void write_fixture_game(const TempDir& home) {
+    home.write(std::string(kGame) + "game/bin/linuxsteamrt64/cs2", "");
+    home.write(std::string(kGame) + "game/csgo/cfg/config.cfg",
+               "cl_crosshairstyle \"2\"\n"
+               "cl_crosshairsize \"3.5\"\n"
+               "cl_crosshaircolor_r \"10\"\n"
+               "sensitivity \"1.25\"\n"
+               "bind \"q\" \"lastinv\"\n"
+               "bind \"mouse1\" \"+attack\"\n");
+    home.write(std::string(kProfile) + "cs2_user_convars_0_slot0.vcfg",
+               "\"config\"\n{\n\t\"convars\"\n\t{\n"
+               "\t\t\"cl_crosshairdot\"\t\t\"true\"\n"
+               "\t\t\"cl_radar_rotate\"\t\t\"false\"\n"
+               "\t}\n}\n");
+    home.write(std::string(kProfile) + "cs2_user_keys_0_slot0.vcfg",
+               "\"config\"\n{\n\t\"bindings\"\n\t{\n"
+               "\t\t\"MOUSE5\"\t\t\"+voicerecord\"\n"
+               "\t\t\"F\"\t\t\"<unbound>\"\n"
+               "\t}\n}\n");
+}
+
+// Page scripts start once the page has loaded; the shell may not be drawn yet.
+const std::string kAwaitShell = R"(
+    const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+    for (let i = 0; i < 200 && !document.querySelector("h1"); i++) await sleep(50);
+    const heading = () => document.querySelector("h1")?.textContent;
+)";
+
+// Waits until the start-up load has written the game's crosshair, then reports the stores.
+const std::string kReadStores = kAwaitShell + R"(
+    const read = (key) => JSON.parse(localStorage.getItem(key) ?? "null");
+    for (let i = 0; i < 200 && read("crosshair-storage")?.state.params.style !== 2; i++)
+      await sleep(100);
+    const crosshair = read("crosshair-storage");
+    const binds = read("binds-storage");
+    const game = read("game-settings-storage-v3")?.state;
+    const { style, size, dot, colorR } = crosshair.state.params;
+    return {
+      crosshair: { style, size, dot, colorR },
+      binds: Object.entries(binds.state.binds).sort(),
+      sensitivity: game.mouse.sensitivity,
+      radarRotate: game.hud.radarRotate,
+      versions: [crosshair.version, binds.version],
+    };)";
+
+TEST(InterfaceStartup, FillsTheStoresFromTheGamesFiles) {
+    TempDir home;
+    write_fixture_game(home);
+    const auto run = run_window(home, kReadStores);
+    EXPECT_EQ(text(run.result),
+              R"({"crosshair":{"style":2,"size":3.5,"dot":true,"colorR":10},)"
+              R"("binds":[["MOUSE1","+attack"],["MOUSE5","+voicerecord"],["Q","lastinv"]],)"
+              R"("sensitivity":1.25,"radarRotate":false,"versions":[0,0]})");
+}
+
+TEST(InterfaceStartup, LanguageAndThemeSurviveARestart) {
+    TempDir home;
+    // Whatever language the system gives, the toggle switches to the other one.
+    const auto first = run_window(home, kAwaitShell + R"(
+        const before = heading();
+        document.querySelector('header button[title]').click();
+        for (let i = 0; i < 100 && heading() === before; i++) await sleep(50);
+        localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: "light" }, version: 0 }));
+        return { heading: heading(), language: localStorage.getItem("varnholt.app.lang") };)");
+    const std::string chosen = text(first.result);
+    ASSERT_TRUE(chosen == R"({"heading":"Dashboard","language":"en"})" ||
+                chosen == R"({"heading":"Обзор","language":"ru"})")
+        << chosen;
+    const auto second = run_window(home, kAwaitShell + R"(
+        return { heading: heading(), language: localStorage.getItem("varnholt.app.lang"),
+                 light: document.documentElement.classList.contains("light") };)");
+    EXPECT_EQ(text(second.result), chosen.substr(0, chosen.size() - 1) + R"(,"light":true})");
+}
+
+}  // namespace
