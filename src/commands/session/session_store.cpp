@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <cerrno>
 #include <filesystem>
+#include <thread>
 
+#include "commands/session/session_scan.hpp"
 #include "lib/command.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
@@ -24,6 +29,19 @@ std::string session_path(const std::string& folder, const std::string& id) {
 bool has_json_extension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     return dot != std::string_view::npos && dot != 0 && name.substr(dot + 1) == "json";
+}
+
+// The summary of one file, or nothing when it cannot be read or is no session.
+// Text that is not UTF-8 is refused by both readers.
+std::optional<SessionInfo> read_session_info(const std::string& path) {
+    try {
+        const std::string bytes = platform::read_file(path);
+        if (std::optional<SessionInfo> info = scan_session_info(bytes)) return info;
+        return parse_session_text(bytes).info;
+    } catch (const platform::FileError&) {
+    } catch (const json::ParseError&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,20 +74,39 @@ std::optional<std::string> save_session(const SessionData& data) {
 SessionData parse_session_text(std::string_view text) { return json::from_stored_text<SessionData>(text); }
 
 std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
-    std::vector<SessionInfo> out;
+    std::vector<std::string> names;
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return out;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!has_json_extension(entry->d_name)) continue;
-        try {
-            std::string bytes = platform::read_file(platform::join_path(folder, entry->d_name));
-            if (!text::is_valid_utf8(bytes)) continue;
-            out.push_back(std::move(parse_session_text(bytes).info));
-        } catch (const platform::FileError&) {
-        } catch (const json::ParseError&) {
-        }
-    }
+    if (!dir) return {};
+    while (const dirent* entry = ::readdir(dir))
+        if (has_json_extension(entry->d_name)) names.emplace_back(entry->d_name);
     ::closedir(dir);
+
+    // Every file is read and checked in full, so the work is spread over a few
+    // threads; the answer keeps the listing order before the sort.
+    std::vector<std::optional<SessionInfo>> found(names.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex failure_mutex;
+    std::exception_ptr failure;
+    auto work = [&] {
+        try {
+            for (std::size_t i = next++; i < names.size(); i = next++)
+                found[i] = read_session_info(platform::join_path(folder, names[i]));
+        } catch (...) {
+            std::lock_guard lock(failure_mutex);
+            if (!failure) failure = std::current_exception();
+            next = names.size();
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < std::min(helpers, names.size()); ++t) threads.emplace_back(work);
+    work();
+    threads.clear();
+    if (failure) std::rethrow_exception(failure);
+
+    std::vector<SessionInfo> out;
+    for (std::optional<SessionInfo>& info : found)
+        if (info) out.push_back(std::move(*info));
     std::stable_sort(out.begin(), out.end(),
                      [](const SessionInfo& a, const SessionInfo& b) { return a.started_at > b.started_at; });
     return out;

@@ -1,0 +1,277 @@
+#include "commands/session/session_scan.hpp"
+
+#include <array>
+#include <cstdint>
+
+#include "json/parse.hpp"
+#include "text/utf8.hpp"
+
+namespace vh::session {
+
+namespace {
+
+// Thrown when the text leaves the plain form this reader knows.
+struct Unsure {};
+
+enum class Kind { u64, f32, optional_u64, optional_f32, boolean, cause, optional_text };
+
+struct FrameField {
+    std::string_view name;
+    Kind kind;
+};
+
+constexpr std::array<FrameField, 17> kFrameFields = {{
+    {"timestamp_ms", Kind::u64},
+    {"elapsed_ms", Kind::u64},
+    {"frame_time_ms", Kind::u64},
+    {"cpu_pct", Kind::f32},
+    {"gpu_pct", Kind::optional_f32},
+    {"ram_pct", Kind::f32},
+    {"ram_used_mb", Kind::u64},
+    {"gpu_vram_used_mb", Kind::optional_u64},
+    {"cpu_temp", Kind::optional_f32},
+    {"gpu_temp", Kind::optional_f32},
+    {"disk_read_mbps", Kind::f32},
+    {"disk_write_mbps", Kind::f32},
+    {"nvme_temp", Kind::optional_f32},
+    {"pagefile_mb", Kind::u64},
+    {"is_stutter", Kind::boolean},
+    {"stutter_cause", Kind::cause},
+    {"stutter_reason", Kind::optional_text},
+}};
+
+constexpr std::uint32_t kRequiredFrameFields = [] {
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < kFrameFields.size(); ++i) {
+        const Kind k = kFrameFields[i].kind;
+        if (k != Kind::optional_u64 && k != Kind::optional_f32 && k != Kind::optional_text) mask |= 1u << i;
+    }
+    return mask;
+}();
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    SessionInfo session() {
+        std::optional<SessionInfo> info;
+        bool frames = false;
+        expect('{');
+        if (skip_blank_peek() == '}') throw Unsure{};
+        for (;;) {
+            const std::string_view key = plain_string();
+            expect(':');
+            if (key == "info" && !info) {
+                info = summary();
+            } else if (key == "frames" && !frames) {
+                frame_list();
+                frames = true;
+            } else {
+                throw Unsure{};
+            }
+            if (!next_member('}')) break;
+        }
+        if (!info || !frames) throw Unsure{};
+        skip_blank_peek();
+        if (pos_ != text_.size()) throw Unsure{};
+        return std::move(*info);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+
+    // The next non-blank character without taking it; '\0' at the end.
+    char skip_blank_peek() {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
+            ++pos_;
+        }
+        return '\0';
+    }
+
+    void expect(char c) {
+        if (skip_blank_peek() != c) throw Unsure{};
+        ++pos_;
+    }
+
+    // After a member or element: true for ",", false for the closing character.
+    bool next_member(char close) {
+        const char c = skip_blank_peek();
+        ++pos_;
+        if (c == ',') return true;
+        if (c == close) return false;
+        throw Unsure{};
+    }
+
+    // A string without escapes or control characters, its UTF-8 checked.
+    std::string_view plain_string() {
+        expect('"');
+        const std::size_t start = pos_;
+        while (pos_ < text_.size()) {
+            const unsigned char c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '"') return text_.substr(start, pos_++ - start);
+            if (c == '\\' || c < 0x20) throw Unsure{};
+            if (c < 0x80) {
+                ++pos_;
+                continue;
+            }
+            std::size_t end = pos_ + 1;
+            while (end < text_.size() && end - pos_ < 4 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
+            if (!text::is_valid_utf8(text_.substr(pos_, end - pos_))) throw Unsure{};
+            pos_ = end;
+        }
+        throw Unsure{};
+    }
+
+    // Takes `"name"` when it comes next.
+    bool quoted_at(std::string_view name) {
+        if (skip_blank_peek() != '"') return false;
+        const std::size_t end = pos_ + 1 + name.size();
+        if (end >= text_.size() || text_[end] != '"' || text_.compare(pos_ + 1, name.size(), name) != 0) return false;
+        pos_ = end + 1;
+        return true;
+    }
+
+    bool literal(std::string_view word) {
+        if (text_.substr(pos_, word.size()) != word) return false;
+        pos_ += word.size();
+        return true;
+    }
+
+    bool null() { return skip_blank_peek() == 'n' && literal("null"); }
+
+    // A non-negative integer that fits 64 bits, without fraction or exponent.
+    void unsigned_integer() {
+        skip_blank_peek();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+        const std::size_t digits = pos_ - start;
+        if (digits == 0 || digits > 20 || (digits > 1 && text_[start] == '0')) throw Unsure{};
+        if (digits == 20 && text_.substr(start, 20) > "18446744073709551615") throw Unsure{};
+        end_of_number();
+    }
+
+    // Any number of plain size: sign, digits, an optional fraction; no exponent.
+    void number() {
+        skip_blank_peek();
+        const std::size_t start = pos_;
+        if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
+        const std::size_t int_start = pos_;
+        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+        const std::size_t int_digits = pos_ - int_start;
+        if (int_digits == 0 || (int_digits > 1 && text_[int_start] == '0')) throw Unsure{};
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            ++pos_;
+            const std::size_t frac_start = pos_;
+            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+            if (pos_ == frac_start) throw Unsure{};
+        }
+        if (pos_ - start > 40) throw Unsure{};
+        end_of_number();
+    }
+
+    void end_of_number() {
+        if (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (c == 'e' || c == 'E' || c == '.' || (c >= '0' && c <= '9')) throw Unsure{};
+        }
+    }
+
+    void boolean() {
+        skip_blank_peek();
+        if (!literal("true") && !literal("false")) throw Unsure{};
+    }
+
+    static bool is_cause(std::string_view s) {
+        for (const auto& e : json_enum(static_cast<const StutterCause*>(nullptr)))
+            if (e.name == s) return true;
+        return false;
+    }
+
+    void field_value(Kind kind) {
+        switch (kind) {
+            case Kind::u64: unsigned_integer(); return;
+            case Kind::f32: number(); return;
+            case Kind::optional_u64: if (!null()) unsigned_integer(); return;
+            case Kind::optional_f32: if (!null()) number(); return;
+            case Kind::boolean: boolean(); return;
+            case Kind::cause:
+                if (!is_cause(plain_string())) throw Unsure{};
+                return;
+            case Kind::optional_text: if (!null()) plain_string(); return;
+        }
+    }
+
+    void frame() {
+        expect('{');
+        std::uint32_t seen = 0;
+        if (skip_blank_peek() == '}') throw Unsure{};
+        std::size_t guess = 0;  // fields come in declaration order in files we write
+        for (;;) {
+            std::size_t at = kFrameFields.size();
+            if (guess < kFrameFields.size() && quoted_at(kFrameFields[guess].name)) {
+                at = guess;
+            } else {
+                const std::string_view key = plain_string();
+                for (std::size_t i = 0; i < kFrameFields.size(); ++i)
+                    if (kFrameFields[i].name == key) at = i;
+                if (at == kFrameFields.size()) throw Unsure{};
+            }
+            if (seen >> at & 1u) throw Unsure{};
+            seen |= 1u << at;
+            guess = at + 1;
+            expect(':');
+            field_value(kFrameFields[at].kind);
+            if (!next_member('}')) break;
+        }
+        if ((seen & kRequiredFrameFields) != kRequiredFrameFields) throw Unsure{};
+    }
+
+    void frame_list() {
+        expect('[');
+        if (skip_blank_peek() == ']') {
+            ++pos_;
+            return;
+        }
+        do frame();
+        while (next_member(']'));
+    }
+
+    // The summary object, read by the full reader from its own span.
+    SessionInfo summary() {
+        if (skip_blank_peek() != '{') throw Unsure{};
+        const std::size_t start = pos_;
+        int depth = 0;
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_++];
+            if (c == '"') {
+                pos_ -= 1;
+                plain_string();
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}') {
+                if (--depth == 0) break;
+            }
+        }
+        if (depth != 0) throw Unsure{};
+        try {
+            return json::from_stored_text<SessionInfo>(text_.substr(start, pos_ - start));
+        } catch (const json::ParseError&) {
+            throw Unsure{};
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<SessionInfo> scan_session_info(std::string_view text) {
+    try {
+        return Scanner(text).session();
+    } catch (const Unsure&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace vh::session
