@@ -10,52 +10,27 @@
 #include <optional>
 #include <thread>
 
-#include "platform/files.hpp"
+#include "platform/linux/proc_text.hpp"
 #include "platform/system_root.hpp"
 
 namespace vh::platform::wmi {
 
 namespace {
 
-std::optional<std::uint64_t> to_u64(std::string_view s) {
-    std::uint64_t v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr == s.data()) return std::nullopt;
-    return v;
-}
+using proc_text::for_each_line;
+using proc_text::read_if_present;
+using proc_text::saturating_add;
 
 std::vector<std::string_view> fields(std::string_view line) {
     std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
+    proc_text::for_each_field(line, [&](std::string_view f) { out.push_back(f); });
     return out;
 }
 
-template <class F>
-void for_each_line(std::string_view text, F&& f) {
-    while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        f(text.substr(0, nl));
-        if (nl == std::string_view::npos) break;
-        text.remove_prefix(nl + 1);
-    }
-}
-
-std::optional<std::string> read_optional(const std::string& path) {
-    try {
-        return read_file(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
+std::optional<std::uint64_t> to_u64(std::string_view s) { return proc_text::leading_u64(s); }
 
 std::optional<std::uint64_t> read_number(const std::string& path) {
-    std::optional<std::string> text = read_optional(path);
+    std::optional<std::string> text = read_if_present(path);
     return text ? to_u64(*text) : std::nullopt;
 }
 
@@ -63,8 +38,6 @@ bool exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
 
 // Disks of the machine; partitions are not in /sys/block, and virtual
 // devices would count the same traffic twice.
@@ -105,7 +78,7 @@ struct DiskReading {
 DiskReading read_disks(const std::string& root) {
     DiskReading reading;
     reading.at = std::chrono::steady_clock::now();
-    if (std::optional<std::string> text = read_optional(under_root(root, "/proc/diskstats")))
+    if (std::optional<std::string> text = read_if_present(under_root(root, "/proc/diskstats")))
         reading.counters = parse_diskstats(*text, [&](std::string_view name) { return is_physical_disk(root, name); });
     return reading;
 }
@@ -193,7 +166,7 @@ std::vector<Row> gpu_adapter_memory_rows(const std::string& root) {
 }
 
 std::vector<Row> page_file_rows(const std::string& root) {
-    std::optional<std::string> text = read_optional(under_root(root, "/proc/swaps"));
+    std::optional<std::string> text = read_if_present(under_root(root, "/proc/swaps"));
     return text ? parse_swaps(*text) : std::vector<Row>{};
 }
 

@@ -1,6 +1,6 @@
 #include "platform/linux/procfs_parsers.hpp"
 
-#include <charconv>
+#include "platform/linux/proc_text.hpp"
 
 namespace vh::platform::procfs {
 
@@ -16,39 +16,11 @@ std::string_view trim(std::string_view s) {
     return s.substr(b, e - b + 1);
 }
 
-std::optional<std::uint64_t> to_u64(std::string_view s) {
-    std::uint64_t v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr == s.data()) return std::nullopt;
-    return v;
-}
+using proc_text::for_each_field;
+using proc_text::for_each_line;
+using proc_text::saturating_add;
 
-// Calls f(field) for each blank-separated field of `line`.
-template <class F>
-void for_each_field(std::string_view line, F&& f) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) f(line.substr(start, i - start));
-    }
-}
-
-template <class F>
-void for_each_line(std::string_view text, F&& f) {
-    while (!text.empty()) {
-        std::size_t nl = text.find('\n');
-        f(text.substr(0, nl));
-        if (nl == std::string_view::npos) break;
-        text.remove_prefix(nl + 1);
-    }
-}
-
-std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
-    std::uint64_t s = a + b;
-    return s < a ? UINT64_MAX : s;
-}
+std::optional<std::uint64_t> to_u64(std::string_view s) { return proc_text::leading_u64(s); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/files.hpp"
+#include "platform/linux/proc_text.hpp"
 #include "platform/linux/procfs_parsers.hpp"
 #include "platform/sampler.hpp"
 #include "platform/system_root.hpp"
@@ -17,13 +17,7 @@ namespace vh::platform {
 
 namespace {
 
-std::optional<std::string> read_optional(const std::string& path) {
-    try {
-        return read_file(path);
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
-}
+using proc_text::read_if_present;
 
 std::optional<std::uint32_t> parse_pid(const char* name) {
     std::string_view s(name);
@@ -51,7 +45,7 @@ public:
     }
 
     void refresh_memory() override {
-        std::optional<std::string> text = read_optional(path("/proc/meminfo"));
+        std::optional<std::string> text = read_if_present(path("/proc/meminfo"));
         memory_ = text ? procfs::parse_meminfo(*text) : MemoryFigures{};
     }
 
@@ -98,40 +92,37 @@ private:
     std::string path(std::string_view absolute) const { return under_root(root_, absolute); }
 
     std::optional<procfs::ProcessorTimes> read_times() const {
-        std::optional<std::string> text = read_optional(path("/proc/stat"));
+        std::optional<std::string> text = read_if_present(path("/proc/stat"));
         if (!text) return std::nullopt;
         return procfs::parse_stat(*text);
     }
 
     void read_logical_processors() {
-        std::optional<std::string> text = read_optional(path("/proc/cpuinfo"));
+        std::optional<std::string> text = read_if_present(path("/proc/cpuinfo"));
         if (!text) return;
         for (const procfs::CpuinfoEntry& entry : procfs::parse_cpuinfo(*text)) {
             LogicalProcessor cpu{text::to_utf8_lossy(entry.brand), entry.mhz};
             // The current clock of cpufreq (kHz) is fresher than cpuinfo's figure.
             const std::string freq =
                 path("/sys/devices/system/cpu/cpu" + std::to_string(entry.number) + "/cpufreq/scaling_cur_freq");
-            if (std::optional<std::string> khz = read_optional(freq)) {
-                std::uint64_t value = 0;
-                auto [ptr, ec] = std::from_chars(khz->data(), khz->data() + khz->size(), value);
-                if (ec == std::errc() && ptr != khz->data()) cpu.frequency_mhz = value / 1000;
-            }
+            if (std::optional<std::string> khz = read_if_present(freq))
+                if (std::optional<std::uint64_t> value = proc_text::leading_u64(*khz)) cpu.frequency_mhz = *value / 1000;
             processors_.push_back(std::move(cpu));
         }
     }
 
     std::optional<ProcessUsage> read_process(const std::string& dir, std::uint32_t pid,
                                              std::unordered_map<std::uint32_t, std::uint64_t>& ticks) const {
-        std::optional<std::string> stat_text = read_optional(dir + "/stat");
+        std::optional<std::string> stat_text = read_if_present(dir + "/stat");
         if (!stat_text) return std::nullopt;  // gone meanwhile
         std::optional<procfs::ProcessStat> stat = procfs::parse_process_stat(*stat_text);
         if (!stat) return std::nullopt;
         ProcessUsage usage;
         usage.pid = pid;
         std::string cmdline;
-        if (stat->comm.size() >= 15) cmdline = read_optional(dir + "/cmdline").value_or("");
+        if (stat->comm.size() >= 15) cmdline = read_if_present(dir + "/cmdline").value_or("");
         usage.name = text::to_utf8_lossy(procfs::full_process_name(stat->comm, cmdline));
-        if (std::optional<std::string> statm = read_optional(dir + "/statm")) {
+        if (std::optional<std::string> statm = read_if_present(dir + "/statm")) {
             std::uint64_t pages = procfs::parse_statm_resident(*statm).value_or(0);
             usage.memory_bytes = pages > UINT64_MAX / page_size_ ? UINT64_MAX : pages * page_size_;
         }
