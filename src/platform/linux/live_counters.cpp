@@ -1,8 +1,5 @@
 #include "platform/linux/live_counters.hpp"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -11,6 +8,7 @@
 #include <thread>
 
 #include "platform/linux/proc_text.hpp"
+#include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"
 
 namespace vh::platform::wmi {
@@ -29,40 +27,25 @@ std::vector<std::string_view> fields(std::string_view line) {
 
 std::optional<std::uint64_t> to_u64(std::string_view s) { return proc_text::leading_u64(s); }
 
-std::optional<std::uint64_t> read_number(const std::string& path) {
-    std::optional<std::string> text = read_if_present(path);
-    return text ? to_u64(*text) : std::nullopt;
-}
-
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // Disks of the machine; partitions are not in /sys/block, and virtual
 // devices would count the same traffic twice.
 bool is_physical_disk(const std::string& root, std::string_view name) {
     for (std::string_view skip : {"loop", "ram", "zram", "dm-", "md", "sr", "fd", "nbd"})
         if (name.substr(0, skip.size()) == skip) return false;
-    return exists(under_root(root, "/sys/block/" + std::string(name)));
+    return sysfs::exists(under_root(root, "/sys/block/" + std::string(name)));
 }
 
-// Graphics cards "cardN" in number order.
+// Graphics cards "cardN" with their numbers; "card0-DP-1" is a connector.
 std::vector<std::pair<unsigned, std::string>> graphics_cards(const std::string& root) {
     std::vector<std::pair<unsigned, std::string>> cards;
     const std::string drm = under_root(root, "/sys/class/drm");
-    if (DIR* dir = ::opendir(drm.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            std::string_view name(entry->d_name);
-            if (name.substr(0, 4) != "card") continue;
-            unsigned number = 0;
-            auto [ptr, ec] = std::from_chars(name.data() + 4, name.data() + name.size(), number);
-            if (ec != std::errc() || ptr != name.data() + name.size()) continue;  // "card0-DP-1" is a connector
-            cards.emplace_back(number, drm + "/" + std::string(name) + "/device");
-        }
-        ::closedir(dir);
+    for (const std::string& name : sysfs::entries(drm)) {
+        unsigned number = 0;
+        if (!sysfs::starts_with(name, "card")) continue;
+        auto [ptr, ec] = std::from_chars(name.data() + 4, name.data() + name.size(), number);
+        if (ec != std::errc() || ptr != name.data() + name.size()) continue;
+        cards.emplace_back(number, drm + "/" + name + "/device");
     }
-    std::sort(cards.begin(), cards.end());
     return cards;
 }
 
@@ -152,7 +135,7 @@ std::vector<Row> logical_disk_total_rows(const std::string& root) {
 std::vector<Row> gpu_engine_rows(const std::string& root) {
     std::vector<Row> rows;
     for (const auto& [card, device] : graphics_cards(root))
-        if (std::optional<std::uint64_t> busy = read_number(device + "/gpu_busy_percent"))
+        if (std::optional<std::uint64_t> busy = sysfs::read_number(device + "/gpu_busy_percent"))
             rows.push_back(Row{{"Name", adapter_name(card) + "_eng_0_engtype_3D"}, {"UtilizationPercentage", *busy}});
     return rows;
 }
@@ -160,7 +143,7 @@ std::vector<Row> gpu_engine_rows(const std::string& root) {
 std::vector<Row> gpu_adapter_memory_rows(const std::string& root) {
     std::vector<Row> rows;
     for (const auto& [card, device] : graphics_cards(root))
-        if (std::optional<std::uint64_t> used = read_number(device + "/mem_info_vram_used"))
+        if (std::optional<std::uint64_t> used = sysfs::read_number(device + "/mem_info_vram_used"))
             rows.push_back(Row{{"Name", adapter_name(card)}, {"DedicatedUsage", *used}});
     return rows;
 }
