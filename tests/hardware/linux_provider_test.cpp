@@ -65,6 +65,26 @@ TEST(LinuxHardwareRows, MemoryDevicesFromFirmwareTable) {
     EXPECT_TRUE(memory_device_rows(unreadable.str()).empty());
 }
 
+TEST(LinuxHardwareRows, MemoryDevicesFromUdevWithoutTheTable) {
+    test::TempDir root;
+    root.write("run/udev/data/+dmi:id",
+               "I:1234\nE:MEMORY_ARRAY_NUM_DEVICES=2\n"
+               "E:MEMORY_DEVICE_0_PRESENT=0\nE:MEMORY_DEVICE_0_LOCATOR=DIMM_A1\n"
+               "E:MEMORY_DEVICE_1_SIZE=17179869184\nE:MEMORY_DEVICE_1_LOCATOR=DIMM_A2\n"
+               "E:MEMORY_DEVICE_1_TYPE=DDR4\nE:MEMORY_DEVICE_1_SPEED_MTS=3600\n"
+               "E:MEMORY_DEVICE_1_CONFIGURED_SPEED_MTS=2133\nE:MEMORY_DEVICE_1_MANUFACTURER=G Skill\n"
+               "E:MEMORY_DEVICE_1_PART_NUMBER=F4-3600C16-16GVKC\nE:MEMORY_DEVICE_10_SIZE=x\n");
+    std::vector<Row> rows = memory_device_rows(root.str());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Row{{"DeviceLocator", "DIMM_A2"},
+                            {"Capacity", std::uint64_t(17179869184)},
+                            {"Speed", std::uint32_t(3600)},
+                            {"ConfiguredClockSpeed", std::uint32_t(2133)},
+                            {"SMBIOSMemoryType", std::uint32_t(26)},
+                            {"Manufacturer", "G Skill"},
+                            {"PartNumber", "F4-3600C16-16GVKC"}}));
+}
+
 TEST(SmbiosMemory, SizesAndTruncation) {
     std::string table = test::memory_device_structure({"DIMM 0", 65536, 0x22, 0xFFFF, 4800, "Micron", "X"}) +
                         test::memory_device_structure({"DIMM 1", 8192, 0x1A, 3200, 3200, "", ""});

@@ -116,14 +116,16 @@ Array smart_block(std::uint8_t celsius) {
 }  // namespace
 
 std::vector<Row> memory_device_rows(const std::string& root) {
-    std::string table;
+    std::vector<smbios::MemoryDevice> devices;
     try {
-        table = read_file(under_root(root, "/sys/firmware/dmi/tables/DMI"));
+        devices = smbios::parse_memory_devices(read_file(under_root(root, "/sys/firmware/dmi/tables/DMI")));
     } catch (const FileError&) {
-        return {};
+        // Only root may read the table; udev keeps what it read of it for everyone.
+        if (std::optional<std::string> entry = read_text_file(under_root(root, "/run/udev/data/+dmi:id")))
+            devices = smbios::parse_udev_memory_devices(*entry);
     }
     std::vector<Row> rows;
-    for (const smbios::MemoryDevice& device : smbios::parse_memory_devices(table)) {
+    for (const smbios::MemoryDevice& device : devices) {
         if (device.size_bytes == 0) continue;
         Row row{{"DeviceLocator", device.device_locator},
                 {"Capacity", device.size_bytes},

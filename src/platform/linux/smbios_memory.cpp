@@ -1,6 +1,7 @@
 #include "platform/linux/smbios_memory.hpp"
 
-#include <cstring>
+#include <charconv>
+#include <map>
 
 namespace vh::platform::smbios {
 namespace {
@@ -77,6 +78,53 @@ std::vector<MemoryDevice> parse_memory_devices(std::string_view table) {
         if (type == kMemoryDevice) devices.push_back(read_device(formatted, strings));
         if (type == kEndOfTable) break;
         at = cursor;
+    }
+    return devices;
+}
+
+std::vector<MemoryDevice> parse_udev_memory_devices(std::string_view entry) {
+    constexpr std::string_view prefix = "E:MEMORY_DEVICE_";
+    std::map<std::uint32_t, std::map<std::string, std::string, std::less<>>> by_device;
+    while (!entry.empty()) {
+        const std::size_t end = std::min(entry.find('\n'), entry.size());
+        std::string_view line = entry.substr(0, end);
+        entry.remove_prefix(std::min(end + 1, entry.size()));
+        if (line.rfind(prefix, 0) != 0) continue;
+        line.remove_prefix(prefix.size());
+        std::uint32_t number = 0;
+        auto [after, ec] = std::from_chars(line.data(), line.data() + line.size(), number);
+        const std::size_t eq = line.find('=');
+        if (ec != std::errc() || after == line.data() + line.size() || *after != '_' || eq == std::string_view::npos)
+            continue;
+        const std::size_t key_at = std::size_t(after - line.data()) + 1;
+        if (eq < key_at) continue;
+        by_device[number][std::string(line.substr(key_at, eq - key_at))] = std::string(line.substr(eq + 1));
+    }
+
+    auto number_of = [](const auto& fields, std::string_view key) -> std::optional<std::uint64_t> {
+        auto it = fields.find(key);
+        if (it == fields.end()) return std::nullopt;
+        std::uint64_t n = 0;
+        auto [end, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), n);
+        if (ec != std::errc() || end != it->second.data() + it->second.size()) return std::nullopt;
+        return n;
+    };
+    auto text_of = [](const auto& fields, std::string_view key) {
+        auto it = fields.find(key);
+        return it == fields.end() ? std::string() : it->second;
+    };
+    std::vector<MemoryDevice> devices;
+    for (const auto& [number, fields] : by_device) {
+        MemoryDevice device;
+        device.size_bytes = number_of(fields, "SIZE").value_or(0);
+        device.device_locator = text_of(fields, "LOCATOR");
+        device.manufacturer = text_of(fields, "MANUFACTURER");
+        device.part_number = text_of(fields, "PART_NUMBER");
+        const std::string type = text_of(fields, "TYPE");
+        device.memory_type = type == "DDR3" ? 0x18 : type == "DDR4" ? 0x1A : type == "DDR5" ? 0x22 : 0;
+        device.speed_mts = std::uint32_t(number_of(fields, "SPEED_MTS").value_or(0));
+        if (auto configured = number_of(fields, "CONFIGURED_SPEED_MTS")) device.configured_mts = std::uint32_t(*configured);
+        devices.push_back(std::move(device));
     }
     return devices;
 }

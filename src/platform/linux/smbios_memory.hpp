@@ -1,6 +1,7 @@
 #pragma once
 // Memory devices (SMBIOS structure type 17) from the raw firmware table that
-// /sys/firmware/dmi/tables/DMI exposes (readable by root only).
+// /sys/firmware/dmi/tables/DMI exposes (readable by root only), or from the
+// properties udev derives from it for everyone (/run/udev/data/+dmi:id).
 
 #include <cstdint>
 #include <optional>
@@ -22,5 +23,9 @@ struct MemoryDevice {
 
 // Every type-17 structure in table order; a truncated structure ends the walk.
 std::vector<MemoryDevice> parse_memory_devices(std::string_view table);
+
+// The MEMORY_DEVICE_<n>_* properties ("E:KEY=value" lines) of udev's database
+// entry, in device order.
+std::vector<MemoryDevice> parse_udev_memory_devices(std::string_view database_entry);
 
 }  // namespace vh::platform::smbios
