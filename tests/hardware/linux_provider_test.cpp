@@ -159,6 +159,12 @@ TEST(LinuxWmiQueries, AnswersByExactText) {
     EXPECT_FALSE(cimv2.connection->query("SELECT Model FROM Win32_DiskDrive").ok());
     // SMART data lives in the other namespace only.
     EXPECT_FALSE(cimv2.connection->query("SELECT VendorSpecific FROM MSStorageDriver_FailurePredictData").ok());
+    QueryResult clock = cimv2.connection->query("SELECT MaxClockSpeed FROM Win32_Processor");
+    EXPECT_EQ(clock.rows, (std::vector<Row>{{{"MaxClockSpeed", std::uint32_t(4700)}}}));
+    QueryResult adapters = cimv2.connection->query("SELECT Name, AdapterRAM FROM Win32_VideoController");
+    ASSERT_EQ(adapters.rows.size(), 3u);
+    EXPECT_EQ(adapters.rows[1], (Row{{"Name", "AMD Radeon RX 6700/6700 XT/6750 XT / 6800M/6850M XT"},
+                                     {"AdapterRAM", std::uint32_t(0xFFFFFFFF)}}));
     auto wmi = client->connect("root\\WMI");
     EXPECT_EQ(wmi.connection->query("SELECT VendorSpecific FROM MSStorageDriver_FailurePredictData").rows.size(), 2u);
 }

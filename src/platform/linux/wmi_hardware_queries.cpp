@@ -1,4 +1,6 @@
 // The hardware-inventory queries of the Linux provider, by their exact texts.
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/linux/hardware_rows.hpp"
@@ -6,6 +8,15 @@
 
 namespace vh::platform::wmi {
 namespace {
+
+// The rows with only the named columns, as a query that selects fewer columns answers.
+std::vector<Row> only(std::vector<Row> rows, std::initializer_list<std::string_view> columns) {
+    for (Row& row : rows)
+        std::erase_if(row, [&](const auto& column) {
+            return std::find(columns.begin(), columns.end(), column.first) == columns.end();
+        });
+    return rows;
+}
 
 struct KnownQuery {
     Namespace ns;
@@ -30,6 +41,11 @@ constexpr KnownQuery kQueries[] = {
      [](const std::string& root) { return video_controller_rows(root, true); }},
     {Namespace::cimv2, "SELECT Name, AdapterRAM, DriverVersion FROM Win32_VideoController",
      [](const std::string& root) { return video_controller_rows(root, false); }},
+    // The live sample's narrower reads of the same classes.
+    {Namespace::cimv2, "SELECT MaxClockSpeed FROM Win32_Processor",
+     [](const std::string& root) { return only(processor_rows(root), {"MaxClockSpeed"}); }},
+    {Namespace::cimv2, "SELECT Name, AdapterRAM FROM Win32_VideoController",
+     [](const std::string& root) { return only(video_controller_rows(root, false), {"Name", "AdapterRAM"}); }},
 };
 
 }  // namespace
