@@ -1,0 +1,136 @@
+import { useCallback, useEffect, useRef, useState } from "react";
+import { CommandBridge } from "../../bridge/commandBridge";
+import type { OptimizationStatus, OptimizerBackupSummary, TweakResult } from "../../bridge/types";
+import type { TweakCardSpec, TweakKey } from "./optimizerTweaks";
+
+/** The back end needs a moment before a change shows in the status report. */
+export const STATUS_RELOAD_DELAY_MS = 600;
+
+/** The optimizer screen's state: everything starts from nothing on each display. */
+export function useOptimizer() {
+  const [status, setStatus] = useState<OptimizationStatus | null>(null);
+  const [statusLoads, setStatusLoads] = useState(0);
+  const [statusEverLoaded, setStatusEverLoaded] = useState(false);
+  const [lastBackup, setLastBackup] = useState<OptimizerBackupSummary | null>(null);
+  const [rollbackRunning, setRollbackRunning] = useState(false);
+  const [rollbackResult, setRollbackResult] = useState<TweakResult | null>(null);
+  const [massApplyRunning, setMassApplyRunning] = useState(false);
+  const [massApplyResults, setMassApplyResults] = useState<TweakResult[] | null>(null);
+  const [cardResults, setCardResults] = useState<Partial<Record<TweakKey, TweakResult>>>({});
+
+  // Answers and timers that outlive the screen must not touch it.
+  const shown = useRef(true);
+  const timers = useRef(new Set<ReturnType<typeof setTimeout>>());
+
+  const loadStatus = useCallback(async () => {
+    setStatusLoads((n) => n + 1);
+    try {
+      const answer = await CommandBridge.getOptimizationStatus();
+      if (shown.current) setStatus(answer);
+    } catch {
+      // Without a report no tweak counts as in effect.
+      if (shown.current) setStatus(null);
+    } finally {
+      if (shown.current) {
+        setStatusLoads((n) => n - 1);
+        setStatusEverLoaded(true);
+      }
+    }
+  }, []);
+
+  const loadBackup = useCallback(async () => {
+    try {
+      const answer = await CommandBridge.getLastOptimizerBackup();
+      if (shown.current) setLastBackup(answer);
+    } catch {
+      // The panel keeps what it showed.
+    }
+  }, []);
+
+  const reloadStatusSoon = useCallback(() => {
+    const timer = setTimeout(() => {
+      timers.current.delete(timer);
+      void loadStatus();
+    }, STATUS_RELOAD_DELAY_MS);
+    timers.current.add(timer);
+  }, [loadStatus]);
+
+  useEffect(() => {
+    shown.current = true;
+    const pending = timers.current;
+    void loadStatus();
+    void loadBackup();
+    return () => {
+      shown.current = false;
+      pending.forEach(clearTimeout);
+      pending.clear();
+    };
+  }, [loadStatus, loadBackup]);
+
+  /** Resolves when the card's command has answered; a failed command leaves the last result. */
+  const applyTweak = useCallback(
+    async (card: TweakCardSpec) => {
+      let result: TweakResult;
+      try {
+        result = await CommandBridge[card.operation]();
+      } catch {
+        return;
+      }
+      if (!shown.current) return;
+      setCardResults((results) => ({ ...results, [card.key]: result }));
+      if (result.success) await loadBackup();
+      reloadStatusSoon();
+    },
+    [loadBackup, reloadStatusSoon],
+  );
+
+  const rollback = useCallback(async () => {
+    setRollbackResult(null);
+    setRollbackRunning(true);
+    try {
+      const result = await CommandBridge.restoreLastOptimizerBackup();
+      if (!shown.current) return;
+      setRollbackResult(result);
+      await loadBackup();
+      reloadStatusSoon();
+    } catch {
+      // Nothing to show: the result was cleared when the rollback started.
+    } finally {
+      if (shown.current) setRollbackRunning(false);
+    }
+  }, [loadBackup, reloadStatusSoon]);
+
+  /** Resolves true when the command answered (the confirmation is then unticked). */
+  const applyAll = useCallback(async (): Promise<boolean> => {
+    setMassApplyResults(null);
+    setMassApplyRunning(true);
+    try {
+      const results = await CommandBridge.applyAllOptimizations();
+      if (!shown.current) return false;
+      setMassApplyResults(results);
+      await loadBackup();
+      reloadStatusSoon();
+      return true;
+    } catch {
+      return false;
+    } finally {
+      if (shown.current) setMassApplyRunning(false);
+    }
+  }, [loadBackup, reloadStatusSoon]);
+
+  return {
+    status,
+    statusLoading: statusLoads > 0 || !statusEverLoaded,
+    firstStatusLoad: !statusEverLoaded,
+    lastBackup,
+    rollbackRunning,
+    rollbackResult,
+    massApplyRunning,
+    massApplyResults,
+    cardResults,
+    refreshStatus: () => void loadStatus(),
+    applyTweak,
+    rollback,
+    applyAll,
+  };
+}
