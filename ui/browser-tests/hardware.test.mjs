@@ -1,25 +1,14 @@
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
-
-const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
+import { openPage } from "./support/browser.mjs";
+import { servedBuild } from "./support/browser-suite.mjs";
 
 describe("hardware screen in browser mode", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveFolder(dist);
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = servedBuild();
 
   it("shows the sample analysis and asks for a video recommendation", async () => {
-    const { context, page, errors } = await openPage(browser);
-    await page.goto(server.url + "/hardware");
+    const { context, page, errors } = await openPage(suite.browser);
+    await page.goto(suite.server.url + "/hardware");
     await page.getByRole("heading", { name: "Железо", exact: true }).waitFor();
     for (const card of ["Процессор", "Оперативная память", "Хранилище", "Видеокарта", "Совместимость компонентов"]) {
       await page.getByRole("region", { name: card }).waitFor();

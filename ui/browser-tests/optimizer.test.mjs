@@ -1,25 +1,14 @@
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
-
-const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
+import { openPage } from "./support/browser.mjs";
+import { servedBuild } from "./support/browser-suite.mjs";
 
 describe("optimizer screen in browser mode", () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveFolder(dist);
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const suite = servedBuild();
 
   it("shows the sample status and applies one tweak", async () => {
-    const { context, page, errors } = await openPage(browser);
-    await page.goto(server.url + "/optimizer");
+    const { context, page, errors } = await openPage(suite.browser);
+    await page.goto(suite.server.url + "/optimizer");
     await page.getByRole("heading", { name: "Оптимизация системы" }).waitFor();
     // The sample report has every tweak off and hardware scheduling on.
     await page.getByText("0 / 14", { exact: true }).waitFor();
