@@ -39,7 +39,8 @@ std::string start_line(const std::string& cfg, const std::string& userdata) {
 }
 
 // The session's commands and sleeps run in the harness while `changes` makes
-// its file changes at fixed times from the start, well inside each sleep.
+// its file changes at fixed times from the start, well inside each sleep; the
+// windows are wide so a slow start of the harness on a busy machine still fits.
 TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
     TempDir home;
     const fs::path cfg = home.path() / "game" / "cfg";
@@ -50,18 +51,18 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
         home.write(fs::relative(f, home.path()).string(), "");
     home.write("plain-file", "");
 
-    const std::string script = start_line(cfg.string(), user.string()) + "sleep 2000\n" +
+    const std::string script = start_line(cfg.string(), user.string()) + "sleep 5000\n" +
                                // Two starts in a row on one folder named two ways: one watcher, one registration.
                                start_line(cfg.string(), (cfg / "sub" / "..").string()) +
-                               start_line(cfg.string(), (cfg / "sub" / "..").string()) + "sleep 2000\n" +
-                               "stop_cs2_watcher {}\nsleep 1500\n" +
+                               start_line(cfg.string(), (cfg / "sub" / "..").string()) + "sleep 4000\n" +
+                               "stop_cs2_watcher {}\nsleep 3000\n" +
                                // Nothing to watch: a missing folder and a file.
                                start_line((home.path() / "missing").string(), (home.path() / "plain-file").string()) +
-                               "sleep 1000\n";
+                               "sleep 2000\n";
 
     const auto begin = std::chrono::steady_clock::now();
     std::thread changes([&] {
-        std::this_thread::sleep_until(begin + 1000ms);
+        std::this_thread::sleep_until(begin + 2500ms);
         append(cfg / "config.cfg", "bind x jump\n");
         append(user / "cs2_user_keys_0_slot0.vcfg", "x\n");
         fs::rename(cfg / "a.cfg", cfg / "b.cfg");
@@ -69,14 +70,14 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
         append(cfg / "sub" / "inside.cfg", "x\n");
         fs::create_directory(cfg / "newsub");
 
-        std::this_thread::sleep_until(begin + 3000ms);
+        std::this_thread::sleep_until(begin + 7000ms);
         append(user / "cs2_user_keys_0_slot0.vcfg", "no longer watched\n");
         append(cfg / "config.cfg", "once\n");
 
-        std::this_thread::sleep_until(begin + 4700ms);
+        std::this_thread::sleep_until(begin + 10500ms);
         append(cfg / "config.cfg", "after stop\n");
 
-        std::this_thread::sleep_until(begin + 6000ms);
+        std::this_thread::sleep_until(begin + 13000ms);
         append(cfg / "config.cfg", "nothing watched\n");
     });
     std::vector<std::string> lines = run_session(script);
