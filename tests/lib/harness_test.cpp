@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -30,6 +31,15 @@ TEST(Harness, ArgumentRefusalsAsThePageSeesThem) {
         EXPECT_EQ(run.out, c.answer) << c.command << " " << c.args;
         EXPECT_EQ(run.exit_code, 1);
     }
+}
+
+TEST(Harness, NonObjectPayloadsReadAsObjectsWithoutKeys) {
+    vh::test::TempDir home;
+    const vh::test::HarnessOptions in_home{{{"HOME", home.str()}, {"APPDATA", home.str()}}, ""};
+    EXPECT_EQ(invoke("list_backups", "\"x\"", in_home).out, "[]");
+    const auto from_array = invoke("read_current_config", "[1,2]", in_home);
+    EXPECT_EQ(from_array.exit_code, 0);
+    EXPECT_EQ(from_array.out, invoke("read_current_config", "{}", in_home).out);
 }
 
 TEST(Harness, BytesPayloadFailsTheFirstKey) {
