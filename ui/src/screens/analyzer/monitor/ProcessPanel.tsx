@@ -1,6 +1,7 @@
-import { CircleAlert, List, RefreshCw } from "lucide-react";
+import { CircleAlert, List } from "lucide-react";
 import type { ProcessInfo } from "../../../bridge/types";
 import { TEXTS } from "../analyzerTexts";
+import { RefreshButton } from "../RefreshButton";
 import { interferers, processColor, topByCpu } from "./processes";
 
 export interface ProcessPanelProps {
@@ -27,16 +28,7 @@ export function ProcessPanel({ processes, loading, onRefresh }: ProcessPanelProp
             </span>
           )}
         </div>
-        <button
-          type="button"
-          title={TEXTS.refresh}
-          aria-label={TEXTS.refresh}
-          disabled={loading}
-          onClick={onRefresh}
-          className="rounded p-1 text-muted-foreground hover:text-foreground disabled:opacity-50"
-        >
-          <RefreshCw aria-hidden className={`size-4 ${loading ? "animate-spin" : ""}`} />
-        </button>
+        <RefreshButton title={TEXTS.refresh} loading={loading} onClick={onRefresh} />
       </div>
       {flagged.length > 0 && (
         <div className="space-y-2">

@@ -1,4 +1,5 @@
 import type { SessionData } from "../../../bridge/types";
+import { ChartLegend } from "./ChartLegend";
 import { FRAME_CHART_HEIGHT, FRAME_CHART_WIDTH, frameTimeChart } from "./frameTimeChart";
 import { TEXTS } from "./sessionTexts";
 
@@ -50,14 +51,7 @@ export function FrameTimeChartView({ session }: { session: SessionData }) {
           <circle key={index} cx={spike.x} cy={spike.y} r={3} fill="#ef4444" data-testid="frame-spike" />
         ))}
       </svg>
-      <div className="flex flex-wrap gap-4 text-xs text-muted-foreground">
-        {LEGEND.map(({ text, color }) => (
-          <span key={text} className="inline-flex items-center">
-            <span className="inline-block size-2 rounded-full" style={{ backgroundColor: color }} />
-            {text}
-          </span>
-        ))}
-      </div>
+      <ChartLegend items={LEGEND} />
     </div>
   );
 }

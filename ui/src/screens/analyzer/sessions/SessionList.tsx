@@ -1,5 +1,6 @@
-import { ChartColumn, Clock, History, LoaderCircle, RefreshCw, Trash2 } from "lucide-react";
+import { ChartColumn, Clock, History, LoaderCircle, Trash2 } from "lucide-react";
 import type { SessionInfo } from "../../../bridge/types";
+import { RefreshButton } from "../RefreshButton";
 import { CauseChip } from "./CauseChip";
 import { formatDuration, formatSessionDate, rankedCauses, stutterCountTone, stutterShare } from "./sessionFormat";
 import { TEXTS } from "./sessionTexts";
@@ -15,6 +16,8 @@ export interface SessionListProps {
 }
 
 const CHIPS_PER_CARD = 4;
+const averageAndPeak = (prefix: string, average: number, peak: number) =>
+  `${prefix}${Math.round(average)}${TEXTS.avgMax}${Math.round(peak)}%`;
 const COUNT_CLASSES = { green: "text-green-400", yellow: "text-yellow-400", red: "text-red-400" } as const;
 
 export function SessionList({ sessions, loading, loadingId, deletingId, onRefresh, onView, onDelete }: SessionListProps) {
@@ -24,16 +27,7 @@ export function SessionList({ sessions, loading, loadingId, deletingId, onRefres
         <span className="text-sm text-muted-foreground" data-testid="sessions-count">
           {sessions.length > 0 ? `${sessions.length}${TEXTS.savedSuffix}` : TEXTS.noSaved}
         </span>
-        <button
-          type="button"
-          title={TEXTS.refresh}
-          aria-label={TEXTS.refresh}
-          disabled={loading}
-          onClick={onRefresh}
-          className="rounded p-1 text-muted-foreground hover:text-foreground disabled:opacity-50"
-        >
-          <RefreshCw aria-hidden className={`size-4 ${loading ? "animate-spin" : ""}`} />
-        </button>
+        <RefreshButton title={TEXTS.refresh} loading={loading} onClick={onRefresh} />
       </div>
       {sessions.length === 0 && !loading && (
         <div className="flex flex-col items-center gap-2 rounded-lg border border-dashed border-border p-8 text-center">
@@ -81,18 +75,8 @@ function SessionCard({ session, loading, deleting, onView, onDelete }: SessionCa
             <Clock aria-hidden className="size-3" />
             {formatDuration(session.duration_ms)}
           </span>
-          <span>
-            {TEXTS.cpuAvg}
-            {Math.round(session.avg_cpu_pct)}
-            {TEXTS.avgMax}
-            {Math.round(session.max_cpu_pct)}%
-          </span>
-          <span>
-            {TEXTS.gpuAvg}
-            {Math.round(session.avg_gpu_pct)}
-            {TEXTS.avgMax}
-            {Math.round(session.max_gpu_pct)}%
-          </span>
+          <span>{averageAndPeak(TEXTS.cpuAvg, session.avg_cpu_pct, session.max_cpu_pct)}</span>
+          <span>{averageAndPeak(TEXTS.gpuAvg, session.avg_gpu_pct, session.max_gpu_pct)}</span>
           <span>
             {TEXTS.ramPeak}
             {(session.peak_ram_mb / 1024).toFixed(1)}

@@ -1,4 +1,5 @@
 import type { SessionData } from "../../../bridge/types";
+import { ChartLegend } from "./ChartLegend";
 import { formatDuration } from "./sessionFormat";
 import { TEXTS } from "./sessionTexts";
 import { loadBandWidth, timelineSegments } from "./timeline";
@@ -67,14 +68,7 @@ export function SessionTimeline({ session }: { session: SessionData }) {
         <span>0s</span>
         <span>{formatDuration(info.duration_ms)}</span>
       </div>
-      <div className="flex flex-wrap gap-4 text-xs text-muted-foreground" data-testid="timeline-legend">
-        {legend.map(({ text, color }) => (
-          <span key={text} className="inline-flex items-center">
-            <span className="inline-block size-2 rounded-sm" style={{ backgroundColor: color }} />
-            {text}
-          </span>
-        ))}
-      </div>
+      <ChartLegend items={legend} testId="timeline-legend" />
     </div>
   );
 }
