@@ -19,7 +19,6 @@ export function HealthScoreRing({ score }: { score: number }) {
             stroke={color}
             strokeWidth={3}
             strokeDasharray={`${score} ${100 - score}`}
-            strokeLinecap="round"
           />
         </svg>
         <div className="absolute inset-0 flex flex-col items-center justify-center">

@@ -30,27 +30,35 @@ export function FrameTimeChartView({ session }: { session: SessionData }) {
           {Math.round(info.jitter_ms)}ms
         </span>
       </div>
-      <svg
-        viewBox={`0 0 ${FRAME_CHART_WIDTH} ${FRAME_CHART_HEIGHT}`}
-        preserveAspectRatio="none"
-        className="h-20 w-full rounded bg-background/40"
-        aria-hidden
-      >
-        <line x1={0} x2={FRAME_CHART_WIDTH} y1={chart.meanY} y2={chart.meanY} stroke="#6b7280" strokeDasharray="4 4" />
-        <line
-          x1={0}
-          x2={FRAME_CHART_WIDTH}
-          y1={chart.thresholdY}
-          y2={chart.thresholdY}
-          stroke="#f97316"
-          strokeDasharray="2 4"
-          strokeOpacity={0.6}
-        />
-        <path d={line} fill="none" stroke="#3b82f6" strokeWidth={1.5} vectorEffect="non-scaling-stroke" />
+      <div className="relative h-20 w-full rounded bg-background/40">
+        <svg
+          viewBox={`0 0 ${FRAME_CHART_WIDTH} ${FRAME_CHART_HEIGHT}`}
+          preserveAspectRatio="none"
+          className="size-full"
+          aria-hidden
+        >
+          <line x1={0} x2={FRAME_CHART_WIDTH} y1={chart.meanY} y2={chart.meanY} stroke="#6b7280" strokeDasharray="4 4" />
+          <line
+            x1={0}
+            x2={FRAME_CHART_WIDTH}
+            y1={chart.thresholdY}
+            y2={chart.thresholdY}
+            stroke="#f97316"
+            strokeDasharray="2 4"
+            strokeOpacity={0.6}
+          />
+          <path d={line} fill="none" stroke="#3b82f6" strokeWidth={1.5} vectorEffect="non-scaling-stroke" />
+        </svg>
+        {/* Dots drawn over the stretched drawing so they stay round. */}
         {chart.spikes.map((spike, index) => (
-          <circle key={index} cx={spike.x} cy={spike.y} r={3} fill="#ef4444" data-testid="frame-spike" />
+          <span
+            key={index}
+            data-testid="frame-spike"
+            className="absolute size-1.5 -translate-x-1/2 -translate-y-1/2 rounded-full bg-[#ef4444]"
+            style={{ left: `${(spike.x / FRAME_CHART_WIDTH) * 100}%`, top: `${(spike.y / FRAME_CHART_HEIGHT) * 100}%` }}
+          />
         ))}
-      </svg>
+      </div>
       <ChartLegend items={LEGEND} />
     </div>
   );

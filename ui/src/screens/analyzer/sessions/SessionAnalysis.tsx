@@ -36,20 +36,20 @@ export function SessionAnalysis({ session }: { session: SessionData }) {
               <CauseChip key={cause} cause={cause} count={count} />
             ))}
           </div>
-          {info.peak_disk_read_mbps > 0 && (
-            <p data-testid="disk-peak" className="text-xs text-muted-foreground">
-              {TEXTS.peakDisk}
-              {Math.round(info.peak_disk_read_mbps)} MB/s
-              {info.avg_nvme_temp !== null && (
-                <span className={info.avg_nvme_temp > 70 ? "text-orange-400" : undefined}>
-                  {TEXTS.nvmeAvg}
-                  {Math.round(info.avg_nvme_temp)}
-                  {TEXTS.celsius}
-                </span>
-              )}
-            </p>
-          )}
         </div>
+      )}
+      {info.peak_disk_read_mbps > 0 && (
+        <p data-testid="disk-peak" className="text-xs text-muted-foreground">
+          {TEXTS.peakDisk}
+          {Math.round(info.peak_disk_read_mbps)} MB/s
+          {info.avg_nvme_temp !== null && (
+            <span className={info.avg_nvme_temp > 70 ? "text-orange-400" : undefined}>
+              {TEXTS.nvmeAvg}
+              {Math.round(info.avg_nvme_temp)}
+              {TEXTS.celsius}
+            </span>
+          )}
+        </p>
       )}
       <FrameTimeChartView session={session} />
       <SessionTimeline session={session} />
