@@ -15,7 +15,8 @@ const wholeByte = (value: number) => Math.trunc(value) & 0xff;
 const bit = (on: boolean, position: number) => (on ? 1 << position : 0);
 const signedByte = (byte: number) => (byte > 127 ? byte - 256 : byte);
 
-function payloadBytes(params: CrosshairParams): number[] {
+/** The nine payload bytes of a crosshair, least significant first. */
+export function shareCodeBytes(params: CrosshairParams): number[] {
   const flags =
     (Math.trunc(params.style) & 0b111) |
     bit(params.dot, 3) |
@@ -36,7 +37,7 @@ function payloadBytes(params: CrosshairParams): number[] {
 }
 
 export function encodeShareCode(params: CrosshairParams): string {
-  let n = payloadBytes(params).reduceRight((acc, byte) => (acc << 8n) | BigInt(byte), 0n);
+  let n = shareCodeBytes(params).reduceRight((acc, byte) => (acc << 8n) | BigInt(byte), 0n);
   let digits = "";
   for (let k = 0; k < DIGITS; k++) {
     digits += ALPHABET[Number(n % BASE)];

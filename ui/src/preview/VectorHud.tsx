@@ -1,8 +1,8 @@
 import type { HudSettings } from "../stores/gameSettings/sections";
 import { hudColorEntry } from "./colors";
+import { HUD_FONT, HUD_SAMPLE, KILL_FEED, LOADOUT_CHIPS } from "./hudTexts";
 import { clamp, hudFactors } from "./hudMetrics";
 
-const FONT = "Arial, Helvetica, sans-serif";
 const TEAMMATES: readonly [number, number][] = [
   [-0.42, -0.2],
   [0.35, -0.1],
@@ -11,12 +11,7 @@ const TEAMMATES: readonly [number, number][] = [
 ];
 const LEFT_SQUARES = [-82, -63, -44, -25, -6];
 const RIGHT_SQUARES = [0, 1, 2, 3, 4].map((n) => 20 + 19 * n);
-const KILL_FEED = [
-  { text: "YOU  AK-47  enemy", color: "#e5e8ea" },
-  { text: "mate  M4A1-S  enemy", color: "#e5e8ea" },
-  { text: "enemy  AWP  mate", color: "#f2d05b" },
-];
-const LOADOUT = ["AK", "USP", "KNF", "HE"];
+const KILL_FEED_COLORS = ["#e5e8ea", "#e5e8ea", "#f2d05b"];
 const FAINT_WHITE = "rgba(255,255,255,0.22)";
 
 interface VectorHudProps {
@@ -35,7 +30,7 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
   const m = W - 20;
   const shadowId = `${idPrefix}-hud-shadow`;
   const clipId = `${idPrefix}-radar-${Math.round(W)}-${Math.round(H)}`;
-  const text = { fontFamily: FONT, fontWeight: 700, filter: `url(#${shadowId})` } as const;
+  const text = { fontFamily: HUD_FONT, fontWeight: 700, filter: `url(#${shadowId})` } as const;
 
   const l = 52 * a * clamp(q, 0.72, 1.55);
   const rx = 14 + l;
@@ -100,22 +95,22 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
           <rect key={dx} x={top + dx} y={5} width={13} height={13} fill={n < 3 ? "#d7b047" : FAINT_WHITE} />
         ))}
         <text {...text} x={top - 13} y={16} fontSize={13} textAnchor="end" fill="#78aeea">
-          {"3"}
+          {HUD_SAMPLE.scoreLeft}
         </text>
         <text {...text} x={top} y={16} fontSize={12} textAnchor="middle" fill="#d9dee4">
-          {"1:37"}
+          {HUD_SAMPLE.time}
         </text>
         <text {...text} x={top + 13} y={16} fontSize={13} fill="#d7b047">
-          {"7"}
+          {HUD_SAMPLE.scoreRight}
         </text>
       </g>
 
       <g data-hud="kill-feed">
         {KILL_FEED.map((row, n) => (
-          <g key={row.text}>
+          <g key={row}>
             <rect x={W - 168} y={8 + 17 * n} width={150} height={13.5} fill="black" opacity={0.32} />
-            <text {...text} x={W - 22} y={8 + 17 * n + 10} fontSize={8.6} textAnchor="end" fill={row.color} xmlSpace="preserve">
-              {row.text}
+            <text {...text} x={W - 22} y={8 + 17 * n + 10} fontSize={8.6} textAnchor="end" fill={KILL_FEED_COLORS[n]} xmlSpace="preserve">
+              {row}
             </text>
           </g>
         ))}
@@ -123,21 +118,21 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
 
       <g data-hud="health">
         <text {...text} x={20} y={h - (compact ? 28 : 39) * a} fontSize={13 * a} fill="#72d36a">
-          {"$9900"}
+          {HUD_SAMPLE.money}
         </text>
         <text {...text} x={20} y={h} fontSize={(compact ? 24 : 31) * a} fill={c}>
-          {"100"}
+          {HUD_SAMPLE.health}
         </text>
         {!compact && (
           <text {...text} x={75 * a} y={h} fontSize={11 * a} fill={c} opacity={0.72}>
-            {"+ 100"}
+            {HUD_SAMPLE.armor}
           </text>
         )}
       </g>
 
       <g data-hud="ammo">
         {hud.showLoadout &&
-          LOADOUT.map((label, n) => (
+          LOADOUT_CHIPS.map((label, n) => (
             <g key={label}>
               <rect x={m - 158 + 31 * n} y={h - 48 * a} width={25} height={12} fill="black" opacity={0.32} />
               <text {...text} x={m - 158 + 31 * n + 12.5} y={h - 48 * a + 8.8} fontSize={6.8} textAnchor="middle" fill={c}>
@@ -146,19 +141,19 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
             </g>
           ))}
         <text {...text} x={m - (compact ? 42 : 58) * a} y={h} fontSize={(compact ? 24 : 32) * a} textAnchor="end" fill={c}>
-          {"30"}
+          {HUD_SAMPLE.ammo}
         </text>
         <text {...text} x={m - (compact ? 37 : 52) * a} y={h} fontSize={(compact ? 24 : 32) * a} fill={c} opacity={0.46}>
-          {"|"}
+          {HUD_SAMPLE.ammoSeparator}
         </text>
         <text {...text} x={m} y={h} fontSize={(compact ? 14 : 17) * a} textAnchor="end" fill={c} opacity={0.72}>
-          {"90"}
+          {HUD_SAMPLE.reserve}
         </text>
       </g>
 
       {hud.showTargetId && (
         <text {...text} data-hud="target-id" x={W / 2} y={H / 2 - 28} fontSize={11 * a} textAnchor="middle" fill={c} opacity={0.82}>
-          {"ENEMY 87%"}
+          {HUD_SAMPLE.targetId}
         </text>
       )}
     </g>
