@@ -1,5 +1,34 @@
-import { ScreenPlaceholder } from "../../shell/ScreenPlaceholder";
+import { useEffect, useRef } from "react";
+import { useTranslation } from "react-i18next";
+import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
+import { AboutCard } from "./AboutCard";
+import { AppearanceCard } from "./AppearanceCard";
+import { BackupsCard } from "./BackupsCard";
+import { DetectionCard } from "./DetectionCard";
+import { LanguageCard } from "./LanguageCard";
+import { LaunchOptionsPanel } from "./LaunchOptionsPanel";
 
+/** The application's own choices, game detection, launch options, backups and About. */
 export function SettingsScreen() {
-  return <ScreenPlaceholder titleKey="nav.settings" />;
+  const { t } = useTranslation();
+  const { detection, loading, refresh } = useCs2Detection();
+  const pageRef = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    pageRef.current?.animate?.([{ opacity: 0 }, { opacity: 1 }], { duration: 200, easing: "ease-out" });
+  }, []);
+
+  return (
+    <div ref={pageRef} className="h-full overflow-auto p-6">
+      <h1 className="text-2xl font-semibold">{t("settings.title")}</h1>
+      <div className="mt-6 max-w-[672px] space-y-5">
+        <LanguageCard />
+        <AppearanceCard />
+        <DetectionCard detection={detection} loading={loading} onRefresh={() => void refresh()} />
+        <LaunchOptionsPanel />
+        <BackupsCard detection={detection} />
+        <AboutCard />
+      </div>
+    </div>
+  );
 }
