@@ -20,7 +20,7 @@ function GalleryItem({ item, index }: { item: Item; index: number }) {
 
   if (item.kind === "crosshair") {
     return (
-      <div data-item={index} style={{ ...box, display: "inline-block" }}>
+      <div data-item={index} style={box}>
         <CrosshairPreview params={params} viewmodel={viewmodel} hud={hud} {...item.props} />
       </div>
     );
@@ -45,9 +45,9 @@ function GalleryItem({ item, index }: { item: Item; index: number }) {
 
 const items: Item[] = JSON.parse(new URLSearchParams(location.search).get("items") ?? "[]");
 createRoot(document.getElementById("root")!).render(
-  <>
+  <div style={{ display: "flex", flexWrap: "wrap", alignItems: "flex-start" }}>
     {items.map((item, i) => (
       <GalleryItem key={i} item={item} index={i} />
     ))}
-  </>,
+  </div>,
 );

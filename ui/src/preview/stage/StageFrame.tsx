@@ -25,6 +25,7 @@ export function StageFrame({ aspectRatio = "16:9", children }: { aspectRatio?: A
         position: "relative",
         width: "100%",
         height: "100%",
+        boxSizing: "border-box",
         padding: STAGE_MARGIN,
         display: "flex",
         alignItems: "center",
