@@ -80,3 +80,6 @@ export function decodeShareCode(text: string): CrosshairParams | null {
     colorB: DEFAULT_CROSSHAIR_PARAMS.colorB,
   };
 }
+
+/** The text form of a crosshair, both ways. */
+export const CrosshairShareCode = { encode: encodeShareCode, decode: decodeShareCode } as const;
