@@ -1,0 +1,84 @@
+import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
+import { commitNumberText } from "./numberCommit";
+
+export interface NumberSliderFieldProps {
+  label: string;
+  value: number;
+  min: number;
+  max: number;
+  step?: number;
+  /** Shown beside the box when it differs from the value's plain text. */
+  display?: string;
+  onChange: (value: number) => void;
+}
+
+/** A labelled number box over a range slider; the box commits on Enter or when it loses focus. */
+export function NumberSliderField({ label, value, min, max, step = 0.1, display, onChange }: NumberSliderFieldProps) {
+  const id = useId();
+  const [pending, setPending] = useState(String(value));
+  const discard = useRef(false);
+
+  useEffect(() => setPending(String(value)), [value]);
+
+  const commit = () => {
+    if (discard.current) {
+      discard.current = false;
+      return;
+    }
+    const committed = commitNumberText(pending, { min, max, step });
+    if (committed === null) {
+      setPending(String(value));
+      return;
+    }
+    setPending(String(committed));
+    if (committed !== value) onChange(committed);
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key === "Enter") commit();
+    if (event.key === "Escape") {
+      setPending(String(value));
+      discard.current = true;
+      event.currentTarget.blur();
+    }
+  };
+
+  return (
+    <div className="space-y-1.5">
+      <div className="flex items-center justify-between gap-2">
+        <label htmlFor={id} className="text-sm text-muted-foreground">
+          {label}
+        </label>
+        <div className="flex items-center gap-2">
+          {display !== undefined && display !== String(value) && (
+            <span className="font-mono text-xs text-muted-foreground">{display}</span>
+          )}
+          <input
+            id={id}
+            type="text"
+            inputMode="decimal"
+            role="spinbutton"
+            aria-valuemin={min}
+            aria-valuemax={max}
+            aria-valuenow={value}
+            className="h-7 w-20 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            value={pending}
+            onChange={(event) => setPending(event.target.value)}
+            onBlur={commit}
+            onKeyDown={onKeyDown}
+          />
+        </div>
+      </div>
+      <input
+        type="range"
+        aria-label={label}
+        className="w-full accent-[hsl(var(--primary))]"
+        min={min}
+        max={max}
+        step={step}
+        value={value}
+        onChange={(event) => onChange(Number(event.target.value))}
+      />
+    </div>
+  );
+}
