@@ -22,7 +22,7 @@ export function ToggleField({ label, checked, description, onChange }: ToggleFie
         className={`relative h-5 w-9 shrink-0 rounded-full transition-colors ${checked ? "bg-primary" : "bg-muted"}`}
       >
         <span
-          className={`absolute top-0.5 h-4 w-4 rounded-full bg-white transition-transform ${
+          className={`absolute top-0.5 left-0 h-4 w-4 rounded-full bg-white transition-transform ${
             checked ? "translate-x-4" : "translate-x-0.5"
           }`}
         />

@@ -1,0 +1,16 @@
+/** Config lines in a monospace box: comments muted, an empty line a small gap. */
+export function ConfigListing({ lines, label, className = "" }: { lines: readonly string[]; label: string; className?: string }) {
+  return (
+    <pre aria-label={label} className={`overflow-hidden rounded-md bg-black/60 p-3 font-mono text-xs leading-5 ${className}`}>
+      {lines.map((line, index) =>
+        line === "" ? (
+          <div key={index} className="h-2" />
+        ) : (
+          <div key={index} className={`truncate ${line.startsWith("//") ? "text-muted-foreground" : "text-green-400"}`}>
+            {line}
+          </div>
+        ),
+      )}
+    </pre>
+  );
+}

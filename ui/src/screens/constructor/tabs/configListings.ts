@@ -1,0 +1,50 @@
+// The config lines each editor tab shows beside its controls, in the listing form of the tabs.
+
+import { cvarLine, listingSkipLine } from "../../../autoexec/cvarLine";
+import type { HudSettings, MouseSettings, SoundSettings } from "../../../stores/gameSettings/sections";
+
+const UNSAFE = "workshop_unsafe";
+
+export const hudListing = (h: HudSettings): string[] => [
+  "// HUD",
+  cvarLine("hud_scaling", h.scale),
+  cvarLine("cl_hud_color", h.color),
+  listingSkipLine("removed", "cl_hud_healthammo_style", h.healthAmmoStyle),
+  cvarLine("hud_showtargetid", h.showTargetId),
+  listingSkipLine(UNSAFE, "cl_showloadout", h.showLoadout),
+  "",
+  "// Радар",
+  cvarLine("cl_radar_scale", h.radarScale),
+  cvarLine("cl_radar_rotate", h.radarRotate),
+  cvarLine("cl_radar_always_centered", h.radarAlwaysCentered),
+  cvarLine("cl_radar_icon_scale_min", h.radarIconScaleMin),
+  cvarLine("cl_radar_square_with_scoreboard", h.radarSquareWithScoreboard),
+];
+
+export const mouseListing = (m: MouseSettings): string[] => [
+  "// Мышь",
+  listingSkipLine(UNSAFE, "sensitivity", m.sensitivity),
+  listingSkipLine("removed", "zoom_sensitivity_ratio_mouse", m.zoomSensitivity),
+  listingSkipLine(UNSAFE, "m_pitch", m.mPitch),
+  listingSkipLine(UNSAFE, "m_yaw", m.mYaw),
+];
+
+/** The volume commands of the sound tab, in slider order. */
+export const SOUND_VOLUMES = [
+  ["snd_menumusic_volume", "menuMusicVolume"],
+  ["snd_mvp_volume", "mvpVolume"],
+  ["snd_roundend_volume", "roundEndVolume"],
+  ["snd_roundstart_volume", "roundStartVolume"],
+  ["snd_tensecondwarning_volume", "tenSecondWarningVolume"],
+  ["snd_deathcamera_volume", "deathCameraVolume"],
+  ["snd_mapobjective_volume", "mapObjectiveVolume"],
+] as const satisfies ReadonlyArray<readonly [string, keyof SoundSettings]>;
+
+export const soundListing = (s: SoundSettings): string[] => [
+  "// Звук — музыка и уведомления",
+  ...SOUND_VOLUMES.map(([command, field]) => cvarLine(command, s[field])),
+  "",
+  "// Звук — производительность",
+  listingSkipLine(UNSAFE, "snd_mixahead", s.mixAhead),
+  listingSkipLine(UNSAFE, "snd_mute_losefocus", s.muteLoseFocus),
+];

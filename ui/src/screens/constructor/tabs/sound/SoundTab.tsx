@@ -1,0 +1,67 @@
+import { NumberSliderField } from "../../../../fields/NumberSliderField";
+import { roundTo } from "../../../../fields/numberCommit";
+import { ToggleField } from "../../../../fields/ToggleField";
+import { DEFAULT_SOUND } from "../../../../stores/gameSettings/sections";
+import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
+import { ConfigListing } from "../ConfigListing";
+import { SOUND_VOLUMES, soundListing } from "../configListings";
+import { PanelSection, ResetButton } from "../PanelSection";
+
+export function SoundTab() {
+  const sound = useGameSettingsStore((s) => s.sound);
+  const setSound = useGameSettingsStore((s) => s.setSound);
+  const reset = () => {
+    for (const [field, value] of Object.entries(DEFAULT_SOUND)) setSound(field as keyof typeof DEFAULT_SOUND, value);
+  };
+  return (
+    <div className="flex h-full min-h-0 gap-4">
+      <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
+        <PanelSection title="Игровая музыка">
+          {SOUND_VOLUMES.map(([command, field]) => (
+            <NumberSliderField
+              key={field}
+              label={command}
+              value={sound[field]}
+              min={0}
+              max={1}
+              step={0.01}
+              display={sound[field].toFixed(2)}
+              onChange={(value) => setSound(field, roundTo(value, 2))}
+            />
+          ))}
+        </PanelSection>
+        <PanelSection title="Производительность">
+          <NumberSliderField
+            label="snd_mixahead"
+            value={sound.mixAhead}
+            min={0.01}
+            max={0.1}
+            step={0.005}
+            display={sound.mixAhead.toFixed(3)}
+            onChange={(value) => setSound("mixAhead", roundTo(value, 3))}
+          />
+          <ToggleField
+            label="snd_mute_losefocus"
+            description="Глушить звук когда окно неактивно"
+            checked={sound.muteLoseFocus}
+            onChange={(on) => setSound("muteLoseFocus", on)}
+          />
+        </PanelSection>
+        <ResetButton onClick={reset} />
+      </aside>
+      <div className="min-w-0 flex-1 space-y-3 overflow-auto">
+        <h2 className="text-lg font-semibold">Про-игроки обычно отключают музыку полностью</h2>
+        <p className="text-sm text-muted-foreground">
+          {"Большинство про-игроков выставляют все значения музыки в "}
+          <code className="font-mono text-primary">0</code>
+          {" — это убирает MVP-гимн, музыку меню и звуки раунда."}
+        </p>
+        <p className="text-sm text-muted-foreground">
+          <code className="font-mono text-primary">snd_mixahead</code>
+          {" сейчас хранится как настройка профиля: CS2 блокирует запись этой cvar через `exec`."}
+        </p>
+        <ConfigListing label="Звук" lines={soundListing(sound)} />
+      </div>
+    </div>
+  );
+}
