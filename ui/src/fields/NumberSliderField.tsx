@@ -1,5 +1,5 @@
 import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
-import { commitNumberText } from "./numberCommit";
+import { commitNumberText, roundTo } from "./numberCommit";
 
 export interface NumberSliderFieldProps {
   label: string;
@@ -80,5 +80,20 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
         onChange={(event) => onChange(Number(event.target.value))}
       />
     </div>
+  );
+}
+
+/** A slider field whose value is shown and written with a fixed number of decimals. */
+export function DecimalSliderField({
+  decimals,
+  onChange,
+  ...field
+}: Omit<NumberSliderFieldProps, "display"> & { decimals: number }) {
+  return (
+    <NumberSliderField
+      {...field}
+      display={field.value.toFixed(decimals)}
+      onChange={(value) => onChange(roundTo(value, decimals))}
+    />
   );
 }

@@ -5,20 +5,9 @@ import { buildProfileFile, type ImportedProfile, type ProfileFile } from "./prof
 
 /** The profile of what the editing stores hold now. */
 export function currentProfile(at: Date): ProfileFile {
-  const { viewmodel, hud, mouse, sound, video, game } = useGameSettingsStore.getState();
-  return buildProfileFile(
-    {
-      crosshair: useCrosshairStore.getState().params,
-      viewmodel,
-      hud,
-      mouse,
-      sound,
-      video,
-      game,
-      binds: useBindsStore.getState().binds,
-    },
-    at,
-  );
+  const crosshair = useCrosshairStore.getState().params;
+  const binds = useBindsStore.getState().binds;
+  return buildProfileFile({ ...useGameSettingsStore.getState(), crosshair, binds }, at);
 }
 
 /** Crosshair replaced whole, section fields set one by one, binds merged. */

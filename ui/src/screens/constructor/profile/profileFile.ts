@@ -38,21 +38,19 @@ export type ParsedProfile = { ok: true; profile: ImportedProfile } | { ok: false
 
 const isoDay = (at: Date) => at.toISOString().slice(0, 10);
 
+/** The sections of game settings out of anything that holds them (a store's state, say). */
+export const gameSections = (holder: GameSettings): GameSettings =>
+  Object.fromEntries(SECTION_NAMES.map((name) => [name, holder[name]])) as unknown as GameSettings;
+
 /** name and created come from one reading of the clock. */
 export function buildProfileFile(snapshot: ProfileSnapshot, at: Date): ProfileFile {
-  const { crosshair, viewmodel, hud, mouse, sound, video, game, binds } = snapshot;
   return {
     version: PROFILE_VERSION,
     name: `quenmar_${isoDay(at)}`,
     created: at.toISOString(),
-    crosshair,
-    viewmodel,
-    hud,
-    mouse,
-    sound,
-    video,
-    game,
-    binds,
+    crosshair: snapshot.crosshair,
+    ...gameSections(snapshot),
+    binds: snapshot.binds,
   };
 }
 

@@ -23,6 +23,11 @@ export function HelpTip({ text }: { text: string }) {
   );
 }
 
+/** Puts every field of a settings section back to its default through the section's setter. */
+export function resetSection<S extends object>(defaults: S, set: <K extends keyof S>(field: K, value: S[K]) => void) {
+  for (const field of Object.keys(defaults) as (keyof S)[]) set(field, defaults[field]);
+}
+
 export function ResetButton({ onClick }: { onClick: () => void }) {
   return (
     <button type="button" onClick={onClick} className="w-full rounded-md border px-3 py-1.5 text-sm hover:bg-muted">

@@ -1,4 +1,4 @@
-import { NumberSliderField } from "../../../../fields/NumberSliderField";
+import { DecimalSliderField, NumberSliderField } from "../../../../fields/NumberSliderField";
 import { ToggleField } from "../../../../fields/ToggleField";
 import { useCrosshairStore } from "../../../../stores/crosshairStore";
 import { ChoiceButton } from "../ChoiceButton";
@@ -71,14 +71,14 @@ export function CrosshairSettingsPanel({ mode, onMode }: { mode: EditorMode; onM
         {advanced && (
           <>
             <ToggleField label="Использовать прозрачность" checked={params.useAlpha} onChange={(on) => setParam("useAlpha", on)} />
-            <NumberSliderField
+            <DecimalSliderField
               label="Прозрачность"
               value={params.alpha}
               min={0}
               max={255}
               step={1}
-              display={String(Math.round(params.alpha))}
-              onChange={(v) => setParam("alpha", Math.round(v))}
+              decimals={0}
+              onChange={(v) => setParam("alpha", v)}
             />
           </>
         )}

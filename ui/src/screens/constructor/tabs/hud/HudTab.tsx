@@ -1,5 +1,4 @@
-import { NumberSliderField } from "../../../../fields/NumberSliderField";
-import { roundTo } from "../../../../fields/numberCommit";
+import { DecimalSliderField } from "../../../../fields/NumberSliderField";
 import { ToggleField } from "../../../../fields/ToggleField";
 import { STAGE_VIEWMODEL_PICTURE } from "../../../../preview/artwork";
 import { HUD_COLORS } from "../../../../preview/colors";
@@ -27,14 +26,14 @@ export function HudTab() {
     <div className="flex h-full min-h-[480px] gap-3">
       <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
         <PanelSection title="Размер HUD">
-          <NumberSliderField
+          <DecimalSliderField
             label="hud_scaling"
             value={hud.scale}
             min={0.5}
             max={0.95}
             step={0.05}
-            display={hud.scale.toFixed(2)}
-            onChange={(value) => setHud("scale", roundTo(value, 2))}
+            decimals={2}
+            onChange={(value) => setHud("scale", value)}
           />
         </PanelSection>
         <PanelSection title={"Цвет HUD — cl_hud_color " + hud.color}>
@@ -66,14 +65,14 @@ export function HudTab() {
           <ToggleField label="Снаряжение (loadout)" checked={hud.showLoadout} onChange={(on) => setHud("showLoadout", on)} />
         </PanelSection>
         <PanelSection title="Радар">
-          <NumberSliderField
+          <DecimalSliderField
             label="Масштаб радара"
             value={hud.radarScale}
             min={0.25}
             max={1}
             step={0.05}
-            display={hud.radarScale.toFixed(2)}
-            onChange={(value) => setHud("radarScale", roundTo(value, 2))}
+            decimals={2}
+            onChange={(value) => setHud("radarScale", value)}
           />
           <ToggleField label="Вращать радар" description="cl_radar_rotate" checked={hud.radarRotate} onChange={(on) => setHud("radarRotate", on)} />
           <ToggleField

@@ -1,14 +1,13 @@
 import { Crosshair, Mouse, ZoomIn } from "lucide-react";
 import { useState, type ReactNode } from "react";
-import { NumberSliderField } from "../../../../fields/NumberSliderField";
-import { roundTo } from "../../../../fields/numberCommit";
+import { DecimalSliderField } from "../../../../fields/NumberSliderField";
 import { computeMouseFeel } from "../../../../mouse/computeMouseFeel";
 import { dpiFromText } from "../../../../mouse/dpiConversion";
 import { DEFAULT_MOUSE } from "../../../../stores/gameSettings/sections";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ConfigListing } from "../ConfigListing";
 import { mouseListing } from "../configListings";
-import { HelpTip, PanelSection, ResetButton } from "../PanelSection";
+import { HelpTip, PanelSection, ResetButton, resetSection } from "../PanelSection";
 import { WholeNumberBox } from "../WholeNumberBox";
 import { DpiConverter } from "./DpiConverter";
 import { DpiPresets } from "./DpiPresets";
@@ -70,9 +69,7 @@ export function MouseTab() {
     setMouse("myDpi", dpi);
     setCurrentDpi(dpi);
   };
-  const reset = () => {
-    for (const [field, value] of Object.entries(DEFAULT_MOUSE)) setMouse(field as keyof typeof DEFAULT_MOUSE, value);
-  };
+  const reset = () => resetSection(DEFAULT_MOUSE, setMouse);
 
   return (
     <div className="flex h-full min-h-0 gap-4">
@@ -90,14 +87,14 @@ export function MouseTab() {
             description="Основная скорость поворота камеры без прицела."
             tip="Если прицел перелетает через цель, уменьшай. Если не успеваешь разворачиваться, увеличивай."
           >
-            <NumberSliderField
+            <DecimalSliderField
               label="Значение"
               value={mouse.sensitivity}
               min={0.1}
               max={10}
               step={0.05}
-              display={mouse.sensitivity.toFixed(2)}
-              onChange={(value) => setMouse("sensitivity", roundTo(value, 2))}
+              decimals={2}
+              onChange={(value) => setMouse("sensitivity", value)}
             />
           </SettingCard>
           <SettingCard
@@ -106,14 +103,14 @@ export function MouseTab() {
             description="Множитель для AWP, Scout и других прицелов."
             tip="1.00 означает такое же ощущение, как обычная sensitivity. Ниже 1.00 точнее, выше 1.00 быстрее."
           >
-            <NumberSliderField
+            <DecimalSliderField
               label="Множитель"
               value={mouse.zoomSensitivity}
               min={0.5}
               max={2}
               step={0.05}
-              display={mouse.zoomSensitivity.toFixed(2)}
-              onChange={(value) => setMouse("zoomSensitivity", roundTo(value, 2))}
+              decimals={2}
+              onChange={(value) => setMouse("zoomSensitivity", value)}
             />
           </SettingCard>
           <SettingCard

@@ -1,44 +1,41 @@
-import { NumberSliderField } from "../../../../fields/NumberSliderField";
-import { roundTo } from "../../../../fields/numberCommit";
+import { DecimalSliderField } from "../../../../fields/NumberSliderField";
 import { ToggleField } from "../../../../fields/ToggleField";
 import { DEFAULT_SOUND } from "../../../../stores/gameSettings/sections";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ConfigListing } from "../ConfigListing";
 import { SOUND_VOLUMES, soundListing } from "../configListings";
-import { PanelSection, ResetButton } from "../PanelSection";
+import { PanelSection, ResetButton, resetSection } from "../PanelSection";
 
 export function SoundTab() {
   const sound = useGameSettingsStore((s) => s.sound);
   const setSound = useGameSettingsStore((s) => s.setSound);
-  const reset = () => {
-    for (const [field, value] of Object.entries(DEFAULT_SOUND)) setSound(field as keyof typeof DEFAULT_SOUND, value);
-  };
+  const reset = () => resetSection(DEFAULT_SOUND, setSound);
   return (
     <div className="flex h-full min-h-0 gap-4">
       <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
         <PanelSection title="Игровая музыка">
           {SOUND_VOLUMES.map(([command, field]) => (
-            <NumberSliderField
+            <DecimalSliderField
               key={field}
               label={command}
               value={sound[field]}
               min={0}
               max={1}
               step={0.01}
-              display={sound[field].toFixed(2)}
-              onChange={(value) => setSound(field, roundTo(value, 2))}
+              decimals={2}
+              onChange={(value) => setSound(field, value)}
             />
           ))}
         </PanelSection>
         <PanelSection title="Производительность">
-          <NumberSliderField
+          <DecimalSliderField
             label="snd_mixahead"
             value={sound.mixAhead}
             min={0.01}
             max={0.1}
             step={0.005}
-            display={sound.mixAhead.toFixed(3)}
-            onChange={(value) => setSound("mixAhead", roundTo(value, 3))}
+            decimals={3}
+            onChange={(value) => setSound("mixAhead", value)}
           />
           <ToggleField
             label="snd_mute_losefocus"

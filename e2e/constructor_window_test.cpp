@@ -1,0 +1,86 @@
+// The constructor in the real window on a fixture game tree: change the crosshair,
+// write the autoexec and find the file and the copy of the one it replaced.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.hpp"
+#include "window_run.hpp"
+
+namespace {
+
+using vh::e2e::run_window;
+using vh::e2e::text;
+using vh::test::TempDir;
+
+constexpr const char* game = ".local/share/Steam/steamapps/common/Counter-Strike Global Offensive";
+constexpr const char* old_autoexec = "cl_crosshairstyle \"4\"\ncl_crosshairsize \"3\"\nbind \"f\" \"+lookatweapon\"";
+
+// Drives the page as a person would: the sidebar link, the size box, a swatch, the preview and its write button.
+constexpr const char* constructor_flow = R"(
+    const until = async (what, test, ms = 20000) => {
+      const end = Date.now() + ms;
+      for (;;) {
+        const value = test();
+        if (value) return value;
+        if (Date.now() > end) throw new Error("timed out waiting for " + what);
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    };
+    const button = (name) => [...document.querySelectorAll("button")].find(
+      (b) => b.textContent.trim() === name || b.getAttribute("aria-label") === name);
+    const type = (input, text) => {
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, text);
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+      input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
+    };
+
+    await until("the game's crosshair in the store",
+      () => localStorage.getItem("crosshair-storage")?.includes('"size":3'));
+    (await until("the constructor link", () => [...document.querySelectorAll("a")].find(
+      (a) => a.textContent.includes("Конструктор")))).click();
+    const size = await until("the size box", () => [...document.querySelectorAll("label")].find(
+      (l) => l.textContent === "Размер")?.control);
+    type(size, "4,5");
+    button("Cyan").click();
+    const apply = await until("the game found", () => { const b = button("Применить всё"); return b && !b.disabled && b; });
+    apply.click();
+    const dialog = await until("the preview", () => document.querySelector('[role="dialog"]'));
+    const badge = dialog.textContent.match(/(\d+) строк/)[1];
+    button("Записать в CS2").click();
+    const toast = await until("the written toast", () => [...document.querySelectorAll("[data-sonner-toast]")]
+      .map((t) => t.textContent).find((t) => t.includes("Конфиг записан")));
+    return { badge, toast, dialogOpen: document.querySelector('[role="dialog"]') !== null };
+)";
+
+TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
+    TempDir home;
+    home.write(std::string(game) + "/game/bin/linuxsteamrt64/cs2", "");
+    const auto target = home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", old_autoexec);
+    std::filesystem::create_directories(home.path() / ".local/share/Steam/userdata/42/730/local/cfg");
+
+    const auto run = run_window(home, constructor_flow, "1920x1080x24", std::chrono::seconds(90));
+    const std::string toast = "Конфиг записан → " + target.string();
+    EXPECT_EQ(text(run.result), R"({"badge":"81","toast":")" + toast + R"(","dialogOpen":false})") << run.process.err;
+
+    const std::string written = vh::test::read_all(target);
+    EXPECT_NE(written.find("\ncl_crosshairsize \"4.5\"\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\ncl_crosshaircolor \"4\"\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\n// skipped workshop_unsafe: host_writeconfig // "), std::string::npos) << written;
+    EXPECT_EQ(written.find("bind"), std::string::npos);
+    EXPECT_EQ(written.substr(written.rfind('\n') + 1), "echo \">>> Config loaded!\"");
+
+    const auto backups = home.path() / "Brenlow/backups";
+    ASSERT_TRUE(std::filesystem::is_directory(backups));
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(backups)) {
+        ++copies;
+        EXPECT_EQ(entry.path().filename().string().rfind("autoexec_", 0), 0u);
+        EXPECT_EQ(vh::test::read_all(entry.path()), old_autoexec);
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+}  // namespace
