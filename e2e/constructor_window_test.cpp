@@ -39,8 +39,12 @@ constexpr const char* constructor_flow = R"(
 
     await until("the game's crosshair in the store",
       () => localStorage.getItem("crosshair-storage")?.includes('"size":3'));
-    (await until("the constructor link", () => [...document.querySelectorAll("a")].find(
-      (a) => a.textContent.includes("Конструктор")))).click();
+    // The interface follows the system's language; the flow reads the Russian texts.
+    const language = await until("the language toggle", () => document.querySelector("header button[title]"));
+    if (language.textContent.trim() === "RU") language.click();
+    await until("the Russian interface", () => localStorage.getItem("varnholt.app.lang") === "ru" || !language.isConnected
+      || language.textContent.trim() === "EN");
+    (await until("the constructor link", () => document.querySelector('a[href="/constructor"]'))).click();
     const size = await until("the size box", () => [...document.querySelectorAll("label")].find(
       (l) => l.textContent === "Размер")?.control);
     type(size, "4,5");

@@ -20,12 +20,13 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
 
   useEffect(() => setPending(String(value)), [value]);
 
-  const commit = () => {
+  // Reads the box itself: a keystroke may arrive before the typed text is rendered.
+  const commit = (text: string) => {
     if (discard.current) {
       discard.current = false;
       return;
     }
-    const committed = commitNumberText(pending, { min, max, step });
+    const committed = commitNumberText(text, { min, max, step });
     if (committed === null) {
       setPending(String(value));
       return;
@@ -35,7 +36,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
   };
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === "Enter") commit();
+    if (event.key === "Enter") commit(event.currentTarget.value);
     if (event.key === "Escape") {
       setPending(String(value));
       discard.current = true;
@@ -64,7 +65,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             className="h-7 w-20 rounded-md border bg-input px-2 text-right font-mono text-sm"
             value={pending}
             onChange={(event) => setPending(event.target.value)}
-            onBlur={commit}
+            onBlur={(event) => commit(event.currentTarget.value)}
             onKeyDown={onKeyDown}
           />
         </div>

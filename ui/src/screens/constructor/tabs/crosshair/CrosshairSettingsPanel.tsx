@@ -1,5 +1,6 @@
 import { DecimalSliderField, NumberSliderField } from "../../../../fields/NumberSliderField";
 import { ToggleField } from "../../../../fields/ToggleField";
+import { CUSTOM_CROSSHAIR_COLOR } from "../../../../preview/colors";
 import { useCrosshairStore } from "../../../../stores/crosshairStore";
 import { ChoiceButton } from "../ChoiceButton";
 import { PanelSection, ResetButton } from "../PanelSection";
@@ -15,6 +16,11 @@ export function CrosshairSettingsPanel({ mode, onMode }: { mode: EditorMode; onM
   const setParams = useCrosshairStore((s) => s.setParams);
   const reset = useCrosshairStore((s) => s.reset);
   const advanced = mode === "advanced";
+  // The custom colour always starts from the default orange.
+  const chooseColor = (color: number) =>
+    color === CUSTOM_CROSSHAIR_COLOR
+      ? setParams({ ...useCrosshairStore.getState().params, color, colorR: 255, colorG: 140, colorB: 0 })
+      : setParam("color", color);
 
   return (
     <>
@@ -94,9 +100,7 @@ export function CrosshairSettingsPanel({ mode, onMode }: { mode: EditorMode; onM
                 title={title}
                 aria-label={title}
                 aria-pressed={chosen}
-                onClick={() =>
-                  setParams(color === 5 ? { ...params, color, colorR: 255, colorG: 140, colorB: 0 } : { ...params, color })
-                }
+                onClick={() => chooseColor(color)}
                 className={`size-7 rounded-md transition-transform ${chosen ? "scale-110 ring-2 ring-white" : "ring-1 ring-white/20"}`}
                 style={{ background: swatch }}
               />
