@@ -25,11 +25,15 @@ export function pickProfileFile(): Promise<string> {
     const input = document.createElement("input");
     input.type = "file";
     input.accept = ".json";
+    input.style.display = "none";
+    // In the document while the chooser is open, as the download link is.
+    document.body.append(input);
     let settled = false;
     const finish = (outcome: () => void) => {
       if (settled) return;
       settled = true;
       window.removeEventListener("focus", onFocus);
+      input.remove();
       outcome();
     };
     const onFocus = () =>
