@@ -47,10 +47,10 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
   return (
     <div className="space-y-1.5">
       <div className="flex items-center justify-between gap-2">
-        <label htmlFor={id} className="text-sm text-muted-foreground">
+        <label htmlFor={id} className="min-w-0 text-sm text-muted-foreground [overflow-wrap:anywhere]">
           {label}
         </label>
-        <div className="flex items-center gap-2">
+        <div className="flex shrink-0 items-center gap-2">
           {display !== undefined && display !== String(value) && (
             <span className="font-mono text-xs text-muted-foreground">{display}</span>
           )}
@@ -62,7 +62,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             aria-valuemin={min}
             aria-valuemax={max}
             aria-valuenow={value}
-            className="h-7 w-20 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            className="h-7 w-16 rounded-md border bg-input px-2 text-right font-mono text-sm"
             value={pending}
             onChange={(event) => setPending(event.target.value)}
             onBlur={(event) => commit(event.currentTarget.value)}
