@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::string sleepy(vh::CommandContext&) {
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(3s);
     return "\"slept\"";
 }
 
@@ -40,11 +40,11 @@ std::future<vh::Reply> send(const vh::Dispatcher& d, const std::string& name) {
 
 TEST(Dispatcher, CommandsStartedTogetherRunConcurrently) {
     const vh::Dispatcher d(test_table);
-    const auto start = std::chrono::steady_clock::now();
     auto slow = send(d, "sleepy_command");
     auto fast = send(d, "quick_command");
-    ASSERT_EQ(fast.wait_for(200ms), std::future_status::ready);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+    // The quick command answers while the slow one still sleeps.
+    ASSERT_EQ(fast.wait_for(2500ms), std::future_status::ready);
+    EXPECT_EQ(slow.wait_for(0ms), std::future_status::timeout);
     EXPECT_EQ(slow.get().body, "\"slept\"");
     EXPECT_EQ(send(d, "blocking_quick").get().body, "1");
 }

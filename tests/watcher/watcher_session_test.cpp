@@ -9,6 +9,7 @@
 
 #include "json/codec.hpp"
 #include "support/harness.hpp"
+#include "support/session_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::test {
@@ -38,9 +39,8 @@ std::string start_line(const std::string& cfg, const std::string& userdata) {
            "}\n";
 }
 
-// The session's commands and sleeps run in the harness while `changes` makes
-// its file changes at fixed times from the start, well inside each sleep; the
-// windows are wide so a slow start of the harness on a busy machine still fits.
+// Each step waits for the harness's answer before touching files, so the test
+// holds however slowly the machine runs.
 TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
     TempDir home;
     const fs::path cfg = home.path() / "game" / "cfg";
@@ -51,51 +51,43 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
         home.write(fs::relative(f, home.path()).string(), "");
     home.write("plain-file", "");
 
-    const std::string script = start_line(cfg.string(), user.string()) + "sleep 5000\n" +
-                               // Two starts in a row on one folder named two ways: one watcher, one registration.
-                               start_line(cfg.string(), (cfg / "sub" / "..").string()) +
-                               start_line(cfg.string(), (cfg / "sub" / "..").string()) + "sleep 4000\n" +
-                               "stop_cs2_watcher {}\nsleep 3000\n" +
-                               // Nothing to watch: a missing folder and a file.
-                               start_line((home.path() / "missing").string(), (home.path() / "plain-file").string()) +
-                               "sleep 2000\n";
+    SessionProcess session;
+    session.send(start_line(cfg.string(), user.string()));
+    ASSERT_EQ(session.next_line(), answered("start_cs2_watcher"));
 
-    const auto begin = std::chrono::steady_clock::now();
-    std::thread changes([&] {
-        std::this_thread::sleep_until(begin + 2500ms);
-        append(cfg / "config.cfg", "bind x jump\n");
-        append(user / "cs2_user_keys_0_slot0.vcfg", "x\n");
-        fs::rename(cfg / "a.cfg", cfg / "b.cfg");
-        fs::remove(cfg / "old.cfg");
-        append(cfg / "sub" / "inside.cfg", "x\n");
-        fs::create_directory(cfg / "newsub");
+    append(cfg / "config.cfg", "bind x jump\n");
+    append(user / "cs2_user_keys_0_slot0.vcfg", "x\n");
+    fs::rename(cfg / "a.cfg", cfg / "b.cfg");
+    fs::remove(cfg / "old.cfg");
+    append(cfg / "sub" / "inside.cfg", "x\n");
+    fs::create_directory(cfg / "newsub");
+    EXPECT_EQ(session.next_lines(5), (std::vector<std::string>{
+                                         changed("config.cfg"),
+                                         changed("cs2_user_keys_0_slot0.vcfg"),
+                                         changed("a.cfg"),
+                                         changed("b.cfg"),
+                                         changed("newsub"),
+                                     }));
 
-        std::this_thread::sleep_until(begin + 7000ms);
-        append(user / "cs2_user_keys_0_slot0.vcfg", "no longer watched\n");
-        append(cfg / "config.cfg", "once\n");
+    // Two starts in a row on one folder named two ways: one watcher, one registration.
+    session.send(start_line(cfg.string(), (cfg / "sub" / "..").string()));
+    session.send(start_line(cfg.string(), (cfg / "sub" / "..").string()));
+    EXPECT_EQ(session.next_lines(2), (std::vector<std::string>{answered("start_cs2_watcher"),
+                                                               answered("start_cs2_watcher")}));
+    append(user / "cs2_user_keys_0_slot0.vcfg", "no longer watched\n");
+    append(cfg / "config.cfg", "once\n");
+    EXPECT_EQ(session.next_line(), changed("config.cfg"));
 
-        std::this_thread::sleep_until(begin + 10500ms);
-        append(cfg / "config.cfg", "after stop\n");
-
-        std::this_thread::sleep_until(begin + 13000ms);
-        append(cfg / "config.cfg", "nothing watched\n");
-    });
-    std::vector<std::string> lines = run_session(script);
-    changes.join();
-
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         answered("start_cs2_watcher"),
-                         changed("config.cfg"),
-                         changed("cs2_user_keys_0_slot0.vcfg"),
-                         changed("a.cfg"),
-                         changed("b.cfg"),
-                         changed("newsub"),
-                         answered("start_cs2_watcher"),
-                         answered("start_cs2_watcher"),
-                         changed("config.cfg"),
-                         answered("stop_cs2_watcher"),
-                         answered("start_cs2_watcher"),
-                     }));
+    session.send("stop_cs2_watcher {}");
+    EXPECT_EQ(session.next_line(), answered("stop_cs2_watcher"));
+    append(cfg / "config.cfg", "after stop\n");
+    // Nothing to watch: a missing folder and a file.
+    std::this_thread::sleep_for(300ms);
+    session.send(start_line((home.path() / "missing").string(), (home.path() / "plain-file").string()));
+    EXPECT_EQ(session.next_line(), answered("start_cs2_watcher"));
+    append(cfg / "config.cfg", "nothing watched\n");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(session.finish(), std::vector<std::string>{});
 }
 
 TEST(WatcherSession, StopWithoutWatcherAndMissingArguments) {
