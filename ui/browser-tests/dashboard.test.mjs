@@ -35,6 +35,7 @@ describe("dashboard in browser mode", () => {
     await page.goto(suite.server.url + "/");
     await page.getByText("Max frequency").waitFor();
     await page.getByText("4.20 GHz").waitFor();
+    await page.getByText(/eDPI, \w+ sensitivity$/).first().waitFor();
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -63,7 +63,7 @@ describe("shell in browser mode", () => {
   it("starts in English for a browser language other than Russian", () =>
     withPage({ locale: "de-DE" }, async (page) => {
       await page.goto(server.url + "/");
-      await page.getByRole("heading", { name: "Dashboard" }).waitFor();
+      await page.getByRole("heading", { name: "Overview" }).waitFor();
     }));
 
   it("applies the stored theme at start", () =>

@@ -73,7 +73,7 @@ describe("update banner against a loopback manifest server", () => {
       const { context, page } = await openPage(browser, { locale: "de-DE" });
       const asked = site.queries.length;
       await page.goto(server.url + "/");
-      await page.getByRole("heading", { name: "Dashboard" }).waitFor();
+      await page.getByRole("heading", { name: "Overview" }).waitFor();
       while (site.queries.length === asked) await page.waitForTimeout(20);
       assert.equal(site.queries.at(-1).lang, "ru");
       await page.waitForTimeout(300);

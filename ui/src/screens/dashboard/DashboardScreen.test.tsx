@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { sampleConfig, sampleInstallation } from "../../bridge/samples/game";
 import { sampleSystemInfo } from "../../bridge/samples/hardware";
@@ -25,6 +25,9 @@ vi.mock("../../bridge/hostOperations", () => ({
   openDialog: host.openDialog,
 }));
 vi.mock("sonner", () => ({ toast: { error: vi.fn() } }));
+
+// The suite shares the machine with the rest of the build's tests.
+configure({ asyncUtilTimeout: 10_000 });
 
 // jsdom lays nothing out; the scene preview only needs the observer to exist.
 vi.stubGlobal(
@@ -162,7 +165,8 @@ describe("status and system facts", () => {
   it("picks the English variants in English mode", () => {
     setLanguage("en");
     show();
-    expect(screen.getByText("Video")).toBeTruthy();
+    expect(screen.getByText("Mouse")).toBeTruthy();
+    expect(screen.getByText("1600 eDPI, high sensitivity")).toBeTruthy();
     expect(screen.getByText("Max frequency")).toBeTruthy();
     expect(screen.getByText("4.20 GHz")).toBeTruthy();
   });

@@ -1,7 +1,8 @@
 import { Cloud, FileText, Gamepad2, LoaderCircle } from "lucide-react";
-import { useEffect, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { toast } from "sonner";
 import { CommandBridge } from "../../bridge/commandBridge";
+import { computeMouseFeel } from "../../mouse/computeMouseFeel";
 import { useGameSettingsStore } from "../../stores/gameSettingsStore";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { useSystemInfo } from "../../stores/hooks/useSystemInfo";
@@ -11,8 +12,9 @@ import { Cs2Card } from "./Cs2Card";
 import { configsRead as hasReadConfigs } from "./dashboardFormat";
 import { HardwareSummaryCard } from "./HardwareSummaryCard";
 import { MemoryUsageCard } from "./MemoryUsageCard";
+import { MouseCard } from "./MouseCard";
 import { StatTile } from "./StatTile";
-import { systemTile, videoTile } from "./statTiles";
+import { mouseTile, systemTile, videoTile } from "./statTiles";
 import { StatusChip } from "./StatusChip";
 import { statusChips, type StatusChipSpec } from "./statusChips";
 import { useEnglishMode } from "./useEnglishMode";
@@ -28,6 +30,7 @@ export function DashboardScreen() {
   const en = useEnglishMode();
   const { systemInfo, isLoadingSystem } = useSystemInfo();
   const { detection, cs2Config, loading, refresh, selectSteamProfile } = useCs2Detection();
+  const mouse = useGameSettingsStore((s) => s.mouse);
   const video = useGameSettingsStore((s) => s.video);
   const viewmodel = useGameSettingsStore((s) => s.viewmodel);
   const hud = useGameSettingsStore((s) => s.hud);
@@ -44,9 +47,14 @@ export function DashboardScreen() {
     };
   }, []);
 
+  const feel = useMemo(() => computeMouseFeel(mouse), [mouse]);
   const configsRead = hasReadConfigs(cs2Config);
   const chips = statusChips({ detecting: loading, found: detection?.found === true, configsRead, cloudSyncOn });
-  const tiles = [videoTile(video, en), systemTile(systemInfo, en)];
+  const tiles = [
+    mouseTile({ cm360: feel.cm360, edpi: feel.edpi, categoryLabel: feel.category.label }, en),
+    videoTile(video, en),
+    systemTile(systemInfo, en),
+  ];
 
   const chooseFolder = async () => {
     const failure = await chooseGameFolder(refresh);
@@ -88,6 +96,7 @@ export function DashboardScreen() {
           onChooseFolder={() => void chooseFolder()}
           onSelectProfile={(profile) => void selectSteamProfile(profile)}
         />
+        <MouseCard feel={feel} en={en} />
         <MemoryUsageCard info={systemInfo} loading={isLoadingSystem} en={en} />
         <CrosshairCard
           config={cs2Config}

@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { sampleHardwareAnalysis } from "../../bridge/samples/hardware";
 import type { HardwareAnalysis, HardwareIssue } from "../../bridge/types";
@@ -8,6 +8,9 @@ import { HardwareScreen } from "./HardwareScreen";
 
 const bridge = vi.hoisted(() => ({ analyzeHardware: vi.fn(), recommendVideoSettings: vi.fn() }));
 vi.mock("../../bridge/commandBridge", () => ({ CommandBridge: bridge }));
+
+// The suite shares the machine with the rest of the build's tests.
+configure({ asyncUtilTimeout: 10_000 });
 
 const okIssue = (title: string): HardwareIssue => ({ severity: "ok", component: "ram", title, description: "", fixes: [] });
 

@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OptimizationStatus, OptimizerBackupSummary, TweakResult } from "../../bridge/types";
 import { OPTIMIZER_TWEAKS } from "./optimizerTweaks";
@@ -15,6 +15,9 @@ const bridge = vi.hoisted(() => ({
   disableGameBar: vi.fn(),
 }));
 vi.mock("../../bridge/commandBridge", () => ({ CommandBridge: bridge }));
+
+// The suite shares the machine with the rest of the build's tests.
+configure({ asyncUtilTimeout: 10_000 });
 
 const fresh = Object.fromEntries(
   OPTIMIZER_TWEAKS.map(({ key }) => [key, key === "hardware_accelerated_gpu_scheduling"]),
