@@ -5,7 +5,10 @@
 //                                       or the error text as a JSON string and exit 1
 //   varnholt-invoke --bytes COMMAND     one command with a raw-bytes payload
 //   varnholt-invoke --session           lines "COMMAND JSON" or "sleep MS" from stdin,
-//                                       one JSON line per answer and per event
+//                                       one JSON line per answer and per event;
+//                                       "& COMMAND JSON" sends without waiting for
+//                                       the answer, "wait" waits for all such
+//                                       (and the end of input does too)
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "json/parse.hpp"
 #include "json/writer.hpp"
@@ -80,11 +84,26 @@ vh::Payload parse_payload(const std::string& text) {
     return p;
 }
 
+// The session's line for one answer.
+std::string answer_line(const std::string& name, const std::optional<vh::Reply>& reply) {
+    std::string head = "{\"command\":" + quoted(name);
+    if (!reply) return head + ",\"ok\":false,\"error\":" + quoted(vh::command_not_found(name)) + "}";
+    if (reply->ok) return head + ",\"ok\":true,\"value\":" + reply->body + "}";
+    return head + ",\"ok\":false,\"error\":" + quoted(reply->body) + "}";
+}
+
 int run_session(const vh::Dispatcher& dispatcher) {
     PrintEvents events(true);
+    std::vector<std::jthread> started;  // commands sent with "&", answered as they finish
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty() || line[0] == '#') continue;
+        if (line == "wait") {
+            started.clear();
+            continue;
+        }
+        const bool in_background = line.starts_with("& ");
+        if (in_background) line.erase(0, 2);
         const auto space = line.find(' ');
         const std::string name = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
@@ -99,11 +118,13 @@ int run_session(const vh::Dispatcher& dispatcher) {
             std::cerr << "varnholt-invoke: bad JSON for " << name << ": " << e.what() << "\n";
             return 2;
         }
-        auto reply = call(dispatcher, name, std::move(payload), events);
-        std::string head = "{\"command\":" + quoted(name);
-        if (!reply) print_line(head + ",\"ok\":false,\"error\":" + quoted(vh::command_not_found(name)) + "}");
-        else if (reply->ok) print_line(head + ",\"ok\":true,\"value\":" + reply->body + "}");
-        else print_line(head + ",\"ok\":false,\"error\":" + quoted(reply->body) + "}");
+        if (in_background) {
+            started.emplace_back([&dispatcher, &events, name, payload = std::move(payload)]() mutable {
+                print_line(answer_line(name, call(dispatcher, name, std::move(payload), events)));
+            });
+        } else {
+            print_line(answer_line(name, call(dispatcher, name, std::move(payload), events)));
+        }
     }
     return 0;
 }

@@ -273,6 +273,10 @@ T read(const Value& v, const ReadContext& ctx) {
         return detail::read_integer<T>(v, detail::integer_name<T>());
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) invalid_type(v, std::is_same_v<T, float> ? "f32" : "f64");
+        // A stored number that would round beyond the f32 range is a fault of
+        // the file, never infinity (0x1.ffffffp127 is halfway past the largest f32).
+        if constexpr (std::is_same_v<T, float>)
+            if (ctx.source == Source::stored_file && std::abs(v.as_number()) >= 0x1.ffffffp127) invalid_value(v, "f32");
         return T(v.as_number());
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) invalid_type(v, "a string");

@@ -36,6 +36,7 @@ std::string Status::text() const {
     case file_not_found: message = "The system cannot find the file specified."; break;
     case path_not_found: message = "The system cannot find the path specified."; break;
     case access_denied: message = "Access is denied."; break;
+    case invalid_parameter: message = "The parameter is incorrect."; break;
     case registry_corrupt: message = "The configuration registry database is corrupt."; break;
     default: message = "Unknown error"; break;
     }

@@ -117,6 +117,17 @@ TEST(Codec, RepeatedKeysLastWinsInArgumentsButAreRefusedInStoredFiles) {
               "duplicate field `count`");
 }
 
+TEST(Codec, StoredNumbersBeyondTheF32RangeAreRefused) {
+    const auto ratio = [](const std::string& number) {
+        return read_error<demo::Inner>(R"({"count":1,"ratio":)" + number + "}", Source::stored_file);
+    };
+    EXPECT_EQ(ratio("1e39"), "invalid value: floating point `1e39`, expected f32");
+    EXPECT_EQ(ratio("-3.5e38"), "invalid value: floating point `-3.5e38`, expected f32");
+    // The largest f32 as the writer prints it reads back.
+    EXPECT_EQ(ratio("3.4028235e38"), "(no error)");
+    EXPECT_EQ(read_error<demo::Inner>(R"({"count":1,"ratio":1e39})"), "(no error)");
+}
+
 TEST(Codec, StoredFileErrorsCarryThePosition) {
     try {
         vh::json::from_stored_text<demo::Inner>("{\n  \"count\": \"x\",\n  \"ratio\": 1\n}");

@@ -173,9 +173,13 @@ TEST(MouseTweak, WritesTextZerosAndRestoresThePreviousTexts) {
         EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", name), "1:\"0\"");
     EXPECT_TRUE(status_of(box, "mouse_acceleration_disabled"));
 
-    box.run("restore_last_optimizer_backup");
+    // A text no mouse value holds is not replayed; the others are.
+    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
+              R"j({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for Disable Mouse )j"
+              R"j(Acceleration: Refused RegistryString CurrentUser\\Control Panel\\Mouse\\MouseThreshold1: not a value )j"
+              R"j(the optimizer changes"})j");
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseSpeed"), "1:\"1\"");
-    EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold1"), "1:\"6\nx\"");
+    EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold1"), "1:\"0\"");
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold2"), "absent");
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include "sandbox.hpp"
 
 namespace {
@@ -116,6 +119,58 @@ TEST(Rollback, FailuresAreJoinedInReplayOrderAndTheFileStays) {
     EXPECT_EQ(box.tools.call_lines(),
               (std::vector<std::string>{"powercfg /setactive 381b4222-f694-41f0-9685-ff5bb260df2e"}));
     EXPECT_EQ(box.backup_files(), (std::vector<std::string>{"10_Planted.json"}));
+}
+
+TEST(Rollback, OnlyTextsAndNumbersATweakRecordsAreReplayed) {
+    const std::string layers = R"("hive": "CurrentUser", "path": "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers")";
+    const std::string exe = R"(C:\\Games\\cs2.exe)";
+    const struct {
+        std::string entry;
+        bool replayed;
+    } cases[] = {
+        {R"({"type": "RegistryString", )" + layers + R"(, "name": ")" + exe + R"(", "value": "~ RUNASADMIN HIGHDPIAWARE"})", true},
+        {R"({"type": "RegistryString", )" + layers + R"(, "name": ")" + exe + R"(", "value": "~ RUN\nAS"})", false},
+        {R"({"type": "RegistryString", )" + layers + R"(, "name": "C:\\Windows\\other.exe", "value": "~ RUNASADMIN"})", false},
+        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseThreshold2", "value": "10"})", true},
+        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseSpeed", "value": "5"})", false},
+        {R"({"type": "PowerAcValue", "subgroup": "SUB_PROCESSOR", "setting": "CPMINCORES", "value": 500})", false},
+    };
+    for (const auto& c : cases) {
+        Sandbox box;
+        box.tools.otherwise("powercfg");
+        box.plant_key(vh::platform::registry::Hive::current_user, "Control Panel\\Mouse");
+        box.plant_backup("10_Case.json", backup_json("Case", 10, c.entry));
+        const std::string out = box.run("restore_last_optimizer_backup").out;
+        EXPECT_EQ(out.find("\"success\":true") != std::string::npos, c.replayed) << c.entry << "\n" << out;
+        EXPECT_EQ(box.backup_files().size(), c.replayed ? 0u : 1u);
+    }
+}
+
+TEST(Rollback, AFileThatCannotBeRemovedIsAnErrorNotSuccess) {
+    Sandbox box;
+    box.plant_backup("10_Note.json", backup_json("Note", 10, R"({"type": "Note", "message": "x"})"));
+    // A mount point cannot be unlinked, not even by root.
+    const std::string file = (box.backups_dir() / "10_Note.json").string();
+    if (::geteuid() != 0 || ::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "needs root to pin the rollback file with a bind mount";
+    const auto run = box.run("restore_last_optimizer_backup");
+    ::umount2(file.c_str(), MNT_DETACH);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out,
+              R"j("Restored previous state for Note, but the rollback file could not be removed: Device or resource busy (os error 16)")j");
+}
+
+TEST(Rollback, ConcurrentRollbacksReplayEachFileOnce) {
+    Sandbox box;
+    for (int i = 1; i <= 4; ++i)
+        box.plant_backup(std::to_string(i) + "_N.json", backup_json("N" + std::to_string(i), i, R"({"type": "Note", "message": "x"})"));
+    std::string script;
+    for (int i = 0; i < 6; ++i) script += "& restore_last_optimizer_backup {}\n";
+    const auto session = vh::test::run_session(script, {box.env, ""});
+    std::size_t restored = 0;
+    for (const std::string& line : session) restored += line.find("Restored previous state") != std::string::npos;
+    EXPECT_EQ(restored, 4u);
+    EXPECT_TRUE(box.backup_files().empty());
 }
 
 TEST(Rollback, AValueUnderAKeyThatIsGoneCountsAsDeleted) {

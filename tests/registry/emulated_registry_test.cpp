@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/linux/registry_store.hpp"
 #include "support/temp_dir.hpp"
@@ -94,13 +97,42 @@ TEST_F(EmulatedRegistryTest, ReadsEveryStoredTypeAsItsKind) {
     EXPECT_EQ(reread.key->values(), key.key->values());
 }
 
+// "Software\k\k…", `depth` names long, joined by `separator`.
+std::string nested_path(std::size_t depth, const std::string& separator = "\\") {
+    std::string path = "Software";
+    for (std::size_t i = 1; i < depth; ++i) path += separator + "k";
+    return path;
+}
+
 TEST_F(EmulatedRegistryTest, UnreadableStoreIsNeverOverwritten) {
-    const std::string broken = "{\"HKCU\\\\Software\": {\"V\": {\"type\": \"REG_WHAT\", \"data\": 1}}}";
-    dir_.write("data/registry.json", broken);
+    for (const std::string& broken : {
+             std::string(R"({"HKCU\\Software": {"V": {"type": "REG_WHAT", "data": 1}}})"),
+             // Nested deeper than any registry keeps.
+             R"({"HKCU\\)" + nested_path(513, "\\\\") + R"(": {}})",
+         }) {
+        dir_.write("data/registry.json", broken);
+        auto reg = registry_at();
+        EXPECT_EQ(reg->open(Hive::current_user, "Software", Access::read).status.code, file_not_found);
+        EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.code, registry_corrupt);
+        EXPECT_EQ(test::read_all(store_file()), broken);
+    }
+}
+
+TEST_F(EmulatedRegistryTest, KeysNestAtMost512Deep) {
     auto reg = registry_at();
-    EXPECT_EQ(reg->open(Hive::current_user, "Software", Access::read).status.code, file_not_found);
-    EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.code, registry_corrupt);
-    EXPECT_EQ(test::read_all(store_file()), broken);
+    EXPECT_TRUE(reg->create(Hive::current_user, nested_path(512)).status.ok());
+    EXPECT_EQ(reg->create(Hive::current_user, nested_path(513)).status.code, invalid_parameter);
+    EXPECT_TRUE(registry_at()->open(Hive::current_user, nested_path(512), Access::read).status.ok());
+}
+
+TEST_F(EmulatedRegistryTest, PlantedEntriesAtTheStoreAreNeverFollowedOrWaitedOn) {
+    dir_.write("elsewhere.json", R"({"HKCU\\Software\\Planted": {}})");
+    std::filesystem::create_directories(dir_.path() / "data");
+    std::filesystem::create_symlink(dir_.path() / "elsewhere.json", store_file());
+    EXPECT_EQ(registry_at()->open(Hive::current_user, "Software\\Planted", Access::read).status.code, file_not_found);
+    std::filesystem::remove(store_file());
+    ASSERT_EQ(::mkfifo(store_file().c_str(), 0644), 0);
+    EXPECT_EQ(registry_at()->create(Hive::current_user, "Software\\New").status.code, access_denied);
 }
 
 TEST_F(EmulatedRegistryTest, FallbackAnswersWhatTheStoreLacks) {

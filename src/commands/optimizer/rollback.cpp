@@ -1,13 +1,18 @@
 #include "commands/optimizer/rollback.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <mutex>
 #include <vector>
 
 #include "commands/optimizer/backup_store.hpp"
 #include "commands/optimizer/registry_ops.hpp"
 #include "commands/optimizer/tool_run.hpp"
 #include "commands/optimizer/tweak_keys.hpp"
+#include "lib/command.hpp"
+#include "platform/files.hpp"
 #include "platform/registry.hpp"
 #include "text/utf8.hpp"
 
@@ -37,13 +42,38 @@ bool is_known_dword(const RegistryDword& e) {
     const bool fixed = std::any_of(kFixedDwordValues.begin(), kFixedDwordValues.end(), [&](const RegistryValueRef& ref) {
         return ref.hive == e.hive && equals_ignoring_case(ref.path, e.path) && equals_ignoring_case(ref.name, e.name);
     });
+    // Any 32-bit number: the tweak recorded whatever the player's machine held.
     return fixed || is_interface_value(e);
+}
+
+// A mouse value's text: MouseSpeed 0 to 2, a threshold a number of at most two digits.
+bool is_mouse_text(std::string_view name, std::string_view text) {
+    if (equals_ignoring_case(name, "MouseSpeed")) return text == "0" || text == "1" || text == "2";
+    return !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A compatibility-layer text as the fullscreen tweak leaves it: an optional
+// "~" or "$" marker, then flags of capital letters, digits and "_", one space apart.
+bool is_layers_text(std::string_view text) {
+    if (text.empty() || text.size() > 512 || text.front() == ' ' || text.back() == ' ' ||
+        text.find("  ") != std::string_view::npos)
+        return false;
+    if (text.starts_with("~ ") || text.starts_with("$ ")) text.remove_prefix(2);
+    return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_ ") == std::string_view::npos;
+}
+
+// The fullscreen tweak names the game's executable.
+bool is_game_executable(std::string_view name) {
+    constexpr std::string_view exe = "\\cs2.exe";
+    return name.size() > exe.size() && equals_ignoring_case(name.substr(name.size() - exe.size()), exe);
 }
 
 bool is_known_string(const RegistryString& e) {
     if (e.hive != RegistryHive::CurrentUser) return false;
-    if (equals_ignoring_case(e.path, kMousePath)) return is_one_of(e.name, kMouseValueNames);
-    return equals_ignoring_case(e.path, kLayersPath);
+    if (equals_ignoring_case(e.path, kMousePath))
+        return is_one_of(e.name, kMouseValueNames) && (!e.value || is_mouse_text(e.name, *e.value));
+    return equals_ignoring_case(e.path, kLayersPath) && is_game_executable(e.name) &&
+           (!e.value || is_layers_text(*e.value));
 }
 
 // 8-4-4-4-12 hexadecimal digits, as powercfg names a scheme.
@@ -79,7 +109,9 @@ struct Refusal {
         return "Refused PowerScheme " + *e.guid + ": not a scheme GUID";
     }
     std::optional<std::string> operator()(const PowerAcValue& e) const {
-        if (e.subgroup == "SUB_PROCESSOR" && is_one_of(e.setting, kParkingSettings)) return std::nullopt;
+        // Core parking settings are percentages.
+        if (e.subgroup == "SUB_PROCESSOR" && is_one_of(e.setting, kParkingSettings) && (!e.value || *e.value <= 100))
+            return std::nullopt;
         return "Refused PowerAcValue " + e.subgroup + " " + e.setting + ": not a setting the optimizer changes";
     }
     std::optional<std::string> operator()(const Service& e) const {
@@ -143,6 +175,9 @@ std::optional<OptimizerBackupSummary> last_optimizer_backup() {
 }
 
 TweakResult restore_last_optimizer_backup() {
+    // One rollback at a time: two would replay the same file.
+    static std::mutex turn;
+    const std::lock_guard lock(turn);
     const std::vector<ListedBackup> listed = list_optimizer_backups();
     if (listed.empty()) return {kRollbackName, false, "No optimizer backup found"};
     const ListedBackup& newest = listed.front();
@@ -152,8 +187,10 @@ TweakResult restore_last_optimizer_backup() {
     for (auto it = newest.backup.entries.rbegin(); it != newest.backup.entries.rend(); ++it)
         if (auto failure = replay_entry(*it)) failures.push_back(std::move(*failure));
     if (failures.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(newest.path, ignored);
+        // A file left in place would be replayed again by the next rollback.
+        if (::unlink(newest.path.c_str()) != 0 && errno != ENOENT)
+            throw CommandError("Restored previous state for " + label +
+                               ", but the rollback file could not be removed: " + platform::os_error_text(errno));
         return {kRollbackName, true, "Restored previous state for " + label};
     }
     std::string joined;

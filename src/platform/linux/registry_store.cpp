@@ -81,6 +81,12 @@ constexpr TypeName type_names[] = {
 
 class BadStore {};
 
+// Keys nest at most this deep, as in the registry of Windows. The store's
+// reader and writer walk the tree recursively, so a deeper file is corrupt.
+constexpr std::size_t max_key_depth = 512;
+
+bool too_deep(std::string_view path) { return split_key_path(path).size() > max_key_depth; }
+
 std::optional<Hive> hive_named(std::string_view name) {
     if (same_name(name, "HKEY_CURRENT_USER") || same_name(name, "HKCU")) return Hive::current_user;
     if (same_name(name, "HKEY_LOCAL_MACHINE") || same_name(name, "HKLM")) return Hive::local_machine;
@@ -149,6 +155,7 @@ Tree parse_store(std::string_view text) {
         std::optional<Hive> hive = hive_named(std::string_view(full_path).substr(0, cut));
         if (!hive || !values.is_object()) throw BadStore{};
         std::string_view path = cut == std::string::npos ? "" : std::string_view(full_path).substr(cut + 1);
+        if (too_deep(path)) throw BadStore{};
         Node& key = tree.make(*hive, path);
         for (const auto& [name, value] : values.as_object()) {
             Value parsed = parse_value(value);
@@ -226,6 +233,7 @@ protected:
     }
 
     Status make_key(Hive hive, std::string_view path) override {
+        if (too_deep(path)) return {invalid_parameter};
         return change([&](Tree& tree) {
             tree.make(hive, path);
             return Status{};
@@ -271,7 +279,7 @@ protected:
         return change([&](Tree& tree) {
             Node* key = tree.find(hive, path);
             // A key shown only by the fallback becomes a key of the store.
-            if (!key && fallback(hive, path)) key = &tree.make(hive, path);
+            if (!key && fallback(hive, path) && !too_deep(path)) key = &tree.make(hive, path);
             if (!key) return Status{file_not_found};
             if (NamedValue* existing = key->value(name)) existing->value = value;
             else key->values.push_back({std::string(name), value});
