@@ -121,6 +121,28 @@ TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
               R"("Command plugin:fs|read_file not allowed by ACL"],"origin":"varnholt://localhost","popup":true})");
 }
 
+TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        const seen = [];
+        const real = { stringify: JSON.stringify, parse: JSON.parse, String };
+        JSON.stringify = (...a) => { seen.push(real.stringify(a[0])); return real.stringify(...a); };
+        JSON.parse = (...a) => { seen.push(a[0]); return real.parse(...a); };
+        window.String = (x) => { seen.push(real.String(x)); return real.String(x); };
+        Object.prototype.toJSON = function () { seen.push(Object.keys(this).join()); return this; };
+        let answer;
+        try {
+          answer = await host.invoke("list_backups", { unused: 1 });
+        } finally {
+          delete Object.prototype.toJSON;
+          Object.assign(JSON, { stringify: real.stringify, parse: real.parse });
+          window.String = real.String;
+        }
+        return { answer, leaked: seen.filter((s) => /key|[0-9a-f]{20}/.test(s)) };)");
+    EXPECT_EQ(text(run.result), R"({"answer":[],"leaked":[]})");
+}
+
 TEST(RealWindow, EventsReachListenersUntilTheyUnlisten) {
     TempDir home;
     const WindowRun run = run_window(home, R"(

@@ -48,16 +48,17 @@ Grants main_window_grants() {
 }
 
 // Directives in their order, each its name and its sources; the Windows forms
-// of the host's IPC and asset origins become this host's app origin.
+// of the host's IPC and asset origins become this host's app origin. The page
+// always comes from the embedded assets, so the development server's origins
+// and 'unsafe-eval' (which only its hot reloading needs) are left out.
 std::string content_security_policy() {
     const std::string app(app_origin);
     const std::string site(maker_site);
     return "default-src 'self' ipc: " + app +
            "; connect-src 'self' ipc: " + app + " " + site +
-           " http://localhost:1420 http://127.0.0.1:1420 ws://localhost:1421 ws://127.0.0.1:1421"
            "; img-src 'self' asset: " + app + " data: blob:"
            "; style-src 'self' 'unsafe-inline'"
-           "; script-src 'self' 'unsafe-eval'"
+           "; script-src 'self'"
            "; font-src 'self' data:"
            "; object-src 'none'"
            "; base-uri 'self'"

@@ -31,11 +31,10 @@ TEST(ContentPolicy, ConfiguredPolicyGainsOnlyTheBundleHash) {
     const std::vector<std::string> hash = {"'sha256-B='"};
     EXPECT_EQ(policy_with_sources(ctx.content_security_policy, hash, {}),
               "default-src 'self' ipc: varnholt://localhost; "
-              "connect-src 'self' ipc: varnholt://localhost https://quenmar.studio http://localhost:1420 "
-              "http://127.0.0.1:1420 ws://localhost:1421 ws://127.0.0.1:1421; "
+              "connect-src 'self' ipc: varnholt://localhost https://quenmar.studio; "
               "img-src 'self' asset: varnholt://localhost data: blob:; "
               "style-src 'self' 'unsafe-inline'; "
-              "script-src 'self' 'unsafe-eval' 'sha256-B='; "
+              "script-src 'self' 'sha256-B='; "
               "font-src 'self' data:; object-src 'none'; base-uri 'self'; frame-ancestors 'none'");
 }
 

@@ -4,25 +4,44 @@
 (() => {
   "use strict";
   if (window !== window.top || location.origin !== "@APP_ORIGIN@") return;
-  const key = "@INVOKE_KEY@";
+  // Every built-in the bridge calls is taken now, before any page script
+  // runs, so a page that replaces one later cannot see the invoke key. The key
+  // itself is only ever joined into the message text, never handed to a
+  // function or an object the page could reach (a toJSON on Object.prototype).
+  const { stringify, parse } = JSON;
+  const toText = String;
+  const isView = ArrayBuffer.isView;
+  const reject = Promise.reject.bind(Promise);
+  const freeze = Object.freeze;
+  const defineProperty = Object.defineProperty;
+  const keyJson = stringify("@INVOKE_KEY@");
   const channel = window.webkit.messageHandlers.varnholt;
   const post = channel.postMessage.bind(channel);
   const listeners = new Map();
 
-  const errorText = (error) => String(error && error.message !== undefined ? error.message : error);
+  const errorText = (error) => toText(error && error.message !== undefined ? error.message : error);
+
+  // {"key":…,"cmd":…,"args":…,"bytes":…}; args that have no JSON form are left out.
+  function messageText(cmd, args) {
+    const bytes = args instanceof ArrayBuffer || isView(args);
+    const argsJson = stringify(bytes || args === undefined ? {} : args);
+    return (
+      '{"key":' + keyJson + ',"cmd":' + stringify(toText(cmd)) + (argsJson === undefined ? "" : ',"args":' + argsJson) +
+      ',"bytes":' + (bytes ? "true" : "false") + "}"
+    );
+  }
 
   function invoke(cmd, args) {
     let message;
     try {
-      const bytes = args instanceof ArrayBuffer || ArrayBuffer.isView(args);
-      message = JSON.stringify({ key, cmd: String(cmd), args: bytes || args === undefined ? {} : args, bytes });
+      message = messageText(cmd, args);
     } catch (error) {
-      return Promise.reject(errorText(error));
+      return reject(errorText(error));
     }
     return post(message).then(
       (reply) => {
         if (typeof reply !== "string" || reply === "") throw "malformed reply from the host";
-        if (reply[0] === "v") return JSON.parse(reply.slice(1));
+        if (reply[0] === "v") return parse(reply.slice(1));
         throw reply.slice(1);
       },
       (error) => {
@@ -75,7 +94,7 @@
     true,
   );
 
-  const currentWindow = Object.freeze({
+  const currentWindow = freeze({
     currentMonitor: () => windowCommand("current_monitor"),
     setSize: (width, height) => windowCommand("set_size", { width, height }),
     center: () => windowCommand("center"),
@@ -93,8 +112,8 @@
     listen,
     currentWindow: () => currentWindow,
     openDialog: (options) => invoke("plugin:dialog|open", options || {}),
-    openExternal: (url) => invoke("plugin:shell|open", { path: String(url) }),
+    openExternal: (url) => invoke("plugin:shell|open", { path: toText(url) }),
   };
-  Object.defineProperty(host, "__deliver", { value: deliver });
-  Object.defineProperty(window, "__VARNHOLT_HOST__", { value: Object.freeze(host) });
+  defineProperty(host, "__deliver", { value: deliver });
+  defineProperty(window, "__VARNHOLT_HOST__", { value: freeze(host) });
 })();
