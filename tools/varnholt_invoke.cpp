@@ -8,11 +8,13 @@
 //                                       one JSON line per answer and per event;
 //                                       "& COMMAND JSON" sends without waiting for
 //                                       the answer, "wait" waits for all such
-//                                       (and the end of input does too)
+//                                       (and the end of input does too); "exit"
+//                                       ends the process at once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <mutex>
@@ -102,6 +104,7 @@ int run_session(const vh::Dispatcher& dispatcher) {
             started.clear();
             continue;
         }
+        if (line == "exit") std::exit(0);  // at once, with commands still running
         const bool in_background = line.starts_with("& ");
         if (in_background) line.erase(0, 2);
         const auto space = line.find(' ');

@@ -133,13 +133,36 @@ TEST(FetchCommand, BodyLargerThan16MiBIsAReadError) {
     EXPECT_EQ(fetch(server, "http://" + server.host() + "/players/limit").exit_code, 0);
 }
 
+// The milliseconds the client says it waited ("… timed out after N milliseconds …"):
+// unlike the run's wall time, this does not grow with the machine's load.
+long waited_ms(const std::string& error) {
+    const std::size_t at = error.find("after ");
+    return at == std::string::npos ? -1 : std::stol(error.substr(at + 6));
+}
+
 TEST(FetchCommand, NoResponseHeadFor15SecondsIsANetworkError) {
     LoopbackServer server({{"/players/slow", ScriptedAnswer{{{20s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
     const Answer answer = fetch(server, "http://" + server.host() + "/players/slow");
     EXPECT_EQ(answer.exit_code, 1);
     EXPECT_TRUE(starts_with(answer.value, "Network error: ")) << answer.value;
     EXPECT_GE(answer.took, 14900ms);
-    EXPECT_LT(answer.took, 18s);
+    EXPECT_GE(waited_ms(answer.value), 15000);
+    EXPECT_LT(waited_ms(answer.value), 16000) << answer.value;
+}
+
+TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
+    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{20s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
+    const std::string url = "http://" + server.host() + "/players/slow";
+    const auto started = std::chrono::steady_clock::now();
+    const vh::test::HarnessRun run = vh::test::run_harness(
+        {"--session"},
+        {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
+         "& fetch_prosettings_player " + vh::json::to_text(std::map<std::string, std::string>{{"url", url}}) +
+             "\nsleep 300\nexit\n"});
+    EXPECT_EQ(run.exit_code, 0);
+    // Far sooner than the server's 20 seconds or the 15-second limit.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST(FetchCommand, BodyTrickledPast15SecondsIsAReadError) {
@@ -151,7 +174,8 @@ TEST(FetchCommand, BodyTrickledPast15SecondsIsAReadError) {
     EXPECT_EQ(answer.exit_code, 1);
     EXPECT_TRUE(starts_with(answer.value, "Read error: ")) << answer.value;
     EXPECT_GE(answer.took, 14900ms);
-    EXPECT_LT(answer.took, 18s);
+    EXPECT_GE(waited_ms(answer.value), 15000);
+    EXPECT_LT(waited_ms(answer.value), 16000) << answer.value;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,12 +22,61 @@ using Clock = std::chrono::steady_clock;
 // The longest single wait, so a deadline is noticed even when nothing happens.
 constexpr std::chrono::milliseconds max_poll_wait{200};
 
+// Clients alive, and whether the process is exiting. Commands run on worker
+// threads that the process does not join, so at exit the clients still
+// running are stopped and waited for: curl and OpenSSL clean up in their own
+// exit handlers, which must not run while another thread is inside them.
+struct Lifetimes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int alive = 0;
+    bool exiting = false;
+};
+
+Lifetimes& lifetimes() {
+    static Lifetimes* all = new Lifetimes;  // never destroyed: used by exit handlers
+    return *all;
+}
+
+void stop_and_wait_for_clients() {
+    Lifetimes& all = lifetimes();
+    std::unique_lock lock(all.mutex);
+    all.exiting = true;
+    all.changed.wait(lock, [&] { return all.alive == 0; });
+}
+
+bool exiting() {
+    std::lock_guard lock(lifetimes().mutex);
+    return lifetimes().exiting;
+}
+
 std::string global_init_error() {
     static std::once_flag once;
     static CURLcode code = CURLE_OK;
-    std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        code = curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Registered after the libraries' own handlers, so it runs before them.
+        std::atexit(stop_and_wait_for_clients);
+    });
     return code == CURLE_OK ? std::string() : curl_easy_strerror(code);
 }
+
+// Counts one client as alive from its making until its handles are gone.
+class AliveClient {
+public:
+    AliveClient() {
+        std::lock_guard lock(lifetimes().mutex);
+        ++lifetimes().alive;
+    }
+    ~AliveClient() {
+        Lifetimes& all = lifetimes();
+        std::lock_guard lock(all.mutex);
+        --all.alive;
+        all.changed.notify_all();
+    }
+    AliveClient(const AliveClient&) = delete;
+    AliveClient& operator=(const AliveClient&) = delete;
+};
 
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
@@ -94,9 +145,28 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 
 class CurlHttpClient final : public HttpClient {
 public:
-    CurlHttpClient(HttpClientSettings settings, std::unique_ptr<CURL, EasyDeleter> easy,
-                   std::unique_ptr<CURLM, MultiDeleter> multi)
-        : settings_(std::move(settings)), easy_(std::move(easy)), multi_(std::move(multi)) {}
+    explicit CurlHttpClient(HttpClientSettings settings) : settings_(std::move(settings)) {}
+
+    // Makes the handles; the error text, empty on success.
+    std::string open() {
+        easy_.reset(curl_easy_init());
+        multi_.reset(curl_multi_init());
+        if (!easy_ || !multi_) return "could not create the HTTP client";
+        CURL* handle = easy_.get();
+        // Only web addresses may be fetched, also after a redirect.
+        const auto options = {
+            curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
+            curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+            curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
+            curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
+            curl_easy_setopt(handle, CURLOPT_USERAGENT, settings_.user_agent.c_str()),
+            curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+        };
+        for (CURLcode code : options)
+            if (code != CURLE_OK) return curl_easy_strerror(code);
+        return "";
+    }
 
     HttpResult get(const std::string& url) override {
         // Parsed without guessing a scheme: an address without one is refused.
@@ -136,6 +206,7 @@ private:
 
         int running = 1;
         for (;;) {
+            if (exiting()) return HttpFailure{stage(), "the program is closing"};
             if (CURLMcode mc = curl_multi_perform(multi, &running); mc != CURLM_OK)
                 return HttpFailure{stage(), curl_multi_strerror(mc)};
             if (running == 0) break;
@@ -175,6 +246,7 @@ private:
         return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
     }
 
+    AliveClient alive_;  // first, so it ends after the handles below are cleaned up
     HttpClientSettings settings_;
     std::unique_ptr<CURL, EasyDeleter> easy_;
     std::unique_ptr<CURLM, MultiDeleter> multi_;
@@ -184,24 +256,10 @@ private:
 
 HttpClientBuild make_http_client(const HttpClientSettings& settings) {
     if (std::string error = global_init_error(); !error.empty()) return {nullptr, error};
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!easy || !multi) return {nullptr, "could not create the HTTP client"};
-
-    CURL* handle = easy.get();
-    // Only web addresses may be fetched, also after a redirect.
-    const auto options = {
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
-        curl_easy_setopt(handle, CURLOPT_USERAGENT, settings.user_agent.c_str()),
-        curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
-    };
-    for (CURLcode code : options)
-        if (code != CURLE_OK) return {nullptr, curl_easy_strerror(code)};
-    return {std::make_unique<CurlHttpClient>(settings, std::move(easy), std::move(multi)), ""};
+    if (exiting()) return {nullptr, "the program is closing"};
+    auto client = std::make_unique<CurlHttpClient>(settings);
+    if (std::string error = client->open(); !error.empty()) return {nullptr, error};
+    return {std::move(client), ""};
 }
 
 }  // namespace vh::platform
