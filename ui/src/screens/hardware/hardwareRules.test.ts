@@ -133,6 +133,11 @@ describe("compatibility checks", () => {
     ]);
   });
 
+  it("checks nothing of the memory when no module was read", () => {
+    const unread = analysisWith({ modules: [], channel_mode: "Unknown", running_mhz: 0, xmp_rated_mhz: 0, fabric_ratio: "N/A" });
+    expect(compatibilityChecks(unread).map((check) => check.label)).toEqual(["CPU Boost Clock", "Хранилище CS2"]);
+  });
+
   it("rates a hard disk as the system drive", () => {
     const hdd = { ...sampleHardwareAnalysis().storage[1], is_system_drive: true };
     expect(compatibilityChecks(analysisWith({}, { storage: [hdd] }))[4]).toEqual({
