@@ -90,13 +90,18 @@ export function AutoexecPreviewDialog({ autoexec, cfgPath, writing, onWrite, onC
             </div>
           </div>
         )}
-        <ol aria-label="autoexec.cfg" className="min-h-0 flex-1 overflow-auto rounded-md bg-black/70 p-3 font-mono text-xs">
+        {/* The file's own lines, as written: long ones wrap inside the box. */}
+        <ol
+          aria-label="autoexec.cfg"
+          data-no-runtime-i18n
+          className="min-h-0 flex-1 overflow-y-auto rounded-md bg-black/70 p-3 font-mono text-xs"
+        >
           {lines.map((line, index) => {
             if (line.trim() === "") return <li key={index} className="h-2" aria-hidden />;
             return (
-              <li key={index} className="flex gap-3 whitespace-pre">
+              <li key={index} className="flex gap-3">
                 <span className="w-6 shrink-0 select-none text-right text-muted-foreground/60">{index + 1}</span>
-                <span>
+                <span className="min-w-0 whitespace-pre-wrap [overflow-wrap:anywhere]">
                   <PreviewLine line={line} />
                 </span>
               </li>
