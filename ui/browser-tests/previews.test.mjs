@@ -159,13 +159,24 @@ describe("previews in Chromium", () => {
     await close();
   });
 
-  it("keeps the cs2 look's health, badge and ammunition apart at every HUD scale", async () => {
-    const items = [{ kind: "stage", mode: "native", box: { width: 1000, height: 600 }, props: { hudVariant: "cs2" } }];
+  it("keeps the HUD's health and ammunition numbers apart from their neighbours at every HUD scale", async () => {
+    const items = [
+      { kind: "stage", mode: "native", box: { width: 1000, height: 600 }, props: { hudVariant: "cs2" } },
+      { kind: "crosshair", props: { size: 500, scene: "mirage", showHud: true } },
+    ];
+    // Left to right, each part must end before the next one starts.
+    const rows = [
+      ['[data-hud="cs2"]', ["health", "badge", "ammo"]],
+      ['[data-layer="hud"]', ["health-value", "armor-value"]],
+      ['[data-layer="hud"]', ["ammo-value", "reserve-value"]],
+    ];
     for (const scale of [0.5, 1, 1.3]) {
       const { page, errors, close } = await gallery(items, { gameSettings: { hud: { scale, healthAmmoStyle: 0 } } });
-      const look = page.locator('[data-hud="cs2"]');
-      const boxes = await Promise.all(["health", "badge", "ammo"].map((part) => rect(look.locator(`[data-hud="${part}"]`))));
-      for (let i = 1; i < boxes.length; i++) assert.ok(boxes[i - 1].right <= boxes[i].left, `scale ${scale}: part ${i} overlaps the one before`);
+      for (const [look, parts] of rows) {
+        const boxes = await Promise.all(parts.map((part) => rect(page.locator(`${look} [data-hud="${part}"]`))));
+        for (let i = 1; i < boxes.length; i++)
+          assert.ok(boxes[i - 1].right <= boxes[i].left, `scale ${scale}: ${parts[i]} overlaps ${parts[i - 1]}`);
+      }
       assert.deepEqual(errors, []);
       await close();
     }
