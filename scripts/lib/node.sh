@@ -61,6 +61,8 @@ install_project_node() {
     mkdir -p "$work/node/bin" "$work/node/lib/node_modules/npm"
     tar -xzf "$node_tgz" -C "$work" package/bin/node
     mv "$work/package/bin/node" "$work/node/bin/node"
+    # Its time is the install's, which scripts/build compares with the last configure.
+    touch "$work/node/bin/node"
     tar -xzf "$npm_tgz" -C "$work/node/lib/node_modules/npm" --strip-components=1
     ln -s ../lib/node_modules/npm/bin/npm-cli.js "$work/node/bin/npm"
     ln -s ../lib/node_modules/npm/bin/npx-cli.js "$work/node/bin/npx"
