@@ -1,5 +1,6 @@
 import { create } from "zustand";
 import { persist } from "zustand/middleware";
+import { isPlainKeyName, splitPlainKeys } from "./bindKeyName";
 import { mergeStored, readTextMap, versionZeroStorage } from "./persistence";
 
 export type Binds = Record<string, string>;
@@ -27,11 +28,13 @@ interface BindsData {
   binds: Binds;
 }
 
+// Keys that are not plain key names are refused: setBinding answers false, the map
+// operations leave them out and answer them.
 interface BindsState extends BindsData {
-  setBinding: (key: string, command: string) => void;
+  setBinding: (key: string, command: string) => boolean;
   removeBinding: (key: string) => void;
-  importBinds: (binds: Binds) => void;
-  replaceBinds: (binds: Binds) => void;
+  importBinds: (binds: Binds) => string[];
+  replaceBinds: (binds: Binds) => string[];
   reset: () => void;
   getConflicts: () => Record<string, string[]>;
 }
@@ -54,14 +57,26 @@ export const useBindsStore = create<BindsState>()(
   persist(
     (set, get) => ({
       binds: { ...DEFAULT_BINDS },
-      setBinding: (key, command) => set({ binds: { ...get().binds, [key.toUpperCase()]: command } }),
+      setBinding: (key, command) => {
+        if (!isPlainKeyName(key)) return false;
+        set({ binds: { ...get().binds, [key.toUpperCase()]: command } });
+        return true;
+      },
       removeBinding: (key) => {
         const binds = { ...get().binds };
         delete binds[key.toUpperCase()];
         set({ binds });
       },
-      importBinds: (binds) => set({ binds: { ...get().binds, ...upperCased(binds) } }),
-      replaceBinds: (binds) => set({ binds: upperCased(binds) }),
+      importBinds: (binds) => {
+        const { accepted, refused } = splitPlainKeys(binds);
+        set({ binds: { ...get().binds, ...upperCased(accepted) } });
+        return refused;
+      },
+      replaceBinds: (binds) => {
+        const { accepted, refused } = splitPlainKeys(binds);
+        set({ binds: upperCased(accepted) });
+        return refused;
+      },
       reset: () => set({ binds: { ...DEFAULT_BINDS } }),
       getConflicts: () => findConflicts(get().binds),
     }),
