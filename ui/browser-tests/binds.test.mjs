@@ -60,8 +60,9 @@ describe("key binds screen in browser mode", () => {
         await page.keyboard.press(key);
         await page.getByRole("button", { name: "⌨ Выбрать клавишей" }).waitFor();
         assert.equal(await editorKey(page).innerText(), name);
+        const lit = await page.locator('[data-key][aria-pressed="true"]').evaluateAll((keys) => keys.map((k) => k.dataset.key));
+        assert.deepEqual(lit, name === "E" ? ["E"] : []);
       }
-      assert.equal(await page.locator('[data-key][aria-pressed="true"]').getAttribute("data-key"), "E");
       await page.locator('[data-key="E"]').click();
       await page.getByText("Нажмите на клавишу выше чтобы назначить бинд").waitFor();
     }));

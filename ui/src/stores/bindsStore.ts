@@ -1,7 +1,7 @@
 import { create } from "zustand";
 import { persist } from "zustand/middleware";
 import { isPlainKeyName, splitPlainKeys } from "./bindKeyName";
-import { mergeStored, readTextMap, versionZeroStorage } from "./persistence";
+import { mergeStored, readTextMap, versionZeroStorage, type FieldReader } from "./persistence";
 
 export type Binds = Record<string, string>;
 
@@ -53,6 +53,12 @@ export function findConflicts(binds: Binds): Record<string, string[]> {
   return Object.fromEntries([...keysByCommand].filter(([, keys]) => keys.length > 1));
 }
 
+/** Stored binds with the entries whose key names are not plain left out. */
+const readPlainBinds: FieldReader<Binds> = (value) => {
+  const binds = readTextMap(value);
+  return binds && splitPlainKeys(binds).accepted;
+};
+
 export const useBindsStore = create<BindsState>()(
   persist(
     (set, get) => ({
@@ -84,7 +90,7 @@ export const useBindsStore = create<BindsState>()(
       name: "binds-storage",
       storage: versionZeroStorage<BindsData>(),
       partialize: ({ binds }) => ({ binds }),
-      merge: (stored, current) => mergeStored<BindsData, BindsState>(stored, current, { binds: readTextMap }),
+      merge: (stored, current) => mergeStored<BindsData, BindsState>(stored, current, { binds: readPlainBinds }),
     },
   ),
 );
