@@ -63,6 +63,12 @@ describe("key binds screen in browser mode", () => {
         const lit = await page.locator('[data-key][aria-pressed="true"]').evaluateAll((keys) => keys.map((k) => k.dataset.key));
         assert.deepEqual(lit, name === "E" ? ["E"] : []);
       }
+      // A key press without a physical key code gives no key name: refused, the selection stays.
+      await page.getByRole("button", { name: "⌨ Выбрать клавишей" }).click();
+      await page.evaluate(() => window.dispatchEvent(new KeyboardEvent("keydown", { code: "" })));
+      await toast(page, "Клавиша не принята");
+      assert.equal(await editorKey(page).innerText(), "E");
+
       await page.locator('[data-key="E"]').click();
       await page.getByText("Нажмите на клавишу выше чтобы назначить бинд").waitFor();
     }));
