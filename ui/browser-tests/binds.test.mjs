@@ -71,6 +71,14 @@ describe("key binds screen in browser mode", () => {
 
       await page.locator('[data-key="E"]').click();
       await page.getByText("Нажмите на клавишу выше чтобы назначить бинд").waitFor();
+
+      // The reset button brings back the sixteen defaults at once.
+      await page.getByRole("button", { name: "Сбросить бинды" }).click();
+      await page.getByRole("heading", { name: "Все бинды (16)" }).waitFor();
+      const counts = await page.locator("[data-category-count]").allInnerTexts();
+      assert.deepEqual(counts, ["Движение (7)", "Атака (4)", "Утилиты (3)", "Общение (1)", "Прочее (1)"]);
+      assert.equal(await page.locator("[data-conflicts], [data-findings]").count(), 0);
+      await page.getByText("Валидация: ошибок нет").waitFor();
     }));
 
   it("imports a preset over the binds, adds a macro once, and writes the previewed block", () =>

@@ -42,7 +42,7 @@ export function BindIssuesPanel({ issues, compact = false }: Props) {
             <AlertTriangle aria-hidden className="size-4" />
             Предупреждения
           </div>
-          <ul className="mt-1 space-y-0.5 break-all text-xs">
+          <ul className="mt-1 space-y-0.5 break-words text-xs">
             {warnings.slice(0, shown).map((issue, index) => (
               <li key={index} data-no-runtime-i18n>
                 {issue.message}

@@ -28,6 +28,7 @@ function DrawnKey({ def, command, selected, onKey }: { def: KeyDef; command: str
     <button
       type="button"
       data-key={id}
+      aria-label={id}
       aria-pressed={selected}
       onClick={() => onKey(id)}
       style={{ width, minWidth: width, ...style }}
@@ -79,10 +80,10 @@ function rowClass(group: KeyGroupId, row: KeyRow, index: number): string {
   return group === "navigation" && index === 2 ? `${centred} mt-auto` : centred;
 }
 
-/** The drawn keys: main block, navigation block, keypad and mouse in one scrollable row. */
+/** The drawn keys: main block, navigation block, keypad and mouse in one scrollable row (room above for tooltips). */
 export function KeyboardView(props: Props) {
   return (
-    <div className="flex gap-6 overflow-x-auto rounded-lg border bg-card/60 p-4" aria-label="Клавиатура" role="group">
+    <div className="flex gap-6 overflow-x-auto rounded-lg border bg-card/60 px-4 pb-4 pt-8" aria-label="Клавиатура" role="group">
       {KEY_GROUPS.map((group) => (
         <div key={group.id} data-group={group.id} className={GROUP_LAYOUT[group.id]}>
           {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
