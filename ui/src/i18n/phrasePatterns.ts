@@ -2,7 +2,8 @@
 // slots written {{name}}. Each file under phrases/ may export its `patterns`.
 // A value is kept when it holds no Russian and translated when it does; a slot
 // named data… holds the player's own text (a name, a path, an error) and keeps
-// it as written when it has no English.
+// it as written when it has no English; a slot named list… holds items joined by
+// ", " (commas inside parentheses belong to an item), each translated on its own.
 
 export type PatternList = ReadonlyArray<readonly [string, string]>;
 
@@ -40,6 +41,31 @@ export function compilePattern(russian: string, english: string): CompiledPatter
   return { anchor, fixedLength, expression: new RegExp(`^${source}$`), slots, english };
 }
 
+/** The items of a list joined by ", ", split outside parentheses. */
+export function listItems(text: string): string[] {
+  const items: string[] = [];
+  let depth = 0;
+  let start = 0;
+  for (let at = 0; at < text.length; at++) {
+    const char = text[at];
+    if (char === "(") depth++;
+    else if (char === ")") depth = Math.max(0, depth - 1);
+    else if (depth === 0 && text.startsWith(", ", at)) {
+      items.push(text.slice(start, at));
+      start = at + 2;
+      at++;
+    }
+  }
+  items.push(text.slice(start));
+  return items;
+}
+
+/** Every item through `inner`, joined again; undefined when one cannot be taken. */
+function joinedItems(text: string, inner: (value: string) => string | undefined): string | undefined {
+  const items = listItems(text).map(inner);
+  return items.every((item) => item !== undefined) ? items.join(", ") : undefined;
+}
+
 /** The more fixed text a template has, the more specific it is: "ожидается {{n}} МГц" before "{{n}} МГц". */
 export const bySpecificity = (a: CompiledPattern, b: CompiledPattern) => b.fixedLength - a.fixedLength;
 
@@ -59,7 +85,9 @@ export function applyPatterns(
     const values = new Map<string, string>();
     const taken = pattern.slots.every((slot, index) => {
       const written = match[index + 1];
-      const value = inner(written) ?? (slot.startsWith("data") ? written : undefined);
+      const value = slot.startsWith("list")
+        ? joinedItems(written, inner)
+        : (inner(written) ?? (slot.startsWith("data") ? written : undefined));
       if (value !== undefined) values.set(slot, value);
       return value !== undefined;
     });

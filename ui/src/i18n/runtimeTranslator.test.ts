@@ -31,6 +31,13 @@ describe("phrase patterns", () => {
     expect(applyPatterns(text, [compilePattern(russian, english)], (value) => value)).toBe(expected);
   });
 
+  it("translates each item of a list slot, keeping commas inside parentheses", () => {
+    const inner = (value: string) => ({ "a (1, 2 МБ)": "a (1, 2 MB)", "b (3, 4 МБ)": "b (3, 4 MB)" })[value];
+    const found = [compilePattern("Найдено: {{list}}", "Found: {{list}}")];
+    expect(applyPatterns("Найдено: a (1, 2 МБ), b (3, 4 МБ)", found, inner)).toBe("Found: a (1, 2 MB), b (3, 4 MB)");
+    expect(applyPatterns("Найдено: a (1, 2 МБ), c", found, inner)).toBeUndefined();
+  });
+
   it("keeps the player's own text in a data slot and rules out any other Russian value without English", () => {
     const noEnglish = () => undefined;
     const loaded = [compilePattern("Профиль «{{data}}» загружен", 'Profile "{{data}}" loaded')];

@@ -283,7 +283,7 @@ export const patterns: PatternList = [
   ["Закрыть {{0}} перед запуском CS2", "Close {{0}} before starting CS2"],
   ["{{0}} ({{1}}% CPU, {{2}} МБ)", "{{0}} ({{1}}% CPU, {{2}} MB)"],
   ["{{0}} мешающих процесса отнимают {{1}}% CPU", "{{0}} interfering processes take {{1}}% CPU"],
-  ["Обнаружены процессы конкурирующие с CS2 за ресурсы: {{0}}", "Processes competing with CS2 for resources were found: {{0}}"],
+  ["Обнаружены процессы конкурирующие с CS2 за ресурсы: {{list}}", "Processes competing with CS2 for resources were found: {{list}}"],
   ["Высокая нагрузка на диск: {{0}} MB/s чтение", "High drive load: {{0}} MB/s read"],
   ["Диск активно читает данные ({{0}} MB/s) в момент анализа. Это может быть Windows Defender, Update или Steam — всё это конкурирует с CS2 и вызывает I/O-фризы.", "The drive is reading actively ({{0}} MB/s) at the moment of analysis. It may be Windows Defender, Update or Steam — all of it competes with CS2 and causes I/O stutters."],
   ["Активный pagefile: {{0}} MB/s запись при RAM {{1}}%", "Active page file: {{0}} MB/s write with RAM at {{1}}%"],
