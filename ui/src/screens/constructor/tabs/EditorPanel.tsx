@@ -8,7 +8,7 @@ export function EditorPanel({ children }: { children: ReactNode }) {
 /** A labelled row of choice buttons inside a panel section. */
 export function ChoiceRow({ label, children }: { label: string; children: ReactNode }) {
   return (
-    <div className="space-y-1.5">
+    <div className="space-y-1.5" role="group" aria-label={label}>
       <div className="text-sm text-muted-foreground">{label}</div>
       <div className="flex flex-wrap gap-1">{children}</div>
     </div>

@@ -94,7 +94,9 @@ export function GameTab() {
       </EditorPanel>
       <div className="min-w-0 flex-1 space-y-2 overflow-auto">
         <h2 className="text-lg font-semibold">{"Генерируемый конфиг"}</h2>
-        <ConfigListing label={"Генерируемый конфиг"} lines={gameListing(game)} className="h-[340px]" />
+        <div className="h-[340px] overflow-auto rounded-md">
+          <ConfigListing label={"Генерируемый конфиг"} lines={gameListing(game)} />
+        </div>
       </div>
     </div>
   );
