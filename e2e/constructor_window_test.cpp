@@ -20,30 +20,10 @@ constexpr const char* old_autoexec = "cl_crosshairstyle \"4\"\ncl_crosshairsize 
 
 // Drives the page as a person would: the sidebar link, the size box, a swatch, the preview and its write button.
 constexpr const char* constructor_flow = R"(
-    const until = async (what, test, ms = 20000) => {
-      const end = Date.now() + ms;
-      for (;;) {
-        const value = test();
-        if (value) return value;
-        if (Date.now() > end) throw new Error("timed out waiting for " + what);
-        await new Promise((r) => setTimeout(r, 50));
-      }
-    };
-    const button = (name) => [...document.querySelectorAll("button")].find(
-      (b) => b.textContent.trim() === name || b.getAttribute("aria-label") === name);
-    const type = (input, text) => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, text);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-      input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
-    };
-
     await until("the game's crosshair in the store",
       () => localStorage.getItem("crosshair-storage")?.includes('"size":3'));
     // The interface follows the system's language; the flow reads the Russian texts.
-    const language = await until("the language toggle", () => document.querySelector("header button[title]"));
-    if (language.textContent.trim() === "RU") language.click();
-    await until("the Russian interface", () => localStorage.getItem("varnholt.app.lang") === "ru" || !language.isConnected
-      || language.textContent.trim() === "EN");
+    await russian();
     (await until("the constructor link", () => document.querySelector('a[href="/constructor"]'))).click();
     const size = await until("the size box", () => [...document.querySelectorAll("label")].find(
       (l) => l.textContent === "Размер")?.control);
@@ -65,7 +45,7 @@ TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
     const auto target = home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", old_autoexec);
     std::filesystem::create_directories(home.path() / ".local/share/Steam/userdata/42/730/local/cfg");
 
-    const auto run = run_window(home, constructor_flow, "1920x1080x24", std::chrono::seconds(90));
+    const auto run = run_window(home, std::string(vh::e2e::page_helpers) + constructor_flow, "1920x1080x24", std::chrono::seconds(90));
     const std::string toast = "Конфиг записан → " + target.string();
     EXPECT_EQ(text(run.result), R"({"badge":"81","toast":")" + toast + R"(","dialogOpen":false})") << run.process.err;
 
