@@ -1,4 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
+import { computeMouseFeel } from "../../../mouse/computeMouseFeel";
 import { DEFAULT_CROSSHAIR_PARAMS, useCrosshairStore } from "../../../stores/crosshairStore";
 import { DEFAULT_GAME_SETTINGS, useGameSettingsStore } from "../../../stores/gameSettingsStore";
 import type { ConstructorTabId } from "../constructorTabs";
@@ -6,7 +7,6 @@ import { applyAdviceChanges } from "./adviceChanges";
 import type { AdviceSettings } from "./adviceTypes";
 import { buildSetupAdvice } from "./buildSetupAdvice";
 import { sensitivityFor800Edpi } from "./setupAdviceRules";
-import { computeMouseFeel } from "../../../mouse/computeMouseFeel";
 
 const defaults = (): AdviceSettings => {
   const { hud, mouse, sound, video, game } = DEFAULT_GAME_SETTINGS;
