@@ -10,11 +10,11 @@ export function currentProfile(at: Date): ProfileFile {
   return buildProfileFile({ ...useGameSettingsStore.getState(), crosshair, binds }, at);
 }
 
-/** Crosshair replaced whole, section fields set one by one, binds merged. */
-export function applyProfile(profile: ImportedProfile): void {
+/** Crosshair replaced whole, section fields set one by one, binds merged; answers the key names refused. */
+export function applyProfile(profile: ImportedProfile): string[] {
   useCrosshairStore.getState().setParams(profile.crosshair);
   for (const [section, fields] of Object.entries(profile.sections) as [keyof GameSettings, object][]) {
     for (const [field, value] of Object.entries(fields)) setSectionField(section, field, value);
   }
-  useBindsStore.getState().importBinds(profile.binds);
+  return useBindsStore.getState().importBinds(profile.binds);
 }
