@@ -8,10 +8,12 @@
 #include <string>
 
 #include "support/temp_dir.hpp"
+#include "page_helpers.hpp"
 #include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::page_helpers;
 using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
@@ -36,25 +38,19 @@ constexpr const char* old_video = "\"VideoConfig\"\n"
 constexpr const char* video_flow = R"js(
     await until("the game's video settings in the store",
       () => localStorage.getItem("game-settings-storage-v3")?.includes('"resWidth":2560'));
-    await russian();
-    (await until("the constructor link", () => document.querySelector('a[href="/constructor"]'))).click();
+    await useRussian();
+    await openScreen("/constructor");
     (await until("the video tab", () => [...document.querySelectorAll('[role="tab"]')]
       .find((t) => t.textContent.trim() === "Видео"))).click();
     (await until("the 4:3 preset", () => button("1280×960 (4:3)"))).click();
     const shadows = await until("the shadow levels", () => document.querySelector('[role="group"][aria-label="Тени"]'));
-    button("Высоко", shadows).click();
+    [...shadows.querySelectorAll("button")].find((b) => b.getAttribute("aria-label") === "Высоко").click();
     const resolution = await until("the summary", () => {
       const shown = [...document.querySelectorAll("dt")].find((d) => d.textContent === "Разрешение")?.nextElementSibling;
       return shown?.textContent.includes("1280") && shown.textContent;
     });
-    const write = await until("the game found", () => {
-      const b = button("Записать в cs2_video.txt");
-      return b && !b.disabled && b;
-    });
-    write.click();
-    const toast = await until("the written toast", () => [...document.querySelectorAll("[data-sonner-toast]")]
-      .map((t) => t.textContent).find((t) => t.includes("Видео настройки записаны")));
-    return { toast, resolution };
+    (await enabledButton("the game found", "Записать в cs2_video.txt")).click();
+    return { toast: await toast("Видео настройки записаны"), resolution };
 )js";
 
 TEST(VideoWindow, WritesTheChosenVideoSettingsIntoTheGameAndKeepsTheOldFile) {
@@ -63,7 +59,7 @@ TEST(VideoWindow, WritesTheChosenVideoSettingsIntoTheGameAndKeepsTheOldFile) {
     home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", "cl_crosshairsize \"3\"");
     const auto target = home.write(std::string(profile) + "/cs2_video.txt", old_video);
 
-    const auto run = run_window(home, std::string(vh::e2e::page_helpers) + video_flow, "1920x1080x24",
+    const auto run = run_window(home, std::string(page_helpers) + video_flow, "1920x1080x24",
                                 std::chrono::seconds(90));
     const std::string toast = "Видео настройки записаны → " + target.string();
     // The fraction 74924 / 1000 reads as 75 Hz.
