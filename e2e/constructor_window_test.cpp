@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "page_helpers.hpp"
 #include "support/temp_dir.hpp"
 #include "window_run.hpp"
 
@@ -19,31 +20,10 @@ constexpr const char* game = ".local/share/Steam/steamapps/common/Counter-Strike
 constexpr const char* old_autoexec = "cl_crosshairstyle \"4\"\ncl_crosshairsize \"3\"\nbind \"f\" \"+lookatweapon\"";
 
 // Drives the page as a person would: the sidebar link, the size box, a swatch, the preview and its write button.
-constexpr const char* constructor_flow = R"(
-    const until = async (what, test, ms = 20000) => {
-      const end = Date.now() + ms;
-      for (;;) {
-        const value = test();
-        if (value) return value;
-        if (Date.now() > end) throw new Error("timed out waiting for " + what);
-        await new Promise((r) => setTimeout(r, 50));
-      }
-    };
-    const button = (name) => [...document.querySelectorAll("button")].find(
-      (b) => b.textContent.trim() === name || b.getAttribute("aria-label") === name);
-    const type = (input, text) => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, text);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-      input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
-    };
-
+const std::string constructor_flow = std::string(vh::e2e::page_helpers) + R"(
     await until("the game's crosshair in the store",
       () => localStorage.getItem("crosshair-storage")?.includes('"size":3'));
-    // The interface follows the system's language; the flow reads the Russian texts.
-    const language = await until("the language toggle", () => document.querySelector("header button[title]"));
-    if (language.textContent.trim() === "RU") language.click();
-    await until("the Russian interface", () => localStorage.getItem("varnholt.app.lang") === "ru" || !language.isConnected
-      || language.textContent.trim() === "EN");
+    await useRussian();
     (await until("the constructor link", () => document.querySelector('a[href="/constructor"]'))).click();
     const size = await until("the size box", () => [...document.querySelectorAll("label")].find(
       (l) => l.textContent === "Размер")?.control);
@@ -54,8 +34,7 @@ constexpr const char* constructor_flow = R"(
     const dialog = await until("the preview", () => document.querySelector('[role="dialog"]'));
     const badge = dialog.textContent.match(/(\d+) строк/)[1];
     button("Записать в CS2").click();
-    const toast = await until("the written toast", () => [...document.querySelectorAll("[data-sonner-toast]")]
-      .map((t) => t.textContent).find((t) => t.includes("Конфиг записан")));
+    const toast = await until("the written toast", () => toastText("Конфиг записан"));
     return { badge, toast, dialogOpen: document.querySelector('[role="dialog"]') !== null };
 )";
 

@@ -6,7 +6,7 @@
 #include "commands/prosettings/page_scraper.hpp"
 #include "json/codec.hpp"
 #include "json/parse.hpp"
-#include "loopback_server.hpp"
+#include "support/loopback_server.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
