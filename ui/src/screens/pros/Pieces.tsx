@@ -21,6 +21,3 @@ export function pieces(parts: readonly Piece[]): ReactNode {
   );
 }
 
-/** The same text as one string (console lines, tests). */
-export const piecesText = (parts: readonly Piece[]) =>
-  parts.map((part) => (typeof part === "string" ? part : String(part.value))).join("");

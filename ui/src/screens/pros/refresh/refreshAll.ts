@@ -6,7 +6,6 @@ import { BUILTIN_PRO_CARDS } from "../cards/builtinCards";
 import { proCardPageUrl } from "../cards/cardView";
 import { mergeFetchedIntoCard } from "../cards/mergeFetched";
 import type { ProCard } from "../cards/proCard";
-import type { ProCardsMap } from "../cards/proCardsCache";
 import { saveProCardsCache } from "../cards/proCardsCache";
 import { proSettingsSite } from "../proSettingsSite";
 import { TEXTS } from "../prosTexts";
@@ -45,7 +44,7 @@ async function run({ fetchPlayer, cards = BUILTIN_PRO_CARDS, warn = console.warn
     }
     store().setProgress({ ...store().progress, done: index + 1, failed });
   }
-  saveProCardsCache(working as ProCardsMap);
+  saveProCardsCache(working);
   store().setProgress({ running: false, done: total, total, failed, current: "" });
   return { succeeded: total - failed, failed };
 }
