@@ -3,7 +3,16 @@ import { useEffect, useMemo, useState } from "react";
 import { BetaNotice } from "../../shell/BetaNotice";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { BUILTIN_PRO_CARDS } from "./cards/builtinCards";
-import { ALL_ROLES, filterCards, nextSort, shownCards, sortCards, type RoleFilter, type SortDirection, type SortKey } from "./cards/cardList";
+import {
+  ALL_ROLES,
+  filterCards,
+  nextSort,
+  shownCards,
+  sortCards,
+  type RoleFilter,
+  type SortDirection,
+  type SortKey,
+} from "./cards/cardList";
 import { isRefreshed } from "./cards/proCard";
 import { loadProCardsCache } from "./cards/proCardsCache";
 import { CardFilters } from "./CardFilters";

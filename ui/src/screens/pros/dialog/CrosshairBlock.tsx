@@ -44,11 +44,19 @@ export function CrosshairBlock({ card }: { card: ProCard }) {
         <InfoRow label={TEXTS.alpha}>{c.useAlpha ? c.alpha : TEXTS.dash}</InfoRow>
         <InfoRow label={TEXTS.outline}>{onOff(c.outline)}</InfoRow>
         <div className="mt-3 flex flex-wrap gap-2">
-          <button type="button" onClick={() => copyCrosshairCvars(card)} className="inline-flex items-center gap-1.5 rounded-md border border-border px-2.5 py-1 text-sm hover:bg-muted">
+          <button
+            type="button"
+            onClick={() => copyCrosshairCvars(card)}
+            className="inline-flex items-center gap-1.5 rounded-md border border-border px-2.5 py-1 text-sm hover:bg-muted"
+          >
             <Copy aria-hidden className="size-4" />
             {TEXTS.copyCvars}
           </button>
-          <button type="button" onClick={() => loadCrosshairIntoConstructor(card)} className="inline-flex items-center gap-1.5 rounded-md border border-primary/50 px-2.5 py-1 text-sm text-primary hover:bg-primary/10">
+          <button
+            type="button"
+            onClick={() => loadCrosshairIntoConstructor(card)}
+            className="inline-flex items-center gap-1.5 rounded-md border border-primary/50 px-2.5 py-1 text-sm text-primary hover:bg-primary/10"
+          >
             <Download aria-hidden className="size-4" />
             {TEXTS.toConstructor}
           </button>

@@ -3,7 +3,7 @@
 import { Copy, Monitor, MousePointer2, Terminal, Trophy, Star } from "lucide-react";
 import { cardEdpi } from "../cards/cardView";
 import type { ProCard } from "../cards/proCard";
-import { pieces } from "../Pieces";
+import { pieces } from "../textPieces";
 import { TEXTS } from "../prosTexts";
 import { copyLaunchOptions } from "./cardActions";
 import { EdpiTransfer } from "./EdpiTransfer";

@@ -9,7 +9,7 @@ import { useGameSettingsStore } from "../../../stores/gameSettingsStore";
 import { cardCrosshairParams, crosshairCvarText } from "../cards/cardView";
 import type { ProCard } from "../cards/proCard";
 import { proAutoexecLines } from "../cards/proAutoexec";
-import { pieces } from "../Pieces";
+import { pieces } from "../textPieces";
 import { TEXTS } from "../prosTexts";
 
 /** Not awaited: the toast shows at once. */

@@ -1,6 +1,6 @@
 import { toast } from "sonner";
 import { CommandBridge } from "../../../bridge/commandBridge";
-import { pieces } from "../Pieces";
+import { pieces } from "../textPieces";
 import { proSettingsSite } from "../proSettingsSite";
 import { TEXTS } from "../prosTexts";
 import { refreshAllCards } from "./refreshAll";
