@@ -28,26 +28,26 @@ std::string pros_flow(const std::string& site) {
     window.__VARNHOLT_TEST_PROSETTINGS_SITE__ = { playersBase: "http://" + site + "/players/", siteName: site };
     await until("the start-up load", () => localStorage.getItem("crosshair-storage"));
     await useRussian();
-    (await until("the pros link", () => document.querySelector('a[href="/pros"]'))).click();
+    await openScreen("/pros");
     const tile = () => document.querySelector('[data-card="Kestrun"]');
     await until("the cards", tile);
 
     button("Refresh all").click();
     await until("the finished refresh", () => document.body.textContent.includes("Обновление завершено"));
-    const refreshed = await until("the refresh toast", () => toastText("Обновлено игроков"));
+    const refreshed = await toast("Обновлено игроков");
     const counts = document.querySelector("[data-progress-counts]").textContent;
     const heading = document.querySelector("[data-pros-count]").textContent;
 
     button("Import by URL").click();
     let dialog = await until("the import dialog", () => document.querySelector('[role="dialog"]'));
-    button("Kestrun", dialog).click();
+    button("Kestrun").click();
     const address = await until("the address", () => dialog.querySelector('input[aria-label="URL"]').value);
-    (await until("the load button", () => { const b = button("Загрузить", dialog); return !b.disabled && b; })).click();
+    (await enabledButton("the address", "Загрузить")).click();
     await until("the fetched page", () => dialog.querySelector("[data-import-summary]"));
     const summary = dialog.querySelector("[data-import-summary]").textContent;
     [...dialog.querySelectorAll("button")].find((b) => b.textContent.startsWith("Применить выбранные секции")).click();
-    const applied = await until("the applied toast", () => toastText("Применено:"));
-    button("Закрыть", dialog).click();
+    const applied = await toast("Применено:");
+    dialog.querySelector('button[aria-label="Закрыть"]').click();
     await until("the import closed", () => !document.querySelector('[role="dialog"]'));
 
     const crosshair = JSON.parse(localStorage.getItem("crosshair-storage")).state.params;
@@ -55,8 +55,8 @@ std::string pros_flow(const std::string& site) {
 
     tile().click();
     dialog = await until("the card", () => document.querySelector('[role="dialog"]'));
-    button("Применить конфиг Kestrun в CS2", dialog).click();
-    const written = await until("the written toast", () => toastText("записан →"));
+    button("Применить конфиг Kestrun в CS2").click();
+    const written = await toast("записан →");
     return {
       refreshed, counts, heading, tile: tile().textContent.includes("800 DPI · sens 1.25 · eDPI 1000"),
       address, summary, applied,

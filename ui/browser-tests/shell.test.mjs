@@ -32,7 +32,7 @@ describe("shell in browser mode", () => {
       await page.goto(server.url + "/");
       await page.getByRole("heading", { name: "Обзор" }).waitFor();
       await page.getByRole("link", { name: "Бинды" }).click();
-      await page.getByRole("heading", { name: "Бинды" }).waitFor();
+      await page.getByRole("heading", { name: "Бинды", exact: true }).waitFor();
       assert.equal(new URL(page.url()).pathname, "/binds");
       assert.equal(await page.getByRole("link", { name: "Бинды" }).getAttribute("aria-current"), "page");
       assert.equal(await page.getByRole("link", { name: "Обзор" }).getAttribute("aria-current"), null);

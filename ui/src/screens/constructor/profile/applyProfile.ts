@@ -10,8 +10,8 @@ export function currentProfile(at: Date): ProfileFile {
   return buildProfileFile({ ...useGameSettingsStore.getState(), crosshair, binds }, at);
 }
 
-/** Crosshair replaced whole, section fields set one by one, binds merged. */
-export function applyProfile(profile: ImportedProfile): void {
+/** Crosshair replaced whole, section fields set one by one, binds merged; answers the key names refused. */
+export function applyProfile(profile: ImportedProfile): string[] {
   useCrosshairStore.getState().setParams(profile.crosshair);
   const settings = useGameSettingsStore.getState();
   const setters = {
@@ -26,5 +26,5 @@ export function applyProfile(profile: ImportedProfile): void {
     const set = setters[section] as (field: string, value: unknown) => void;
     for (const [field, value] of Object.entries(fields)) set(field, value);
   }
-  useBindsStore.getState().importBinds(profile.binds);
+  return useBindsStore.getState().importBinds(profile.binds);
 }
