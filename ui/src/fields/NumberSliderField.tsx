@@ -62,7 +62,9 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             aria-valuemin={min}
             aria-valuemax={max}
             aria-valuenow={value}
-            className="h-7 w-16 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            className="h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            // Wide enough for the longest value of the range.
+            style={{ width: `max(4rem, ${String(max).length + 3}ch)` }}
             value={pending}
             onChange={(event) => setPending(event.target.value)}
             onBlur={(event) => commit(event.currentTarget.value)}

@@ -5,7 +5,7 @@ import { compatibilityChecks } from "./compatibility";
 import { boostBarFill, boostHighlight, latencyGrade, scoreGrade, shortCpuModel, shortGpuModel, xmpOn } from "./hardwareGrades";
 import { componentName, listedIssues, problemsWord } from "./hardwareIssues";
 import { healthView } from "./storageView";
-import { presetStyleOf, videoChangesOf } from "./videoRecommendation";
+import { presetStyleOf, videoChangesOf } from "../../video/videoRecommendation";
 
 const cpuWith = (boost_deficit_mhz: number) => ({ ...sampleHardwareAnalysis().cpu, boost_deficit_mhz }) as CpuProfile;
 const ramWith = (fields: Partial<RamAnalysis>) => ({ ...sampleHardwareAnalysis().ram, ...fields }) as RamAnalysis;
