@@ -92,6 +92,20 @@ TEST(RecorderSession, StopKeepsTheRecordingWhenTheFileCannotBeWritten) {
     EXPECT_EQ(lines[3], R"({"command":"is_recording","ok":true,"value":true})");
 }
 
+TEST(RecorderSession, ASessionIdTakenAlreadyMovesToTheNextFreeMillisecond) {
+    TempDir home;
+    home.write("Brenlow/sessions/session_1000.json", "kept");
+    home.write("Brenlow/sessions/session_1001.json", "kept too");
+    auto lines = test::run_session("start_recording {}\n" + frame_line() + "stop_recording {}\n",
+                                   with_home(home, "1000,1000,1500,2000"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[2].find(R"("id":"session_1002")"), std::string::npos) << lines[2];
+    EXPECT_EQ(test::read_all(home.path() / "Brenlow/sessions/session_1000.json"), "kept");
+    EXPECT_EQ(test::read_all(home.path() / "Brenlow/sessions/session_1001.json"), "kept too");
+    EXPECT_NE(test::read_all(home.path() / "Brenlow/sessions/session_1002.json").find(R"("id": "session_1002")"),
+              std::string::npos);
+}
+
 TEST(RecorderSession, StatsArgumentIsCheckedBeforeTheRecorder) {
     TempDir home;
     auto lines = test::run_session(
