@@ -119,6 +119,8 @@ void sync_folder(const std::string& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
+constexpr std::string_view staging_mark = ".tmp-";
+
 // A complete, flushed file under a hidden temporary name beside `target`;
 // removed again unless it was given its final name.
 class StagedFile {
@@ -129,7 +131,7 @@ public:
         const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
         // The name ends in neither ".cfg" nor ".json", so no listing takes a
         // left-over temporary file for a backup or a session.
-        path_ = folder + "." + name + ".tmp-XXXXXX";
+        path_ = folder + "." + name + std::string(staging_mark) + "XXXXXX";
         Fd fd(::mkostemp(path_.data(), O_CLOEXEC));
         if (fd.get() < 0) fail(errno);
         try {
@@ -163,6 +165,12 @@ mode_t mode_for(const std::string& path) {
 }
 
 }  // namespace
+
+bool is_staging_name(std::string_view file_name) {
+    constexpr std::size_t suffix = staging_mark.size() + 6;
+    return file_name.size() > suffix + 1 && file_name.front() == '.' &&
+           file_name.substr(file_name.size() - suffix, staging_mark.size()) == staging_mark;
+}
 
 void write_file(const std::string& path, std::string_view bytes) {
     StagedFile staged(path, bytes, mode_for(path));

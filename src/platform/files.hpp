@@ -53,4 +53,8 @@ void write_file(const std::string& path, std::string_view bytes);
 // for any other failure.
 bool write_new_file(const std::string& path, std::string_view bytes);
 
+// True for the name of a temporary file the writers above stage a file under
+// ("." + name + ".tmp-" + six characters): never the player's own file.
+bool is_staging_name(std::string_view file_name);
+
 }  // namespace vh::platform

@@ -156,6 +156,12 @@ TEST(SafeWriter, ConcurrentWritersEachLeaveAWholeFile) {
     EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"cs2_video.txt"});
 }
 
+TEST(SafeWriter, StagingNamesAreKnownByTheirShape) {
+    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".x.tmp-000000"}) EXPECT_TRUE(is_staging_name(name)) << name;
+    for (const char* name : {"autoexec.cfg", "x.tmp-Ab12Cd", "..tmp-Ab12Cd", ".x.tmp-Ab12C", ".x.tmp-Ab12Cde"})
+        EXPECT_FALSE(is_staging_name(name)) << name;
+}
+
 TEST(FileTurn, SpellingsOfOneFileShareOneKey) {
     TempDir dir;
     fs::create_directories(dir.path() / "cfg");

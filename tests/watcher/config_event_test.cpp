@@ -24,6 +24,9 @@ TEST(ConfigFileEvent, OneEventPerPathOfCreatesAndModifiesOnly) {
              DirectoryChange{ChangeKind::other, {"/c"}, false},
              DirectoryChange{ChangeKind::modify, {"/c/x.cfg"}, true},
              DirectoryChange{ChangeKind::modify, {"/c/caf\xe9"}, false},
+             // The safe writer's staging file, then the file under its name.
+             DirectoryChange{ChangeKind::create, {"/c/.autoexec.cfg.tmp-Ab12Cd"}, false},
+             DirectoryChange{ChangeKind::rename_to, {"/c/autoexec.cfg"}, false},
          })
         on_config_file_event(sink, change);
     EXPECT_EQ(sink.sent, (std::vector<std::string>{
@@ -31,6 +34,7 @@ TEST(ConfigFileEvent, OneEventPerPathOfCreatesAndModifiesOnly) {
                              R"(cs2://config-changed {"file":"a.cfg","kind":"modify"})",
                              R"(cs2://config-changed {"file":"b.cfg","kind":"modify"})",
                              "cs2://config-changed {\"file\":\"caf\xef\xbf\xbd\",\"kind\":\"modify\"}",
+                             R"(cs2://config-changed {"file":"autoexec.cfg","kind":"modify"})",
                          }));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::watcher {
@@ -30,7 +31,10 @@ void on_config_file_event(EventSink& events, const platform::DirectoryChange& ch
     default: return;
     }
     for (const std::string& path : change.paths) {
-        ConfigChangedPayload payload{text::to_utf8_lossy(std::filesystem::path(path).filename().string()), "modify"};
+        const std::string name = std::filesystem::path(path).filename().string();
+        // A file being written is reported once it takes its own name.
+        if (platform::is_staging_name(name)) continue;
+        ConfigChangedPayload payload{text::to_utf8_lossy(name), "modify"};
         try {
             events.emit(config_changed_event, json::to_text(payload));
         } catch (...) {
