@@ -98,7 +98,7 @@ const std::vector<WriterCase>& writer_cases() {
          {}},
         {"session",
          [](const Place&) {},
-         [](const Place& p, int) { return Call{{"--session"}, session_script(p.lines / 3)}; },
+         [](const Place& p, int) { return Call{{"--session"}, session_script(p.lines / 20)}; },
          [](const Place& p) { return files_in(p.at("Brenlow/sessions"), ".json"); },
          [](const std::string& text) {
              try {

@@ -41,10 +41,15 @@ TEST(Durability, KilledWritersLeaveEveryFileWhole) {
         const auto whole = whole_file_test(writer, place.lines);
         writer.plant(place);
 
-        // How long a whole run takes here, so the kills spread over it.
-        const auto started = std::chrono::steady_clock::now();
-        run_call(place, writer.call(place, 1));
-        const auto whole_run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        // How long a whole run takes here (the quickest of three, so a moment
+        // of load does not stretch it), so the kills spread over it.
+        auto whole_run = std::chrono::microseconds::max();
+        for (int version : {1, 0, 1}) {
+            const auto started = std::chrono::steady_clock::now();
+            run_call(place, writer.call(place, version));
+            whole_run = std::min(whole_run, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now() - started));
+        }
         std::uniform_int_distribution<long> delay(whole_run.count() / 5, whole_run.count() * 11 / 10);
 
         int killed = 0;
