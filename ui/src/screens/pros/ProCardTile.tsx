@@ -1,5 +1,5 @@
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
-import { russianDate } from "../../format/russianDate";
+import { useInterfaceLocale } from "../../i18n/locale";
 import { cardCrosshairParams, cardEdpi } from "./cards/cardView";
 import { isRefreshed, type ProCard } from "./cards/proCard";
 import { Rating } from "./Rating";
@@ -13,6 +13,7 @@ export function resolutionLine(card: ProCard): string {
 }
 
 export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => void }) {
+  const locale = useInterfaceLocale();
   const refreshed = isRefreshed(card);
   return (
     <button
@@ -54,7 +55,7 @@ export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => voi
           {refreshed && (
             <div className="text-green-400">
               {TEXTS.refreshedOn}
-              <span data-no-runtime-i18n="">{russianDate(new Date(card.settingsUpdatedAt as string))}</span>
+              <span data-no-runtime-i18n="">{new Date(card.settingsUpdatedAt as string).toLocaleDateString(locale)}</span>
             </div>
           )}
         </div>
