@@ -1,12 +1,24 @@
-// Russian phrases of the screens and their English forms, looked up by the exact phrase.
-// Each file under phrases/ holds one area's phrases as a default-exported list of pairs.
+// The phrase dictionary, loaded on demand: empty until loadPhrases() has resolved.
 
-type PhraseList = ReadonlyArray<readonly [string, string]>;
+/** Live binding: importers see the whole dictionary once it has loaded. */
+export let PHRASES: ReadonlyMap<string, string> = new Map();
 
-const lists = import.meta.glob<PhraseList>("./phrases/*.ts", { eager: true, import: "default" });
+let loading: Promise<void> | null = null;
+let loaded = false;
 
-export const PHRASES: ReadonlyMap<string, string> = new Map(
-  Object.keys(lists)
-    .sort()
-    .flatMap((file) => lists[file]),
-);
+export const phrasesLoaded = () => loaded;
+
+/** Loads the dictionary once; later calls share the first load. */
+export function loadPhrases(): Promise<void> {
+  loading ??= import("./phraseDictionary").then(
+    ({ PHRASE_DICTIONARY }) => {
+      PHRASES = PHRASE_DICTIONARY;
+      loaded = true;
+    },
+    (error: unknown) => {
+      loading = null;
+      throw error;
+    },
+  );
+  return loading;
+}
