@@ -3,6 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "host/identity.hpp"
 #include "host/window_icon.hpp"
 
 namespace vh::host {
@@ -77,11 +78,11 @@ SemanticVersion parse_semantic_version(std::string_view text) {
 
 ApplicationContext build_app_context(const AssetTable& assets) {
     ApplicationContext ctx;
-    ctx.identity.product_name = "Varnholt";
-    ctx.identity.version_text = "0.0.13";
-    ctx.identity.identifier = "studio.quenmar.desktop";
+    ctx.identity.product_name = identity::product_name;
+    ctx.identity.version_text = identity::version;
+    ctx.identity.identifier = identity::identifier;
     ctx.main_window = WindowConfig{.label = "main",
-                                   .title = "Varnholt",
+                                   .title = std::string(identity::product_name),
                                    .page = "index.html",
                                    .width = 1360,
                                    .height = 860,
@@ -97,9 +98,9 @@ ApplicationContext build_app_context(const AssetTable& assets) {
     ctx.plugin_settings_json = R"({"shell":{"open":true}})";
     ctx.assets = assets;
     ctx.identity.version = parse_semantic_version(ctx.identity.version_text);
-    ctx.identity.package_name = "brenlow-desk";
-    ctx.identity.author = "Varnholt Team";
-    ctx.identity.description = "Varnholt";
+    ctx.identity.package_name = identity::package_name;
+    ctx.identity.author = identity::author;
+    ctx.identity.description = identity::description;
     ctx.grants = main_window_grants();
     return ctx;
 }

@@ -51,6 +51,8 @@ AppBuilder& AppBuilder::setup(std::function<bool()> step) {
 
 std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
     if (!dispatcher_) throw HostError("no command dispatcher installed");
+    // The window's class (and application id) is the name of the installed desktop entry.
+    g_set_prgname(context.identity.identifier.c_str());
     if (!gtk_init_check(nullptr, nullptr)) throw HostError("cannot open the display");
     const json::Value settings = json::parse(context.plugin_settings_json);
     for (const auto& plugin : plugins_) {

@@ -1,9 +1,6 @@
 #include "platform/file_copy.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/files.hpp"
 
@@ -16,22 +13,10 @@ bool same_file(const std::string& a, const std::string& b) {
            sa.st_ino == sb.st_ino;
 }
 
-void write_all(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FileError(errno, os_error_text(errno));
-        }
-        done += std::size_t(n);
-    }
-}
-
 }  // namespace
 
-void copy_file(const std::string& from, const std::string& to) {
-    std::string bytes = read_file(from);
+void copy_file(const std::string& from, const std::string& to, ReadLimits limits) {
+    std::string bytes = read_file(from, limits);
     if (same_file(from, to)) return;
     write_file(to, bytes);
 }
@@ -40,24 +25,7 @@ CreatedFile create_unique_file(std::uint64_t first, const std::function<std::str
                                const std::function<std::string(std::uint64_t)>& content_for) {
     for (std::uint64_t stamp = first;; ++stamp) {
         std::string path = path_for(stamp);
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            throw FileError(errno, os_error_text(errno));
-        }
-        try {
-            write_all(fd, content_for(stamp));
-        } catch (...) {
-            ::close(fd);
-            ::unlink(path.c_str());
-            throw;
-        }
-        if (::close(fd) != 0) {
-            int code = errno;
-            ::unlink(path.c_str());
-            throw FileError(code, os_error_text(code));
-        }
-        return {path, stamp};
+        if (write_new_file(path, content_for(stamp))) return {path, stamp};
     }
 }
 

@@ -7,22 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.hpp"
+
 namespace vh::platform {
 
-// Copies `from` over `to` (created or truncated). The source is read whole
+// Copies `from` over `to` through the safe writer. The source is read whole
 // first, so a failed read leaves the target untouched; a target that is the
 // source itself is left as it is. Throws FileError.
-void copy_file(const std::string& from, const std::string& to);
+void copy_file(const std::string& from, const std::string& to, ReadLimits limits = {});
 
 struct CreatedFile {
     std::string path;
     std::uint64_t stamp;  // the number the name was made from
 };
 
-// Creates a new file `path_for(n)` for the first n from `first` on whose name
-// is free (the file is created exclusively, so no existing file is ever
-// replaced) and writes `content_for(n)` into it. A failed write removes the
-// new file. Throws FileError.
+// Puts a new file `path_for(n)` holding `content_for(n)` in place for the
+// first n from `first` on whose name is free. The file is complete before it
+// takes its name and no existing file is ever replaced. Throws FileError.
 CreatedFile create_unique_file(std::uint64_t first, const std::function<std::string(std::uint64_t)>& path_for,
                                const std::function<std::string(std::uint64_t)>& content_for);
 

@@ -83,16 +83,24 @@ TEST_F(AutoexecTest, ListingKeepsOnlyCfgNamesNewestFirst) {
 TEST_F(AutoexecTest, RestoreFailures) {
     home_.write("cfg/autoexec.cfg", "current");
     home_.write("saved.cfg", "saved");
+    home_.write("Brenlow/backups/kept.cfg", "kept");
+    fs::create_directories(backups() + "/folder.cfg");
+    fs::create_symlink(at("saved.cfg"), backups() + "/link.cfg");
+    const std::string outside = quoted("Restore failed: the file is not in the backups folder");
     struct Case {
         std::string backup, cfg, answer;
     };
     const std::string missing = at("gone") + "/../gone.cfg";
     for (const Case& c : {
              Case{missing, at("cfg"), quoted("Backup file not found: " + missing)},
-             Case{at("saved.cfg"), at("no/cfg"), quoted("Restore failed: No such file or directory (os error 2)")},
-             Case{at("cfg"), at("cfg"), quoted("Restore failed: Is a directory (os error 21)")},
-             // The file onto itself: answered as done, its bytes intact.
-             Case{at("cfg/autoexec.cfg"), at("cfg"), "null"},
+             Case{backups() + "/kept.cfg", at("no/cfg"), quoted("Restore failed: No such file or directory (os error 2)")},
+             Case{backups() + "/folder.cfg", at("cfg"), quoted("Restore failed: Is a directory (os error 21)")},
+             // Only files of the backups folder, never through a link.
+             Case{at("saved.cfg"), at("cfg"), outside},
+             Case{at("cfg/autoexec.cfg"), at("cfg"), outside},
+             Case{backups() + "/../../saved.cfg", at("cfg"), outside},
+             Case{backups() + "/link.cfg", at("cfg"),
+                  quoted("Restore failed: Too many levels of symbolic links (os error 40)")},
          }) {
         HarnessRun r = run("restore_backup", "{\"backupPath\":" + quoted(c.backup) + ",\"cfgPath\":" + quoted(c.cfg) + "}");
         EXPECT_EQ(r.out, c.answer) << c.backup;

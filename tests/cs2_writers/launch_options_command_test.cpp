@@ -44,8 +44,9 @@ TEST_F(LaunchOptionsCommandTest, MissingFileAndMissingSection) {
     home_.write("Steam/userdata/123/config/localconfig.vdf", other);
     EXPECT_EQ(get().out, "null");
     EXPECT_EQ(set("-novid").out, R"("CS2 (app 730) section not found in localconfig.vdf")");
+    // Checked before the copy: neither file is touched.
     EXPECT_EQ(read_all(vdf()), other);
-    EXPECT_EQ(read_all(vdf() + ".bak"), other);
+    EXPECT_FALSE(std::filesystem::exists(vdf() + ".bak"));
 
     home_.write("Steam/userdata/123/config/localconfig.vdf", "\"apps\" \"\xff\"");
     EXPECT_EQ(get().out, R"("Cannot read localconfig.vdf: stream did not contain valid UTF-8")");
@@ -54,10 +55,16 @@ TEST_F(LaunchOptionsCommandTest, MissingFileAndMissingSection) {
 
 TEST_F(LaunchOptionsCommandTest, OptionsThatWouldBreakTheFileAreRefused) {
     home_.write("Steam/userdata/123/config/localconfig.vdf", steam_file);
-    for (const char* options : {"-novid\"\n\"x\" \"y", "-a\r\n", "-a\x01"}) {
+    for (const char* options : {"-novid\"\n\"x\" \"y", "-a\r\n", "-a\x01", "-high \\"}) {
         HarnessRun r = set(options);
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, R"("Launch options cannot contain double quotes, line breaks or control characters")");
+        EXPECT_EQ(r.out,
+                  R"("Launch options cannot contain double quotes, backslashes, line breaks or control characters")");
+    }
+    for (const char* id : {"../123", "", "12a", "1/2"}) {
+        HarnessRun r = run("set_cs2_launch_options", "{\"steamPath\":" + quoted(at("Steam")) + ",\"steamId\":" +
+                                                         quoted(id) + ",\"options\":\"-novid\"}");
+        EXPECT_EQ(r.out, R"("Steam id must be a decimal number")") << id;
     }
     EXPECT_EQ(read_all(vdf()), steam_file);
     EXPECT_FALSE(std::filesystem::exists(vdf() + ".bak"));

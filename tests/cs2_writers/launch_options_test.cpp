@@ -29,6 +29,8 @@ TEST(LaunchOptions, FoundOnlyInTheGameBlockOfApps) {
          std::nullopt},
         {localconfig("\t\"LaunchOptions\" \"-first\"\n\t\"LaunchOptions\" \"-second\"\n"), "-first"},
         {"\"UserLocalConfigStore\"\n{\n}\n", std::nullopt},
+        // An unnamed block inside the game's block closes itself only.
+        {localconfig("\t\t\t\t\t\t{\n\t\t\t\t\t\t}\n\t\t\t\t\t\t\"LaunchOptions\"\t\t\"-after\"\n"), "-after"},
     };
     for (const Case& c : cases) EXPECT_EQ(find_launch_options(c.text), c.expected) << c.text;
 }
@@ -37,6 +39,16 @@ TEST(LaunchOptions, ReplacesTheLastLineKeepingItsIndentation) {
     const std::string before = localconfig("\t\t\t\t\t\t\"LaunchOptions\"\t\t\"-first\"\n  \"LAUNCHOPTIONS\" \"-novid\"\n");
     const std::string after = localconfig("\t\t\t\t\t\t\"LaunchOptions\"\t\t\"-first\"\n  \"LaunchOptions\"\t\t\"+fps_max 0\"\n");
     EXPECT_EQ(with_launch_options(before, "+fps_max 0"), after.substr(0, after.size() - 1));
+}
+
+TEST(LaunchOptions, UnnamedBlockDoesNotAddALineOnEachSave) {
+    const std::string before = localconfig("\t\t\t\t\t\t{\n\t\t\t\t\t\t}\n");
+    std::optional<std::string> once = with_launch_options(before, "-a");
+    ASSERT_TRUE(once);
+    std::optional<std::string> twice = with_launch_options(*once, "-b");
+    ASSERT_TRUE(twice);
+    const std::string after = localconfig("\t\t\t\t\t\t{\n\t\t\t\t\t\t}\n\t\t\t\t\t\t\"LaunchOptions\"\t\t\"-b\"\n");
+    EXPECT_EQ(*twice, after.substr(0, after.size() - 1));
 }
 
 TEST(LaunchOptions, InsertsBeforeTheGameBlocksClose) {
@@ -53,9 +65,9 @@ TEST(LaunchOptions, InsertsBeforeTheGameBlocksClose) {
 }
 
 TEST(LaunchOptions, TextsSteamCannotStoreAreRecognised) {
-    for (const char* bad : {"-novid \"x\"", "a\nb", "a\rb", "a\tb", "\x7f", "\xc2\x85"})
+    for (const char* bad : {"-novid \"x\"", "-high \\", "a\nb", "a\rb", "a\tb", "\x7f", "\xc2\x85"})
         EXPECT_TRUE(launch_options_unstorable(bad)) << bad;
-    for (const char* good : {"", "-novid -high +exec C:\\cfg\\a.cfg", "-язык", "\xc2\xa0"})
+    for (const char* good : {"", "-novid -high +exec cfg/a.cfg", "-язык", "\xc2\xa0"})
         EXPECT_FALSE(launch_options_unstorable(good)) << good;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/env.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/file_status.hpp"
+#include "platform/file_turns.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
@@ -42,6 +43,7 @@ std::string write_autoexec(CommandContext& ctx) {
         if (ec) throw CommandError("Cannot create cfg dir: " + platform::os_error_text(ec.value()));
     }
     std::string target = platform::join_path(cfg_path, "autoexec.cfg");
+    const platform::FileTurn turn(target);
 
     if (platform::path_exists(target)) {
         std::string folder = cs2::backups_dir();
@@ -63,12 +65,18 @@ std::string write_autoexec(CommandContext& ctx) {
     return json::to_text(text::to_utf8_lossy(target));
 }
 
+// Only a file of the backups folder is restored: any other path could copy an
+// unrelated file (or a planted link's target) into the game's cfg folder.
 std::string restore_backup(CommandContext& ctx) {
     auto backup_path = ctx.args.required<std::string>("backupPath");
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     if (!platform::path_exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
+    if (!cs2::is_directly_inside(backup_path, cs2::backups_dir()))
+        throw CommandError("Restore failed: the file is not in the backups folder");
+    const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
+    const platform::FileTurn turn(target);
     try {
-        platform::copy_file(backup_path, platform::join_path(cfg_path, "autoexec.cfg"));
+        platform::copy_file(backup_path, target, platform::own_file);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Restore failed: ") + e.what());
     }

@@ -44,6 +44,17 @@ std::string copy_into_backups(const std::string& source, const std::string& fold
     return created.path;
 }
 
+bool is_directly_inside(const std::string& path, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path name = fs::path(path).lexically_normal().filename();
+    if (name.empty() || name == "." || name == "..") return false;
+    std::error_code ec;
+    const fs::path parent = fs::weakly_canonical(fs::path(path).lexically_normal().parent_path(), ec);
+    if (ec) return false;
+    const fs::path wanted = fs::weakly_canonical(folder, ec);
+    return !ec && parent == wanted;
+}
+
 std::vector<BackupFileInfo> list_backup_files(const std::string& folder) {
     namespace fs = std::filesystem;
     if (!platform::path_exists(folder)) return {};

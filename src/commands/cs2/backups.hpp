@@ -40,6 +40,10 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups);
 // replaced. Throws platform::FileError.
 std::string copy_into_backups(const std::string& source, const std::string& folder, std::uint64_t unix_seconds);
 
+// True when `path` names an entry directly inside `folder` (both resolved
+// through links and "..").
+bool is_directly_inside(const std::string& path, const std::string& folder);
+
 // Every entry of `folder` with the extension "cfg" whose metadata can be read,
 // newest first. An empty list when the folder does not exist; throws
 // CommandError "Failed to read backup directory: " + cause.

@@ -42,7 +42,11 @@ public:
         if (line.empty()) return Line::other;
         if (line == "{") {
             ++depth_;
-            if (pending_) {
+            if (!pending_) {
+                // An unnamed block still gets its place on the stack, so its
+                // "}" closes it rather than the block around it.
+                names_.emplace_back();
+            } else {
                 names_.push_back(std::move(*pending_));
                 pending_.reset();
                 if (in_game_block() && !game_open_) {
@@ -144,7 +148,7 @@ std::optional<std::string> with_launch_options(std::string_view vdf_text, std::s
 bool launch_options_unstorable(std::string_view options) {
     for (std::size_t i = 0; i < options.size(); ++i) {
         auto c = static_cast<unsigned char>(options[i]);
-        if (c == '"' || c < 0x20 || c == 0x7f) return true;
+        if (c == '"' || c == '\\' || c < 0x20 || c == 0x7f) return true;
         // U+0080..U+009F, the second block of control characters.
         if (c == 0xc2 && i + 1 < options.size() && static_cast<unsigned char>(options[i + 1]) <= 0x9f) return true;
     }

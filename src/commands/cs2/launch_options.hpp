@@ -16,8 +16,9 @@ std::optional<std::string> find_launch_options(std::string_view vdf_text);
 // Nothing when the file has neither.
 std::optional<std::string> with_launch_options(std::string_view vdf_text, std::string_view options);
 
-// True when the options hold a double quote or a control character (line
-// breaks included): written unescaped they would break the file for Steam.
+// True when the options hold a double quote, a backslash (Steam's reader takes
+// it for an escape) or a control character (line breaks included): written
+// unescaped they would break the file for Steam.
 bool launch_options_unstorable(std::string_view options);
 
 }  // namespace vh::cs2

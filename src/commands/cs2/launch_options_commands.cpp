@@ -5,8 +5,8 @@
 #include "commands/cs2/launch_options.hpp"
 #include "lib/command_handlers.hpp"
 #include "platform/env.hpp"
-#include "platform/file_copy.hpp"
 #include "platform/file_status.hpp"
+#include "platform/file_turns.hpp"
 #include "platform/files.hpp"
 #include "platform/registry.hpp"
 #include "text/utf8.hpp"
@@ -14,8 +14,16 @@
 namespace vh::commands {
 namespace {
 
+// Steam names a user's folder by the decimal account number; anything else
+// could lead the path out of the userdata folder.
+bool is_decimal_steam_id(const std::string& steam_id) {
+    return !steam_id.empty() && steam_id.size() <= 20 &&
+           steam_id.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string localconfig_path(const std::string& steam_path, const std::string& steam_id) {
     using platform::join_path;
+    if (!is_decimal_steam_id(steam_id)) throw CommandError("Steam id must be a decimal number");
     return join_path(join_path(join_path(join_path(steam_path, "userdata"), steam_id), "config"), "localconfig.vdf");
 }
 
@@ -41,23 +49,27 @@ std::string get_cs2_launch_options(CommandContext& ctx) {
     return json::to_text(cs2::find_launch_options(read_vdf(path, "Cannot read localconfig.vdf: ")));
 }
 
+// The file is read and the game's block found before the copy is refreshed,
+// so a failure leaves both localconfig.vdf and its copy as they were.
 std::string set_cs2_launch_options(CommandContext& ctx) {
     auto steam_path = ctx.args.required<std::string>("steamPath");
     auto steam_id = ctx.args.required<std::string>("steamId");
     auto options = ctx.args.required<std::string>("options");
     if (cs2::launch_options_unstorable(options))
-        throw CommandError("Launch options cannot contain double quotes, line breaks or control characters");
+        throw CommandError(
+            "Launch options cannot contain double quotes, backslashes, line breaks or control characters");
 
     std::string path = localconfig_path(steam_path, steam_id);
+    const platform::FileTurn turn(path);
     if (!platform::path_exists(path)) throw CommandError("localconfig.vdf not found at " + text::to_utf8_lossy(path));
     std::string text = read_vdf(path, "Read error: ");
+    std::optional<std::string> changed = cs2::with_launch_options(text, options);
+    if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
     try {
-        platform::copy_file(path, path + ".bak");
+        platform::write_file(path + ".bak", text);
     } catch (const platform::FileError&) {
         // Without a fresh copy the change still goes on.
     }
-    std::optional<std::string> changed = cs2::with_launch_options(text, options);
-    if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
     try {
         platform::write_file(path, *changed);
     } catch (const platform::FileError& e) {

@@ -6,18 +6,18 @@
 #include "commands/cs2/video_settings.hpp"
 #include "lib/command_handlers.hpp"
 #include "platform/env.hpp"
-#include "platform/file_copy.hpp"
 #include "platform/file_status.hpp"
+#include "platform/file_turns.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
 namespace {
 
-// The settings of an existing file. A file that cannot be read as UTF-8 text
-// stops the call: rewriting it from an empty list would drop every setting
-// the player had.
-cs2::VideoSettings read_existing_settings(const std::string& video) {
+// The bytes of an existing file, checked to be UTF-8 text. A file that cannot
+// be read stops the call: rewriting it from an empty list would drop every
+// setting the player had.
+std::string read_existing_file(const std::string& video) {
     std::string bytes;
     try {
         bytes = platform::read_file(video);
@@ -25,11 +25,13 @@ cs2::VideoSettings read_existing_settings(const std::string& video) {
         throw CommandError(std::string("Cannot read cs2_video.txt: ") + e.what());
     }
     if (!text::is_valid_utf8(bytes)) throw CommandError("Cannot read cs2_video.txt: stream did not contain valid UTF-8");
-    return cs2::parse_video_settings(bytes);
+    return bytes;
 }
 
 }  // namespace
 
+// The old file is read and checked before its copy is refreshed, and the copy
+// holds exactly the bytes that were read.
 std::string write_video_config(CommandContext& ctx) {
     auto folder = ctx.args.required<std::string>("userdataCfgPath");
     auto config = ctx.args.required<cs2::VideoConfigInput>("config");
@@ -40,12 +42,14 @@ std::string write_video_config(CommandContext& ctx) {
         if (ec) throw CommandError("Cannot create dir: " + platform::os_error_text(ec.value()));
     }
     std::string video = platform::join_path(folder, "cs2_video.txt");
+    const platform::FileTurn turn(video);
 
-    const bool exists = platform::path_exists(video);
-    cs2::VideoSettings settings = exists ? read_existing_settings(video) : cs2::fresh_video_settings();
-    if (exists) {
+    cs2::VideoSettings settings = cs2::fresh_video_settings();
+    if (platform::path_exists(video)) {
+        const std::string old = read_existing_file(video);
+        settings = cs2::parse_video_settings(old);
         try {
-            platform::copy_file(video, video + ".bak");
+            platform::write_file(video + ".bak", old);
         } catch (const platform::FileError&) {
             // Without a fresh copy the write still goes on.
         }

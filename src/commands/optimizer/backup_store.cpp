@@ -89,7 +89,7 @@ std::vector<ListedBackup> list_optimizer_backups() {
         const std::string name = path.filename().string();
         const auto dot = name.rfind('.');
         if (dot == std::string::npos || name.compare(dot + 1, std::string::npos, "json") != 0) continue;
-        const auto text = platform::read_text_file(path.string());
+        const auto text = platform::read_text_file(path.string(), platform::own_file);
         if (!text) continue;
         auto backup = parse_backup(*text);
         if (!backup) continue;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 #include "commands/session/session_scan.hpp"
 #include "lib/command.hpp"
+#include "platform/file_copy.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
@@ -35,7 +37,7 @@ bool has_json_extension(std::string_view name) {
 // Text that is not UTF-8 is refused by both readers.
 std::optional<SessionInfo> read_session_info(const std::string& path) {
     try {
-        const std::string bytes = platform::read_file(path);
+        const std::string bytes = platform::read_file(path, platform::own_file);
         if (std::optional<SessionInfo> info = scan_session_info(bytes)) return info;
         return parse_session_text(bytes).info;
     } catch (const platform::FileError&) {
@@ -57,14 +59,32 @@ bool is_safe_session_id(const std::string& id) {
     return id.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
 }
 
-std::optional<std::string> save_session(const SessionData& data) {
+std::optional<std::string> save_session(SessionData& data) {
     platform::Lookup folder = sessions_dir();
     if (!folder.ok()) return folder.error;
     std::error_code ec;
     std::filesystem::create_directories(folder.value, ec);
     if (ec) return platform::os_error_text(ec.value());
+
+    // "session_" + milliseconds: a clash moves on to the next free millisecond.
+    // Any other id is kept and never replaces a file.
+    constexpr std::string_view prefix = "session_";
+    std::uint64_t ms = 0;
+    const std::string& id = data.info.id;
+    const bool numbered = id.starts_with(prefix) && id.size() > prefix.size() &&
+                          std::from_chars(id.data() + prefix.size(), id.data() + id.size(), ms).ptr == id.data() + id.size();
     try {
-        platform::write_file(session_path(folder.value, data.info.id), json::to_pretty(data));
+        if (!numbered) {
+            if (!platform::write_new_file(session_path(folder.value, id), json::to_pretty(data)))
+                return platform::os_error_text(EEXIST);
+            return std::nullopt;
+        }
+        platform::create_unique_file(
+            ms, [&](std::uint64_t n) { return session_path(folder.value, std::string(prefix) + std::to_string(n)); },
+            [&](std::uint64_t n) {
+                data.info.id = std::string(prefix) + std::to_string(n);
+                return json::to_pretty(data);
+            });
     } catch (const platform::FileError& e) {
         return std::string(e.what());
     }
@@ -116,7 +136,7 @@ SessionData load_session_file(const std::string& folder, const std::string& id) 
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));
     std::string bytes;
     try {
-        bytes = platform::read_file(session_path(folder, id));
+        bytes = platform::read_file(session_path(folder, id), platform::own_file);
     } catch (const platform::FileError& e) {
         throw CommandError(e.what());
     }

@@ -17,8 +17,10 @@ platform::Lookup sessions_dir();
 // "/", "\", ":" or NUL and is not "." or "..".
 bool is_safe_session_id(const std::string& id);
 
-// Writes the pretty session file, creating the folder; the error text on failure.
-std::optional<std::string> save_session(const SessionData& data);
+// Puts the pretty session file in place, whole, creating the folder; an
+// existing file is never replaced: a "session_<ms>" id taken already moves to
+// the next free millisecond (data.info.id follows). The error text on failure.
+std::optional<std::string> save_session(SessionData& data);
 
 // Every readable session's summary in `folder`, newest started_at first.
 std::vector<SessionInfo> list_sessions_in(const std::string& folder);

@@ -309,7 +309,7 @@ private:
         if (!where.ok()) return {{}, {path_not_found}, ""};
         out.path = where.value;
         try {
-            out.tree = parse_store(read_file(out.path));
+            out.tree = parse_store(read_file(out.path, own_file));
         } catch (const FileError& e) {
             if (e.code != ENOENT) out.status = {access_denied};
         } catch (const BadStore&) {
@@ -334,20 +334,14 @@ private:
         return save(loaded.path, loaded.tree);
     }
 
-    // Written beside the store and renamed over it, so a crash leaves the old file.
+    // The safe writer replaces the store whole, so a crash leaves the old file.
     static Status save(const std::string& path, const Tree& tree) {
         std::error_code ec;
         std::filesystem::path parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        std::string temporary = path + ".tmp";
         try {
-            write_file(temporary, store_text(tree));
+            write_file(path, store_text(tree));
         } catch (const FileError&) {
-            return {access_denied};
-        }
-        std::filesystem::rename(temporary, path, ec);
-        if (ec) {
-            std::filesystem::remove(temporary, ec);
             return {access_denied};
         }
         return {};

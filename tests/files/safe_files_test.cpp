@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/file_copy.hpp"
+#include "platform/file_turns.hpp"
+#include "platform/files.hpp"
+#include "support/small_disk.hpp"
+#include "support/temp_dir.hpp"
+
+namespace vh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_all;
+using test::TempDir;
+
+// The names in `folder`, so a test sees any temporary file left behind.
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The error text of reading `path`, or nothing when the read succeeds.
+std::optional<std::string> read_error(const std::string& path, ReadLimits limits = {}) {
+    try {
+        read_file(path, limits);
+        return std::nullopt;
+    } catch (const FileError& e) {
+        return std::string(e.what());
+    }
+}
+
+TEST(SafeReader, RefusesWhatIsNoRegularFileWithoutWaiting) {
+    TempDir dir;
+    dir.write("file.txt", "bytes");
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0644), 0);
+    fs::create_directory(dir.path() / "folder");
+    fs::create_symlink(dir.path() / "file.txt", dir.path() / "link");
+    struct Case {
+        std::string path;
+        ReadLimits limits;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {dir.str() + "/file.txt", {}, std::nullopt},
+        {dir.str() + "/link", {}, std::nullopt},
+        {dir.str() + "/link", own_file, "Too many levels of symbolic links (os error 40)"},
+        {dir.str() + "/fifo", {}, "Not a regular file"},
+        {"/dev/zero", {}, "Not a regular file"},
+        {dir.str() + "/folder", {}, "Is a directory (os error 21)"},
+        {dir.str() + "/file.txt", {4, true}, "File too large (os error 27)"},
+        {dir.str() + "/file.txt", {5, true}, std::nullopt},
+        {dir.str() + "/missing", {}, "No such file or directory (os error 2)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read_error(c.path, c.limits), c.error) << c.path;
+    EXPECT_EQ(read_text_file(dir.str() + "/fifo"), std::nullopt);
+}
+
+TEST(SafeReader, ReadsWholeFilesOfEverySize) {
+    TempDir dir;
+    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(65536), std::size_t(300000)}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = char('a' + i % 26);
+        dir.write("f", bytes);
+        EXPECT_EQ(read_file(dir.str() + "/f"), bytes) << size;
+    }
+    // Kernel files state no size; they are read to their end.
+    const std::string status = read_file("/proc/self/status");
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+}
+
+TEST(SafeWriter, ReplacesWholeAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const std::string target = dir.str() + "/autoexec.cfg";
+    write_file(target, "new file");
+    EXPECT_EQ(read_all(target), "new file");
+    ::chmod(target.c_str(), 0600);
+    write_file(target, "second");
+    EXPECT_EQ(read_all(target), "second");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"autoexec.cfg"});
+
+    // A missing folder fails before anything is made.
+    EXPECT_THROW(write_file(dir.str() + "/none/file", "x"), FileError);
+}
+
+TEST(SafeWriter, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+    TempDir dir;
+    dir.write("elsewhere.txt", "keep me");
+    const std::string link = dir.str() + "/cs2_video.txt";
+    fs::create_symlink(dir.path() / "elsewhere.txt", link);
+    write_file(link, "written");
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(read_all(link), "written");
+    EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "keep me");
+
+    // A new file never takes a name a link holds, dangling or not.
+    fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / "backup.cfg");
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "dangling.cfg");
+    EXPECT_FALSE(write_new_file(dir.str() + "/backup.cfg", "x"));
+    EXPECT_FALSE(write_new_file(dir.str() + "/dangling.cfg", "x"));
+    EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+    EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "keep me");
+    EXPECT_TRUE(write_new_file(dir.str() + "/fresh.cfg", "whole"));
+    EXPECT_EQ(read_all(dir.path() / "fresh.cfg"), "whole");
+    EXPECT_EQ(names_in(dir.str()),
+              (std::vector<std::string>{"backup.cfg", "cs2_video.txt", "dangling.cfg", "elsewhere.txt", "fresh.cfg"}));
+}
+
+TEST(SafeWriter, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
+    test::SmallDisk disk(64 * 1024);
+    VH_REQUIRE_SMALL_DISK(disk);
+    const std::string target = disk.at("localconfig.vdf");
+    write_file(target, "old settings");
+    disk.fill();
+    const std::string big(32 * 1024, 'x');
+    EXPECT_THROW(write_file(target, big), FileError);
+    EXPECT_THROW(write_new_file(disk.at("autoexec_1.cfg"), big), FileError);
+    EXPECT_THROW(create_unique_file(
+                     1, [&](std::uint64_t n) { return disk.at("b" + std::to_string(n)); },
+                     [&](std::uint64_t) { return big; }),
+                 FileError);
+    EXPECT_EQ(read_all(target), "old settings");
+    EXPECT_EQ(names_in(disk.at("")), (std::vector<std::string>{"filler", "localconfig.vdf"}));
+}
+
+TEST(SafeWriter, ConcurrentWritersEachLeaveAWholeFile) {
+    TempDir dir;
+    const std::string target = dir.str() + "/cs2_video.txt";
+    std::vector<std::string> versions;
+    for (char c = 'a'; c < 'i'; ++c) versions.emplace_back(20000, c);
+    std::atomic<bool> torn{false};
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& version : versions)
+            writers.emplace_back([&] {
+                for (int i = 0; i < 25; ++i) {
+                    write_file(target, version);
+                    const std::string seen = read_file(target);
+                    if (seen.size() != 20000 || seen.find_first_not_of(seen[0]) != std::string::npos) torn = true;
+                }
+            });
+    }
+    EXPECT_FALSE(torn);
+    EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"cs2_video.txt"});
+}
+
+TEST(FileTurn, SpellingsOfOneFileShareOneKey) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "cfg");
+    fs::create_directory_symlink(dir.path() / "cfg", dir.path() / "linked");
+    const std::string key = file_turn_key(dir.str() + "/cfg/autoexec.cfg");
+    for (const std::string& other : {dir.str() + "/cfg/../cfg/autoexec.cfg", dir.str() + "//cfg/./autoexec.cfg",
+                                     dir.str() + "/linked/autoexec.cfg"})
+        EXPECT_EQ(file_turn_key(other), key) << other;
+    EXPECT_NE(file_turn_key(dir.str() + "/cfg/cs2_video.txt"), key);
+}
+
+}  // namespace
+}  // namespace vh::platform
