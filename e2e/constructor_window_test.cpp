@@ -7,10 +7,12 @@
 #include <string>
 
 #include "support/temp_dir.hpp"
+#include "page_helpers.hpp"
 #include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::page_helpers;
 using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
@@ -20,43 +22,20 @@ constexpr const char* old_autoexec = "cl_crosshairstyle \"4\"\ncl_crosshairsize 
 
 // Drives the page as a person would: the sidebar link, the size box, a swatch, the preview and its write button.
 constexpr const char* constructor_flow = R"(
-    const until = async (what, test, ms = 20000) => {
-      const end = Date.now() + ms;
-      for (;;) {
-        const value = test();
-        if (value) return value;
-        if (Date.now() > end) throw new Error("timed out waiting for " + what);
-        await new Promise((r) => setTimeout(r, 50));
-      }
-    };
-    const button = (name) => [...document.querySelectorAll("button")].find(
-      (b) => b.textContent.trim() === name || b.getAttribute("aria-label") === name);
-    const type = (input, text) => {
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, text);
-      input.dispatchEvent(new Event("input", { bubbles: true }));
-      input.dispatchEvent(new KeyboardEvent("keydown", { key: "Enter", bubbles: true }));
-    };
-
     await until("the game's crosshair in the store",
       () => localStorage.getItem("crosshair-storage")?.includes('"size":3'));
-    // The interface follows the system's language; the flow reads the Russian texts.
-    const language = await until("the language toggle", () => document.querySelector("header button[title]"));
-    if (language.textContent.trim() === "RU") language.click();
-    await until("the Russian interface", () => localStorage.getItem("varnholt.app.lang") === "ru" || !language.isConnected
-      || language.textContent.trim() === "EN");
-    (await until("the constructor link", () => document.querySelector('a[href="/constructor"]'))).click();
+    await useRussian();
+    await openScreen("/constructor");
     const size = await until("the size box", () => [...document.querySelectorAll("label")].find(
       (l) => l.textContent === "Размер")?.control);
     type(size, "4,5");
     button("Cyan").click();
-    const apply = await until("the game found", () => { const b = button("Применить всё"); return b && !b.disabled && b; });
-    apply.click();
+    (await enabledButton("the game found", "Применить всё")).click();
     const dialog = await until("the preview", () => document.querySelector('[role="dialog"]'));
     const badge = dialog.textContent.match(/(\d+) строк/)[1];
     button("Записать в CS2").click();
-    const toast = await until("the written toast", () => [...document.querySelectorAll("[data-sonner-toast]")]
-      .map((t) => t.textContent).find((t) => t.includes("Конфиг записан")));
-    return { badge, toast, dialogOpen: document.querySelector('[role="dialog"]') !== null };
+    const written = await toast("Конфиг записан");
+    return { badge, toast: written, dialogOpen: document.querySelector('[role="dialog"]') !== null };
 )";
 
 TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
@@ -65,7 +44,7 @@ TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
     const auto target = home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", old_autoexec);
     std::filesystem::create_directories(home.path() / ".local/share/Steam/userdata/42/730/local/cfg");
 
-    const auto run = run_window(home, constructor_flow, "1920x1080x24", std::chrono::seconds(90));
+    const auto run = run_window(home, std::string(page_helpers) + constructor_flow, "1920x1080x24", std::chrono::seconds(90));
     const std::string toast = "Конфиг записан → " + target.string();
     EXPECT_EQ(text(run.result), R"({"badge":"81","toast":")" + toast + R"(","dialogOpen":false})") << run.process.err;
 

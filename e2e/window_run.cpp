@@ -13,10 +13,11 @@ std::vector<std::string> home_env(const test::TempDir& home) {
 }
 
 WindowRun run_window(const test::TempDir& home, const std::string& script, const std::string& screen,
-                     std::chrono::seconds limit) {
+                     std::chrono::seconds limit, const std::vector<std::string>& env) {
     const auto script_file = home.write("page-script.js", script);
     std::vector<std::string> argv = {"env"};
     for (auto& v : home_env(home)) argv.push_back(v);
+    argv.insert(argv.end(), env.begin(), env.end());
     argv.push_back("VARNHOLT_E2E_SCRIPT=" + script_file.string());
     argv.insert(argv.end(), {VARNHOLT_XVFB_RUN, "-a", "-s", "-screen 0 " + screen, VARNHOLT_E2E_PROGRAM});
     const auto start = std::chrono::steady_clock::now();

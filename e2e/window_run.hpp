@@ -21,8 +21,9 @@ struct WindowRun {
 // HOME and the XDG folders inside the temporary home, so local storage and caches stay there.
 std::vector<std::string> home_env(const test::TempDir& home);
 
+// `env` adds NAME=VALUE entries to the program's environment.
 WindowRun run_window(const test::TempDir& home, const std::string& script, const std::string& screen = "1920x1080x24",
-                     std::chrono::seconds limit = std::chrono::seconds(60));
+                     std::chrono::seconds limit = std::chrono::seconds(60), const std::vector<std::string>& env = {});
 
 // Compact JSON text of a value.
 std::string text(const json::Value& v);

@@ -166,6 +166,25 @@ TEST(HardwareIssues, MemoryClockRules) {
     EXPECT_EQ(m.issues()[0].title.rfind("XMP", 0), 0u);
 }
 
+TEST(HardwareIssues, UnreadableModulesRaiseOnlyTheTotalFinding) {
+    struct Case {
+        std::uint64_t system_total_mb;
+        bool little;
+    };
+    for (const Case& c : {Case{24064, false}, Case{15800, false}, Case{7900, true}, Case{0, false}}) {
+        Machine m;
+        m.x3d("AMD Ryzen 7 7800X3D 8-Core Processor");
+        m.cpu.recommended_ram_mhz = 6000;
+        m.ram = analyze_memory({}, m.cpu.model, c.system_total_mb);
+        std::vector<std::string> expected;
+        if (c.little) expected.push_back("Мало оперативной памяти: " + std::to_string(c.system_total_mb / 1024) + " ГБ");
+        std::vector<std::string> memory_titles;
+        for (const auto& issue : m.issues())
+            if (issue.component == "ram") memory_titles.push_back(issue.title);
+        EXPECT_EQ(memory_titles, expected) << c.system_total_mb;
+    }
+}
+
 TEST(HardwareIssues, SweetSpotShortfallAndFabric) {
     Machine m;
     m.cpu.model = "AMD Ryzen 7 7800X3D 8-Core Processor";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "hardware/desktop_sysroot.hpp"
 #include "platform/linux/hardware_rows.hpp"
 #include "platform/linux/pci_names.hpp"
@@ -120,6 +123,23 @@ TEST(LinuxHardwareRows, DrivesWithRootDiskFirst) {
     EXPECT_EQ(block[2], Value(std::uint8_t(194)));
     EXPECT_EQ(block[7], Value(std::uint8_t(38)));
     EXPECT_EQ((*column(smart[1], "VendorSpecific")->array())[7], Value(std::uint8_t(45)));
+}
+
+TEST(LinuxHardwareRows, DriveStatusOkUnlessTheDeviceReportsAFault) {
+    struct Case {
+        std::optional<std::string> state;  // nullopt: the drive reports none
+        const char* status;
+    };
+    for (const Case& c : {Case{std::nullopt, "OK"}, Case{"live", "OK"}, Case{"running", "OK"}, Case{"dead", "Error"},
+                          Case{"offline", "Error"}, Case{"resetting", "Degraded"}}) {
+        DesktopSysroot desktop;
+        const std::filesystem::path state = desktop.dir().path() / "sys/block/sda/device/state";
+        if (c.state) desktop.dir().write("sys/block/sda/device/state", *c.state + "\n");
+        else std::filesystem::remove(state);
+        std::vector<Row> rows = disk_drive_rows(desktop.root());
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(*column(rows[0], "Status"), Value(c.status)) << c.state.value_or("(none)");
+    }
 }
 
 TEST(LinuxHardwareRows, DisplayAdaptersWithNames) {

@@ -118,12 +118,27 @@ TEST(MemoryAnalysis, FabricRatioOnRyzen) {
               "2:1 (деградация при DDR4-" + std::string("4000") + ", рекомендуется DDR4-3600)");
     EXPECT_EQ(fabric_ratio_for("Intel(R) Core(TM) i9-13900K", "DDR5", 7200), "N/A");
 
-    RamAnalysis none = analyze_memory({}, ryzen);
-    EXPECT_EQ(none.channel_mode, "Single");
-    EXPECT_EQ(none.mem_type, "Unknown");
-    EXPECT_TRUE(none.xmp_enabled);
-    EXPECT_EQ(none.total_mb, 0u);
-    EXPECT_EQ(none.fabric_ratio, "1:1 (оптимально, DDR4-" + std::string("0)"));
+}
+
+TEST(MemoryAnalysis, NoReadableModuleLeavesAllButTheSystemTotalUnknown) {
+    const char* ryzen = "AMD Ryzen 5 7600X 6-Core Processor";
+    struct Case {
+        std::vector<platform::wmi::Row> rows;
+        std::uint64_t system_total_mb;
+    };
+    for (const Case& c : {Case{{}, 24064}, Case{{}, 0}, Case{{module_row("A", 3200, 3200, 26, Value{})}, 16000}}) {
+        RamAnalysis ram = analyze_memory(c.rows, ryzen, c.system_total_mb);
+        EXPECT_TRUE(ram.modules.empty());
+        EXPECT_EQ(ram.total_mb, c.system_total_mb);
+        EXPECT_EQ(ram.channel_mode, "Unknown");
+        EXPECT_EQ(ram.mem_type, "Unknown");
+        EXPECT_EQ(ram.fabric_ratio, "N/A");
+        EXPECT_EQ(ram.running_mhz, 0u);
+        EXPECT_EQ(ram.xmp_rated_mhz, 0u);
+        EXPECT_EQ(ram.access_latency_ns, 0.0f);
+    }
+    // Readable modules win over the system total.
+    EXPECT_EQ(analyze_memory({module_row("A", 3200, 3200)}, ryzen, 99999).total_mb, 16384u);
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ TEST(RunHardwareAnalysis, OtherFailuresLeaveDefaults) {
     EXPECT_FALSE(a.gpu);
     EXPECT_EQ(a.cpu.current_max_clock_mhz, 0u);
     EXPECT_EQ(json::to_text(a.storage), "[]");
+
+    // No readable module: the system's total, the rest unknown.
+    auto with_total = run_hardware_analysis({wmi, 8, kQuick, 24064});
+    const RamAnalysis& ram = std::get<HardwareAnalysis>(with_total).ram;
+    EXPECT_EQ(ram.total_mb, 24064u);
+    EXPECT_EQ(ram.channel_mode, "Unknown");
 }
 
 TEST(HardwareAnalysisRecord, WritesAndReadsBack) {

@@ -6,7 +6,7 @@
 #include "commands/prosettings/page_scraper.hpp"
 #include "json/codec.hpp"
 #include "json/parse.hpp"
-#include "loopback_server.hpp"
+#include "support/loopback_server.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -83,25 +83,20 @@ TEST(FetchCommand, DecodesTheBodyAsUtf8WithReplacements) {
     EXPECT_EQ(vh::json::parse(answer.value).as_object()[0].second.as_string(), "Ren\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
-TEST(FetchCommand, AddressMustHoldTheHostAndPlayersPath) {
+TEST(FetchCommand, RefusesAddressesOutsideThePlayerPagesWithoutARequest) {
     LoopbackServer server({{"/players/alpha", http_answer(200, fixture_page())}});
     const std::string host = server.host();
     const std::string refusal = "URL must be from " + host + "/players/";
-    const std::vector<std::string> refused = {"http://" + host + "/teams/alpha", "http://" + host + "/Players/alpha",
-                                              "http://" + host + "players/alpha", "http://other.invalid/players/alpha"};
+    const std::vector<std::string> refused = {
+        "http://" + host + "/teams/alpha", host + "/players/alpha", "file://" + host + "/players/alpha",
+        "http://" + host + "/search?next=" + host + "/players/alpha",
+    };
     for (const auto& url : refused) {
         const Answer answer = fetch(server, url);
         EXPECT_EQ(answer.exit_code, 1);
         EXPECT_EQ(answer.value, refusal) << url;
     }
     EXPECT_TRUE(server.requests().empty());
-
-    // The marker may stand anywhere, even in the query; the whole address is fetched.
-    const std::string url = "http://" + host + "/search?next=" + host + "/players/alpha";
-    const Answer answer = fetch(server, url);
-    EXPECT_EQ(answer.exit_code, 0);
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_TRUE(starts_with(server.requests()[0], "GET /search?next=" + host + "/players/alpha HTTP/1.1"));
 }
 
 TEST(FetchCommand, RequestFailuresAreNetworkErrors) {
@@ -112,8 +107,7 @@ TEST(FetchCommand, RequestFailuresAreNetworkErrors) {
     });
     const std::string host = server.host();
     const std::vector<std::string> failing = {
-        host + "/players/alpha",  // no scheme
-        "file://" + host + "/players/alpha",  "http://" + host + "/players/to-ftp",
+        "http://" + host + "/players/to-ftp",
         "http://" + host + "/players/to-file", "http://" + host + "/players/loop",  // eleven redirects
         "http://" + host + "/players/bad address",
     };

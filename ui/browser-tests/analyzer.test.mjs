@@ -67,12 +67,11 @@ describe("analyzer in browser mode", () => {
       await cards.first().getByText("Как исправить").waitFor();
     }));
 
-  it("shows the analyzer's phrases in English where the dictionary has them", () =>
+  it("shows the analyzer in English", () =>
     withAnalyzer(async (page) => {
       await page.getByRole("button", { name: "EN" }).click();
       await page.getByRole("button", { name: "Refresh" }).waitFor();
       await page.getByRole("region", { name: "CPU" }).getByText("CPU", { exact: true }).waitFor();
-      // Phrases outside the dictionary stay Russian.
-      await page.getByRole("heading", { name: "Анализатор системы" }).waitFor();
+      await page.getByRole("heading", { name: "System analyzer" }).waitFor();
     }));
 });

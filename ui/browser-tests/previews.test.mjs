@@ -140,6 +140,48 @@ describe("previews in Chromium", () => {
     }
   });
 
+  it("lets the scene show through the weapon picture around the rifle", async () => {
+    const box = { width: 1000, height: 600 };
+    const items = [
+      { kind: "stage", mode: "native", box, props: { viewmodelImg: "/weapons/ak_game.png", showHud: false } },
+      { kind: "stage", mode: "native", box, props: { showHud: false } },
+    ];
+    const { page, errors, close } = await gallery(items);
+    const picture = await rect(page.locator('[data-item="0"] [data-layer="viewmodel"]'));
+    const withWeapon = await rect(page.locator('[data-item="0"] [data-game-frame]'));
+    const without = await rect(page.locator('[data-item="1"] [data-game-frame]'));
+    // Points of the picture's box away from the rifle: its upper left part.
+    const points = [[0.05, 0.05], [0.3, 0.1], [0.1, 0.3]].map(([fx, fy]) => [picture.x + fx * picture.width, picture.y + fy * picture.height]);
+    const shifted = points.map(([x, y]) => [x - withWeapon.x + without.x, y - withWeapon.y + without.y]);
+    const [over, bare] = [await pixelsAt(page, points), await pixelsAt(page, shifted)];
+    over.forEach((pixel, i) => pixel.forEach((channel, c) => near(channel, bare[i][c], 6)));
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  it("keeps the HUD's health and ammunition numbers apart from their neighbours at every HUD scale", async () => {
+    const items = [
+      { kind: "stage", mode: "native", box: { width: 1000, height: 600 }, props: { hudVariant: "cs2" } },
+      { kind: "crosshair", props: { size: 500, scene: "mirage", showHud: true } },
+    ];
+    // Left to right, each part must end before the next one starts.
+    const rows = [
+      ['[data-hud="cs2"]', ["health", "badge", "ammo"]],
+      ['[data-layer="hud"]', ["health-value", "armor-value"]],
+      ['[data-layer="hud"]', ["ammo-value", "reserve-value"]],
+    ];
+    for (const scale of [0.5, 1, 1.3]) {
+      const { page, errors, close } = await gallery(items, { gameSettings: { hud: { scale, healthAmmoStyle: 0 } } });
+      for (const [look, parts] of rows) {
+        const boxes = await Promise.all(parts.map((part) => rect(page.locator(`${look} [data-hud="${part}"]`))));
+        for (let i = 1; i < boxes.length; i++)
+          assert.ok(boxes[i - 1].right <= boxes[i].left, `scale ${scale}: ${parts[i]} overlaps ${parts[i - 1]}`);
+      }
+      assert.deepEqual(errors, []);
+      await close();
+    }
+  });
+
   it("shows the stored HUD: scale, compact health and ammunition, hidden loadout; the cs2 look as the alternative", async () => {
     const hud = { scale: 0.95, healthAmmoStyle: 1, showLoadout: false, color: 5 };
     const items = [

@@ -32,7 +32,7 @@ describe("shell in browser mode", () => {
       await page.goto(server.url + "/");
       await page.getByRole("heading", { name: "Обзор" }).waitFor();
       await page.getByRole("link", { name: "Бинды" }).click();
-      await page.getByRole("heading", { name: "Бинды" }).waitFor();
+      await page.getByRole("heading", { name: "Бинды", exact: true }).waitFor();
       assert.equal(new URL(page.url()).pathname, "/binds");
       assert.equal(await page.getByRole("link", { name: "Бинды" }).getAttribute("aria-current"), "page");
       assert.equal(await page.getByRole("link", { name: "Обзор" }).getAttribute("aria-current"), null);
@@ -48,13 +48,13 @@ describe("shell in browser mode", () => {
     withPage({ locale: "ru-RU" }, async (page) => {
       await page.goto(server.url + "/hardware");
       await page.getByRole("button", { name: "EN" }).click();
-      await page.getByRole("heading", { name: "Hardware" }).waitFor();
+      await page.getByRole("heading", { name: "Hardware", exact: true }).waitFor();
       assert.equal(await page.evaluate(() => localStorage.getItem("varnholt.app.lang")), "en");
       await page.getByRole("link", { name: "Pro Players" }).waitFor();
       assert.equal(await page.getByRole("button", { name: "Minimize" }).getAttribute("title"), "Minimize");
 
       await page.reload();
-      await page.getByRole("heading", { name: "Hardware" }).waitFor();
+      await page.getByRole("heading", { name: "Hardware", exact: true }).waitFor();
       await page.getByRole("button", { name: "RU" }).click();
       await page.getByRole("heading", { name: "Железо" }).waitFor();
       assert.equal(await page.evaluate(() => localStorage.getItem("varnholt.app.lang")), "ru");

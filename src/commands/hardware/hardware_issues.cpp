@@ -13,6 +13,8 @@ namespace {
 
 using std::to_string;
 
+constexpr std::uint64_t kSystemTotalOfSixteenGbMb = 15 * 1024;
+
 // The values the texts are built from.
 struct Facts {
     const CpuProfile& cpu;
@@ -203,6 +205,12 @@ void raise_cpu_issues(const Facts& f, std::vector<HardwareIssue>& out) {
 void raise_memory_issues(const Facts& f, std::vector<HardwareIssue>& out) {
     const CpuProfile& cpu = f.cpu;
     const RamAnalysis& ram = f.ram;
+    // Without a readable module only the system's total is known: no finding on clocks, channels or
+    // timings. That total lacks what firmware and graphics reserve, so 16 GB of modules may read as 15.x.
+    if (ram.modules.empty()) {
+        if (ram.total_mb != 0 && ram.total_mb < kSystemTotalOfSixteenGbMb) out.push_back(little_ram(f));
+        return;
+    }
     if (cpu.is_x3d && (ram.channel_mode == "Single" || !ram.xmp_enabled)) out.push_back(x3d_memory_setup(f));
     if (ram.channel_mode == "Single" && ram.total_mb >= 8192) out.push_back(single_channel(f));
     if (!ram.xmp_enabled && std::uint64_t(ram.xmp_rated_mhz) > std::uint64_t(ram.running_mhz) + 200)

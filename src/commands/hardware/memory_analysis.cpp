@@ -87,23 +87,28 @@ std::optional<RamModule> read_ram_module(const platform::wmi::Row& row) {
     return module;
 }
 
-RamAnalysis analyze_memory(const std::vector<platform::wmi::Row>& rows, std::string_view cpu_name) {
+RamAnalysis analyze_memory(const std::vector<platform::wmi::Row>& rows, std::string_view cpu_name,
+                           std::uint64_t system_total_mb) {
     RamAnalysis ram;
     for (const auto& row : rows)
         if (auto module = read_ram_module(row)) ram.modules.push_back(std::move(*module));
 
-    ram.channel_mode = channel_mode_for(ram.modules);
     if (ram.modules.empty()) {
+        // Nothing is known of the modules: only the system's own total, clocks and layout unknown.
+        ram.total_mb = system_total_mb;
+        ram.channel_mode = "Unknown";
         ram.mem_type = "Unknown";
-    } else {
-        ram.running_mhz = ram.modules.front().configured_mhz;
-        for (const RamModule& m : ram.modules) {
-            ram.total_mb += m.size_mb;
-            ram.running_mhz = std::min(ram.running_mhz, m.configured_mhz);
-            ram.xmp_rated_mhz = std::max(ram.xmp_rated_mhz, m.speed_mhz);
-        }
-        ram.mem_type = ram.modules.front().mem_type;
+        ram.fabric_ratio = "N/A";
+        return ram;
     }
+    ram.channel_mode = channel_mode_for(ram.modules);
+    ram.running_mhz = ram.modules.front().configured_mhz;
+    for (const RamModule& m : ram.modules) {
+        ram.total_mb += m.size_mb;
+        ram.running_mhz = std::min(ram.running_mhz, m.configured_mhz);
+        ram.xmp_rated_mhz = std::max(ram.xmp_rated_mhz, m.speed_mhz);
+    }
+    ram.mem_type = ram.modules.front().mem_type;
     const std::uint32_t tolerated = ram.xmp_rated_mhz > 200 ? ram.xmp_rated_mhz - 200 : 0;
     ram.xmp_enabled = ram.running_mhz >= tolerated;
     ram.fabric_ratio = fabric_ratio_for(cpu_name, ram.mem_type, ram.running_mhz);

@@ -23,6 +23,9 @@ std::string fabric_ratio_for(std::string_view cpu_name, std::string_view mem_typ
 // One module from a memory-device row; nullopt for a row without capacity.
 std::optional<RamModule> read_ram_module(const platform::wmi::Row& row);
 
-RamAnalysis analyze_memory(const std::vector<platform::wmi::Row>& rows, std::string_view cpu_name);
+// With no readable module the total is the system's memory total (0: unknown),
+// and clocks, channels, type and profile state stay unknown.
+RamAnalysis analyze_memory(const std::vector<platform::wmi::Row>& rows, std::string_view cpu_name,
+                           std::uint64_t system_total_mb = 0);
 
 }  // namespace vh::hardware

@@ -44,7 +44,7 @@ std::variant<HardwareAnalysis, std::string> run_hardware_analysis(const Analysis
 
     platform::wmi::QueryResult modules = wmi.query(kMemoryQuery);
     if (!modules.ok()) return modules.error;
-    analysis.ram = analyze_memory(modules.rows, analysis.cpu.model);
+    analysis.ram = analyze_memory(modules.rows, analysis.cpu.model, env.system_memory_mb);
 
     platform::wmi::QueryResult drives = wmi.query(kDriveQuery);
     if (drives.ok()) analysis.storage = read_storage(drives.rows);

@@ -6,6 +6,7 @@
 
 #include "commands/prosettings/page_fetch.hpp"
 #include "commands/prosettings/page_scraper.hpp"
+#include "commands/prosettings/player_address.hpp"
 #include "commands/prosettings/site.hpp"
 #include "lib/command_handlers.hpp"
 
@@ -14,8 +15,10 @@ namespace vh::commands {
 std::string fetch_prosettings_player(CommandContext& ctx) {
     const auto url = ctx.args.required<std::string>("url");
 
-    const std::string marker = prosettings::prosettings_host() + std::string(prosettings::players_path);
-    if (url.find(marker) == std::string::npos) throw CommandError("URL must be from " + marker);
+    const std::string host = prosettings::prosettings_host();
+    if (!prosettings::is_player_page_address(url, host)) {
+        throw CommandError("URL must be from " + host + std::string(prosettings::players_path));
+    }
 
     prosettings::FetchedPage page;
     try {

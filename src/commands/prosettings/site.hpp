@@ -11,7 +11,7 @@ namespace vh::prosettings {
 // when set and not empty, else the built-in default.
 std::string prosettings_host();
 
-// Every accepted address contains the host immediately followed by this.
+// Every accepted address's path starts with this.
 inline constexpr std::string_view players_path = "/players/";
 
 // The browser identification every download sends.

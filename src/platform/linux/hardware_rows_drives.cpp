@@ -82,11 +82,12 @@ Row disk_row(const std::string& root, const std::string& name) {
     else if (starts_with(name, "sd") && resolved.find("/usb") != std::string::npos) row["InterfaceType"] = "USB";
     else if (starts_with(name, "sd")) row["InterfaceType"] = ata ? "IDE" : "SCSI";
     if (auto sectors = read_number(dir + "/size")) row["Size"] = *sectors * 512;
-    if (std::optional<std::string> state = read_value(dir + "/device/state")) {
-        if (*state == "live" || *state == "running") row["Status"] = "OK";
-        else if (*state == "dead" || *state == "offline") row["Status"] = "Error";
-        else row["Status"] = "Degraded";
-    }
+    // A working drive reads "OK" as the system reports it elsewhere; only a state the
+    // device itself reports as a fault reads otherwise. Many drives report no state.
+    const std::optional<std::string> state = read_value(dir + "/device/state");
+    if (!state || *state == "live" || *state == "running") row["Status"] = "OK";
+    else if (*state == "dead" || *state == "offline" || *state == "transport-offline") row["Status"] = "Error";
+    else row["Status"] = "Degraded";
     return row;
 }
 

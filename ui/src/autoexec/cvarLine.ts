@@ -35,3 +35,16 @@ export function cvarLine(command: string, value: CvarValue): string {
 export function listingSkipLine(status: string, command: string, value: CvarValue): string {
   return `// skipped ${status}: ${cvarLine(command, value)}`;
 }
+
+/** Control characters (CR, LF, tab and the rest) would break or hide parts of a line. */
+const CONTROL = /[\u0000-\u001f\u007f-\u009f]/g;
+
+/** Text from outside (a team or player name) made safe for one line: control characters become blanks. */
+export function withoutControlCharacters(text: string): string {
+  return text.replace(CONTROL, " ");
+}
+
+/** `// text` on one line. */
+export function commentLine(text: string): string {
+  return `// ${withoutControlCharacters(text)}`;
+}

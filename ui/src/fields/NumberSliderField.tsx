@@ -1,5 +1,6 @@
 import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
 import { commitNumberText, roundTo } from "./numberCommit";
+import { SettingName } from "./SettingName";
 
 export interface NumberSliderFieldProps {
   label: string;
@@ -11,6 +12,10 @@ export interface NumberSliderFieldProps {
   display?: string;
   onChange: (value: number) => void;
 }
+
+/** Wide enough for the longest of the typed text, the bounds and four characters, in the box's monospace font. */
+const boxWidth = (text: string, min: number, max: number) =>
+  `calc(${Math.max(4, text.length, String(min).length, String(max).length)}ch + 1.25rem)`;
 
 /** A labelled number box over a range slider; the box commits on Enter or when it loses focus. */
 export function NumberSliderField({ label, value, min, max, step = 0.1, display, onChange }: NumberSliderFieldProps) {
@@ -47,8 +52,8 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
   return (
     <div className="space-y-1.5">
       <div className="flex items-center justify-between gap-2">
-        <label htmlFor={id} className="min-w-0 text-sm text-muted-foreground [overflow-wrap:anywhere]">
-          {label}
+        <label htmlFor={id} className="min-w-0 text-sm text-muted-foreground break-words">
+          <SettingName text={label} />
         </label>
         <div className="flex shrink-0 items-center gap-2">
           {display !== undefined && display !== String(value) && (
@@ -62,7 +67,8 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             aria-valuemin={min}
             aria-valuemax={max}
             aria-valuenow={value}
-            className="h-7 w-16 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            className="h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            style={{ width: boxWidth(pending, min, max) }}
             value={pending}
             onChange={(event) => setPending(event.target.value)}
             onBlur={(event) => commit(event.currentTarget.value)}

@@ -1,3 +1,5 @@
+import { SettingName } from "./SettingName";
+
 export interface ToggleFieldProps {
   label: string;
   checked: boolean;
@@ -10,7 +12,9 @@ export function ToggleField({ label, checked, description, onChange }: ToggleFie
   return (
     <div className="flex items-center justify-between gap-3 py-1">
       <div className="min-w-0">
-        <div className="text-sm">{label}</div>
+        <div className="text-sm break-words">
+          <SettingName text={label} />
+        </div>
         {description && <div className="text-xs text-muted-foreground">{description}</div>}
       </div>
       <button

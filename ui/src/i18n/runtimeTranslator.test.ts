@@ -1,4 +1,5 @@
 import { beforeAll, describe, expect, it, vi } from "vitest";
+import { applyPatterns, compilePattern } from "./phrasePatterns";
 import { loadPhrases } from "./phrases";
 import { startRuntimeTranslator, TranslatorMemory, translatePage, translateText } from "./runtimeTranslator";
 
@@ -14,8 +15,44 @@ describe("translateText", () => {
     ["no Cyrillic letter", "CS2", "en", "CS2"],
     ["blank text", "   ", "en", "   "],
     ["case matters", "отмена", "en", "отмена"],
+    ["a pattern keeps its values", " 5264 / 5300 МГц", "en", " 5264 / 5300 MHz"],
+    ["a value that is itself a phrase", "Диагностика — 3 проблемы", "en", "Diagnostics — 3 problems"],
+    ["a pattern in Russian mode", "5300 МГц", "ru", "5300 МГц"],
+    ["a pattern matches the whole text only", "5300 МГц и ещё", "en", "5300 МГц и ещё"],
+    ["the most specific pattern wins", "ожидается 5050 МГц", "en", "expected 5050 MHz"],
+    ["a Russian value that has no English rules the pattern out", "где-то 5050 МГц", "en", "где-то 5050 МГц"],
   ])("%s", (_name, text, language, expected) => {
     expect(translateText(text, language)).toBe(expected);
+  });
+});
+
+describe("phrase patterns", () => {
+  it.each([
+    ["slots in another order", "{{a}} из {{b}}", "{{b}}: {{a}}", "3 из 5", "5: 3"],
+    ["literal characters of expressions", "(+{{n}}) * ?", "[{{n}}]", "(+1.5) * ?", "[1.5]"],
+  ])("%s", (_name, russian, english, text, expected) => {
+    expect(applyPatterns(text, [compilePattern(russian, english)], (value) => value)).toBe(expected);
+  });
+
+  it("translates each item of a list slot, keeping commas inside parentheses", () => {
+    const inner = (value: string) => ({ "a (1, 2 МБ)": "a (1, 2 MB)", "b (3, 4 МБ)": "b (3, 4 MB)" })[value];
+    const found = [compilePattern("Найдено: {{list}}", "Found: {{list}}")];
+    expect(applyPatterns("Найдено: a (1, 2 МБ), b (3, 4 МБ)", found, inner)).toBe("Found: a (1, 2 MB), b (3, 4 MB)");
+    expect(applyPatterns("Найдено: a (1, 2 МБ), c", found, inner)).toBeUndefined();
+  });
+
+  it("keeps the player's own text in a data slot and rules out any other Russian value without English", () => {
+    const noEnglish = () => undefined;
+    const loaded = [compilePattern("Профиль «{{data}}» загружен", 'Profile "{{data}}" loaded')];
+    expect(applyPatterns("Профиль «Мой main» загружен", loaded, noEnglish)).toBe('Profile "Мой main" loaded');
+    const counted = [compilePattern("{{n}} фризов", "{{n}} stutters")];
+    expect(applyPatterns("много фризов", counted, noEnglish)).toBeUndefined();
+  });
+
+  it("answers nothing when no pattern matches, and an empty slot never matches", () => {
+    const patterns = [compilePattern("{{n}} МГц", "{{n}} MHz")];
+    expect(applyPatterns(" МГц", patterns, (value) => value)).toBeUndefined();
+    expect(applyPatterns("ГГц", patterns, (value) => value)).toBeUndefined();
   });
 });
 

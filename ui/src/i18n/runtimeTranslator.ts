@@ -1,5 +1,6 @@
 import { languageOf, type Language } from "./language";
-import { loadPhrases, PHRASES, phrasesLoaded } from "./phrases";
+import { applyPatterns } from "./phrasePatterns";
+import { loadPhrases, PATTERNS, PHRASES, phrasesLoaded } from "./phrases";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
 const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
@@ -7,15 +8,30 @@ const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no
 const FIELDS = new Set(["INPUT", "TEXTAREA"]);
 export const TRANSLATED_ATTRIBUTES = ["aria-label", "title", "placeholder"] as const;
 
-/** One text in the given interface language: a whole dictionary phrase becomes English, blanks kept. */
+// A value inside a pattern may itself be a phrase or a pattern, this many levels deep.
+const MAX_PATTERN_DEPTH = 2;
+
+/** A pattern's value: kept when it holds no Russian, else translated whole or not taken. */
+const valueOf = (value: string, depth: number) => (CYRILLIC.test(value) ? englishOf(value, depth) : value);
+
+function englishOf(text: string, depth: number): string | undefined {
+  const match = /^(\s*)([\s\S]*?)(\s*)$/.exec(text);
+  if (!match) return undefined;
+  const [, leading, middle, trailing] = match;
+  if (!middle || !CYRILLIC.test(middle)) return undefined;
+  const english =
+    PHRASES.get(middle) ??
+    (depth < MAX_PATTERN_DEPTH ? applyPatterns(middle, PATTERNS, (value) => valueOf(value, depth + 1)) : undefined);
+  return english === undefined ? undefined : leading + english + trailing;
+}
+
+/**
+ * One text in the given interface language, blanks kept: a whole dictionary phrase
+ * becomes English, else the first phrase pattern that matches it, its values kept.
+ */
 export function translateText(text: string, language: string): string {
   if (languageOf(language) !== "en") return text;
-  const match = /^(\s*)([\s\S]*?)(\s*)$/.exec(text);
-  if (!match) return text;
-  const [, leading, middle, trailing] = match;
-  if (!middle || !CYRILLIC.test(middle)) return text;
-  const english = PHRASES.get(middle);
-  return english === undefined ? text : leading + english + trailing;
+  return englishOf(text, 0) ?? text;
 }
 
 interface Remembered {

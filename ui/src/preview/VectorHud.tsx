@@ -120,14 +120,17 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
         <text {...text} x={20} y={h - (compact ? 28 : 39) * a} fontSize={13 * a} fill="#72d36a">
           {HUD_SAMPLE.money}
         </text>
-        <text {...text} x={20} y={h} fontSize={(compact ? 24 : 31) * a} fill={c}>
-          {HUD_SAMPLE.health}
+        {/* One text: the armour follows the health number in the flow, so the two never meet. */}
+        <text {...text} x={20} y={h} fill={c}>
+          <tspan data-hud="health-value" fontSize={(compact ? 24 : 31) * a}>
+            {HUD_SAMPLE.health}
+          </tspan>
+          {!compact && (
+            <tspan data-hud="armor-value" dx={8 * a} fontSize={11 * a} opacity={0.72}>
+              {HUD_SAMPLE.armor}
+            </tspan>
+          )}
         </text>
-        {!compact && (
-          <text {...text} x={75 * a} y={h} fontSize={11 * a} fill={c} opacity={0.72}>
-            {HUD_SAMPLE.armor}
-          </text>
-        )}
       </g>
 
       <g data-hud="ammo">
@@ -140,14 +143,17 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
               </text>
             </g>
           ))}
-        <text {...text} x={m - (compact ? 42 : 58) * a} y={h} fontSize={(compact ? 24 : 32) * a} textAnchor="end" fill={c}>
-          {HUD_SAMPLE.ammo}
-        </text>
-        <text {...text} x={m - (compact ? 37 : 52) * a} y={h} fontSize={(compact ? 24 : 32) * a} fill={c} opacity={0.46}>
-          {HUD_SAMPLE.ammoSeparator}
-        </text>
-        <text {...text} x={m} y={h} fontSize={(compact ? 14 : 17) * a} textAnchor="end" fill={c} opacity={0.72}>
-          {HUD_SAMPLE.reserve}
+        {/* Ammunition, separator and reserve in one right-aligned text: they flow, never overlap. */}
+        <text {...text} x={m} y={h} textAnchor="end" fill={c}>
+          <tspan data-hud="ammo-value" fontSize={(compact ? 24 : 32) * a}>
+            {HUD_SAMPLE.ammo}
+          </tspan>
+          <tspan dx={5 * a} fontSize={(compact ? 24 : 32) * a} opacity={0.46}>
+            {HUD_SAMPLE.ammoSeparator}
+          </tspan>
+          <tspan data-hud="reserve-value" dx={5 * a} fontSize={(compact ? 14 : 17) * a} opacity={0.72}>
+            {HUD_SAMPLE.reserve}
+          </tspan>
         </text>
       </g>
 

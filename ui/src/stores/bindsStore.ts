@@ -1,6 +1,7 @@
 import { create } from "zustand";
 import { persist } from "zustand/middleware";
-import { mergeStored, readTextMap, versionZeroStorage } from "./persistence";
+import { isPlainKeyName, splitPlainKeys } from "./bindKeyName";
+import { mergeStored, readTextMap, versionZeroStorage, type FieldReader } from "./persistence";
 
 export type Binds = Record<string, string>;
 
@@ -27,11 +28,13 @@ interface BindsData {
   binds: Binds;
 }
 
+// Keys that are not plain key names are refused: setBinding answers false, the map
+// operations leave them out and answer them.
 interface BindsState extends BindsData {
-  setBinding: (key: string, command: string) => void;
+  setBinding: (key: string, command: string) => boolean;
   removeBinding: (key: string) => void;
-  importBinds: (binds: Binds) => void;
-  replaceBinds: (binds: Binds) => void;
+  importBinds: (binds: Binds) => string[];
+  replaceBinds: (binds: Binds) => string[];
   reset: () => void;
   getConflicts: () => Record<string, string[]>;
 }
@@ -50,18 +53,36 @@ export function findConflicts(binds: Binds): Record<string, string[]> {
   return Object.fromEntries([...keysByCommand].filter(([, keys]) => keys.length > 1));
 }
 
+/** Stored binds with the entries whose key names are not plain left out. */
+const readPlainBinds: FieldReader<Binds> = (value) => {
+  const binds = readTextMap(value);
+  return binds && splitPlainKeys(binds).accepted;
+};
+
 export const useBindsStore = create<BindsState>()(
   persist(
     (set, get) => ({
       binds: { ...DEFAULT_BINDS },
-      setBinding: (key, command) => set({ binds: { ...get().binds, [key.toUpperCase()]: command } }),
+      setBinding: (key, command) => {
+        if (!isPlainKeyName(key)) return false;
+        set({ binds: { ...get().binds, [key.toUpperCase()]: command } });
+        return true;
+      },
       removeBinding: (key) => {
         const binds = { ...get().binds };
         delete binds[key.toUpperCase()];
         set({ binds });
       },
-      importBinds: (binds) => set({ binds: { ...get().binds, ...upperCased(binds) } }),
-      replaceBinds: (binds) => set({ binds: upperCased(binds) }),
+      importBinds: (binds) => {
+        const { accepted, refused } = splitPlainKeys(binds);
+        set({ binds: { ...get().binds, ...upperCased(accepted) } });
+        return refused;
+      },
+      replaceBinds: (binds) => {
+        const { accepted, refused } = splitPlainKeys(binds);
+        set({ binds: upperCased(accepted) });
+        return refused;
+      },
       reset: () => set({ binds: { ...DEFAULT_BINDS } }),
       getConflicts: () => findConflicts(get().binds),
     }),
@@ -69,7 +90,7 @@ export const useBindsStore = create<BindsState>()(
       name: "binds-storage",
       storage: versionZeroStorage<BindsData>(),
       partialize: ({ binds }) => ({ binds }),
-      merge: (stored, current) => mergeStored<BindsData, BindsState>(stored, current, { binds: readTextMap }),
+      merge: (stored, current) => mergeStored<BindsData, BindsState>(stored, current, { binds: readPlainBinds }),
     },
   ),
 );

@@ -75,3 +75,17 @@ export const useGameSettingsStore = create<GameSettingsState>()(
     },
   ),
 );
+
+/** Sets one field of a named section through that section's own setter. */
+export function setSectionField(section: keyof GameSettings, field: string, value: unknown): void {
+  const state = useGameSettingsStore.getState();
+  const setters = {
+    viewmodel: state.setViewmodel,
+    hud: state.setHud,
+    mouse: state.setMouse,
+    sound: state.setSound,
+    video: state.setVideo,
+    game: state.setGame,
+  } as Record<keyof GameSettings, (field: string, value: unknown) => void>;
+  setters[section](field, value);
+}

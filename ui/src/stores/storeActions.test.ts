@@ -33,6 +33,16 @@ describe("BindsStore", () => {
     useBindsStore.getState().reset();
     expect(Object.keys(useBindsStore.getState().binds)).toHaveLength(16);
   });
+
+  it("refuses key names that are not plain, keeping the rest of the map", () => {
+    const store = useBindsStore.getState();
+    const unplain = ["", "MOUSE 1", 'W"', "F\n", "A\u0007", "K".repeat(33)];
+    for (const key of unplain) expect(store.setBinding(key, "+jump")).toBe(false);
+    expect(store.setBinding("K".repeat(32), "+jump")).toBe(true);
+    expect(store.importBinds({ ...Object.fromEntries(unplain.map((key) => [key, "x"])), "\\": "+use" })).toEqual(unplain);
+    expect(store.replaceBinds({ 'Q"': "x", q: "lastinv" })).toEqual(['Q"']);
+    expect(useBindsStore.getState().binds).toEqual({ Q: "lastinv" });
+  });
 });
 
 describe("CrosshairStore favourites", () => {

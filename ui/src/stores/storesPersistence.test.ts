@@ -46,7 +46,7 @@ describe("reading local storage at page start", () => {
   });
 
   it("replaces other stores' fields whole, fills missing record fields and drops ill-typed entries", async () => {
-    localStorage.setItem("binds-storage", stored({ binds: { Q: "lastinv", F: 5 } }));
+    localStorage.setItem("binds-storage", stored({ binds: { Q: "lastinv", F: 5, 'W"\nquit': "+jump" } }));
     localStorage.setItem(
       "crosshair-storage",
       stored({

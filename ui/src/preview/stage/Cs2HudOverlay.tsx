@@ -112,25 +112,26 @@ export function Cs2HudOverlay({ hud }: { hud?: HudSettings }) {
         <div style={{ ...HUD_TEXT, fontSize: 16 }}>{TEXTS.money}</div>
       </div>
 
-      <div data-hud="health" style={{ position: "absolute", left: "38%", bottom: 8, display: "flex", alignItems: "center", gap: 6, ...scaled("bottom left") }}>
-        <span style={{ ...text, width: 18, height: 18, borderRadius: "50%", border: `1px solid ${c}`, fontSize: 7, display: "flex", alignItems: "center", justifyContent: "center" }}>
-          {TEXTS.armor}
-        </span>
-        <span style={{ ...text, fontSize: compact ? 24 : 30 }}>{TEXTS.health}</span>
-      </div>
-
-      <div data-hud="ammo" style={{ position: "absolute", left: "49%", bottom: 8, display: "flex", alignItems: "baseline", gap: 4, ...scaled("bottom left") }}>
-        <span style={{ ...text, fontSize: compact ? 23 : 30 }}>{TEXTS.ammo}</span>
-        <span style={{ ...text, fontSize: 15, opacity: 0.6 }}>{TEXTS.reserve}</span>
-      </div>
-
+      {/* Health, the badge and ammunition side by side in one centred strip: never on top of each other. */}
       <div
-        data-hud="badge"
-        style={{ position: "absolute", left: "50%", bottom: 4, marginLeft: -17, ...scaled("bottom center") }}
+        data-hud="bottom-strip"
+        style={{ position: "absolute", left: "50%", bottom: 4, transform: `translateX(-50%) scale(${s})`, transformOrigin: "bottom center", display: "flex", alignItems: "flex-end", gap: 14 }}
       >
-        <span style={{ ...HUD_TEXT, width: 34, height: 34, borderRadius: "50%", border: `2px solid ${c}`, fontSize: 11, display: "flex", alignItems: "center", justifyContent: "center" }}>
-          {TEXTS.badge}
-        </span>
+        <div data-hud="health" style={{ display: "flex", alignItems: "center", gap: 6, paddingBottom: 4 }}>
+          <span style={{ ...text, width: 18, height: 18, borderRadius: "50%", border: `1px solid ${c}`, fontSize: 7, display: "flex", alignItems: "center", justifyContent: "center" }}>
+            {TEXTS.armor}
+          </span>
+          <span style={{ ...text, fontSize: compact ? 24 : 30 }}>{TEXTS.health}</span>
+        </div>
+        <div data-hud="badge">
+          <span style={{ ...HUD_TEXT, width: 34, height: 34, borderRadius: "50%", border: `2px solid ${c}`, fontSize: 11, display: "flex", alignItems: "center", justifyContent: "center" }}>
+            {TEXTS.badge}
+          </span>
+        </div>
+        <div data-hud="ammo" style={{ display: "flex", alignItems: "baseline", gap: 4, paddingBottom: 4 }}>
+          <span style={{ ...text, fontSize: compact ? 23 : 30 }}>{TEXTS.ammo}</span>
+          <span style={{ ...text, fontSize: 15, opacity: 0.6 }}>{TEXTS.reserve}</span>
+        </div>
       </div>
 
       {look.showLoadout && (

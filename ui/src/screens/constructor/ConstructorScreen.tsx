@@ -3,6 +3,7 @@ import { toast } from "sonner";
 import { CommandBridge } from "../../bridge/commandBridge";
 import { errorText } from "../../bridge/errorText";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
+import { SetupAdviceStrip } from "./advice/SetupAdviceStrip";
 import { AutoexecPreviewDialog } from "./autoexec/AutoexecPreviewDialog";
 import type { GeneratedAutoexec } from "./autoexec/buildAutoexec";
 import { generateCurrentAutoexec, loadFromCs2, resetToCs2 } from "./constructorActions";
@@ -11,7 +12,7 @@ import type { ConstructorTabId } from "./constructorTabs";
 import { exportCurrentProfile, importProfileFromFile } from "./profile/profileActions";
 import { TabEditor } from "./TabEditor";
 
-/** The editor of everything written into the game: toolbar, the active tab, the autoexec preview. */
+/** The editor of everything written into the game: toolbar, advice strip, the active tab, the autoexec preview. */
 export function ConstructorScreen() {
   const { detection, cs2Config } = useCs2Detection();
   const [tab, setTab] = useState<ConstructorTabId>("crosshair");
@@ -79,7 +80,8 @@ export function ConstructorScreen() {
         onReset={() => void onReset()}
         onApplyAll={onApplyAll}
       />
-      <div className="min-h-0 flex-1">
+      <SetupAdviceStrip tab={tab} onOpenTab={setTab} />
+      <div className="min-h-0 flex-1" data-testid="tab-editor">
         <TabEditor tab={tab} />
       </div>
       {preview && (

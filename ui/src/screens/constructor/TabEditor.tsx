@@ -1,11 +1,12 @@
 import type { ConstructorTabId } from "./constructorTabs";
-import { CONSTRUCTOR_TABS } from "./constructorTabs";
 import { CrosshairTab } from "./tabs/crosshair/CrosshairTab";
+import { GameTab } from "./tabs/game/GameTab";
 import { HudTab } from "./tabs/hud/HudTab";
 import { MouseTab } from "./tabs/mouse/MouseTab";
 import { SoundTab } from "./tabs/sound/SoundTab";
+import { VideoTab } from "./tabs/video/VideoTab";
 
-/** The editor of the active tab; the video and game editors are not built yet and show their title. */
+/** The editor of the active tab. */
 export function TabEditor({ tab }: { tab: ConstructorTabId }) {
   switch (tab) {
     case "crosshair":
@@ -16,7 +17,9 @@ export function TabEditor({ tab }: { tab: ConstructorTabId }) {
       return <MouseTab />;
     case "sound":
       return <SoundTab />;
-    default:
-      return <h2 className="text-lg font-semibold">{CONSTRUCTOR_TABS.find((t) => t.id === tab)?.label}</h2>;
+    case "video":
+      return <VideoTab />;
+    case "performance":
+      return <GameTab />;
   }
 }

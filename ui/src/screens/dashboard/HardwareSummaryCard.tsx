@@ -47,8 +47,8 @@ function HardwareFacts({ info, en }: { info: SystemInfo; en: boolean }) {
           label={en ? "Max frequency" : "Макс. частота"}
           hint={
             en
-              ? "Taken from Windows WMI MaxClockSpeed, not current idle load."
-              : "Берётся из Windows WMI MaxClockSpeed, а не из текущей idle-нагрузки."
+              ? "The cores' highest frequency as the system reports it (cpufreq), not the current idle load."
+              : "Наибольшая частота ядер, которую сообщает система (cpufreq), а не текущая idle-нагрузка."
           }
           value={formatMegahertz(cpu.frequency_mhz, en)}
         />

@@ -4,6 +4,7 @@ import { sampleSystemInfo } from "../../bridge/samples/hardware";
 import type { CurrentConfig } from "../../bridge/types";
 import { DEFAULT_CROSSHAIR_PARAMS } from "../../stores/crosshairStore";
 import { DEFAULT_VIDEO } from "../../stores/gameSettings/sections";
+import { settingsFromRaw } from "../../stores/gameSettings/settingsFromRaw";
 import { configsRead, formatMegabytes, formatMegahertz, formatProfileDate, memoryUsage, previewAspect } from "./dashboardFormat";
 import { previewCrosshairFromConfig } from "./previewCrosshair";
 import { mouseTile, systemTile, videoTile } from "./statTiles";
@@ -98,6 +99,11 @@ describe("stat tiles", () => {
     const tile = videoTile({ ...DEFAULT_VIDEO, displayMode }, en);
     expect(tile.value).toBe("1920×1080");
     expect(tile.detail).toBe(detail);
+  });
+
+  it("shows a refresh rate the game's file holds as a fraction in whole hertz", () => {
+    const { video } = settingsFromRaw({ "setting.refreshrate_numerator": "74924", "setting.refreshrate_denominator": "1000" });
+    expect(videoTile(video, true).detail).toBe("75 Hz, window");
   });
 
   it("system tile waits for the system information", () => {

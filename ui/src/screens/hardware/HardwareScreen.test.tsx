@@ -59,6 +59,15 @@ describe("results", () => {
     expect(cards).toEqual(["Процессор", "Оперативная память", "Хранилище", "Совместимость компонентов"]);
   });
 
+  it("shows the memory's clocks, layout and profile as unknown when no module was read", () => {
+    const ram = { ...sampleHardwareAnalysis().ram, modules: [], total_mb: 24064, channel_mode: "Unknown", running_mhz: 0, xmp_rated_mhz: 0 };
+    show({ ...sampleHardwareAnalysis(), ram });
+    const card = within(screen.getByRole("region", { name: "Оперативная память" }));
+    expect(card.getByText("24 ГБ")).toBeTruthy();
+    expect(card.getAllByText("Неизвестно")).toHaveLength(4);
+    expect(card.queryByText(/0 МГц|Включён|Выключен/)).toBeNull();
+  });
+
   it("heads a list of only ok issues with their number and shows no card and no all-clear box", () => {
     show({ ...sampleHardwareAnalysis(), issues: [okIssue("a"), okIssue("b")] });
     expect(screen.getByText("Диагностика — 2 проблемы")).toBeTruthy();

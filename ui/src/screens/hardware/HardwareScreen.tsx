@@ -15,7 +15,7 @@ import { StorageCard } from "./StorageCard";
 import { VideoByHardware } from "./VideoByHardware";
 
 const BETA_TEXT =
-  "Часть выводов основана на WMI/BIOS/SMART-данных и эвристиках. Надёжные факты показываются как справка, а рекомендации по boost, XMP/EXPO и видеонастройкам пока нужно проверять вручную.";
+  "Часть выводов основана на данных прошивки (SMBIOS), датчиков, SMART и эвристиках. Надёжные факты показываются как справка, а рекомендации по boost, XMP/EXPO и видеонастройкам пока нужно проверять вручную.";
 
 export function HardwareScreen() {
   const data = useAppDataStore((s) => s.hardwareData);
@@ -31,7 +31,7 @@ export function HardwareScreen() {
       <div className="flex flex-col items-center justify-center gap-3 py-24 text-center">
         <LoaderCircle aria-hidden className="size-12 animate-spin text-primary" />
         <div className="text-lg font-medium">Анализ железа...</div>
-        <div className="text-sm text-muted-foreground">Чтение BIOS/WMI данных, SMART, частот</div>
+        <div className="text-sm text-muted-foreground">Чтение данных прошивки, SMART, частот</div>
       </div>
     );
   }

@@ -1,9 +1,35 @@
-import { CircleCheck, CircleX, MemoryStick } from "lucide-react";
+import { CircleCheck, CircleHelp, CircleX, MemoryStick } from "lucide-react";
 import type { RamAnalysis } from "../../bridge/types";
 import { HardwareCard, HardwareRow, StatusLine } from "./HardwareCard";
-import { dualOrBetter, fabricOneToOne, fabricShown, latencyGrade, wholeGb, xmpOn } from "./hardwareGrades";
+import { dualOrBetter, fabricOneToOne, fabricShown, latencyGrade, modulesRead, wholeGb, xmpOn } from "./hardwareGrades";
+
+const UNKNOWN = "Неизвестно";
 
 export function MemoryCard({ ram }: { ram: RamAnalysis }) {
+  return modulesRead(ram) ? <ReadMemoryCard ram={ram} /> : <UnreadMemoryCard ram={ram} />;
+}
+
+/** No module could be read: only the system's total is known. */
+function UnreadMemoryCard({ ram }: { ram: RamAnalysis }) {
+  return (
+    <HardwareCard icon={MemoryStick} title="Оперативная память">
+      <div className="space-y-2">
+        <HardwareRow label="Объём" value={ram.total_mb > 0 ? `${wholeGb(ram.total_mb)} ГБ` : UNKNOWN} />
+        <HardwareRow label="Режим" value={UNKNOWN} />
+        <HardwareRow label="Текущая скорость" value={UNKNOWN} />
+        <HardwareRow label="XMP / EXPO" value={UNKNOWN} />
+        <HardwareRow label="Латентность доступа" value={UNKNOWN} />
+      </div>
+      <StatusLine
+        className="text-muted-foreground"
+        icon={CircleHelp}
+        text=" Модули памяти не прочитаны: частоты, каналы и тайминги неизвестны"
+      />
+    </HardwareCard>
+  );
+}
+
+function ReadMemoryCard({ ram }: { ram: RamAnalysis }) {
   const memoryOn = xmpOn(ram);
   const latency = ram.access_latency_ns;
   const grade = latencyGrade(latency);
@@ -49,7 +75,7 @@ export function MemoryCard({ ram }: { ram: RamAnalysis }) {
           text={`XMP/EXPO выключен — память на ${ram.running_mhz} вместо ${ram.xmp_rated_mhz} МГц`}
         />
       )}
-      {ram.modules.length > 0 && (
+      {
         <div className="space-y-1">
           <div className="text-xs text-muted-foreground">Слоты</div>
           {ram.modules.map((module, index) => (
@@ -66,7 +92,7 @@ export function MemoryCard({ ram }: { ram: RamAnalysis }) {
             </div>
           ))}
         </div>
-      )}
+      }
     </HardwareCard>
   );
 }

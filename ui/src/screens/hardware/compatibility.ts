@@ -1,5 +1,5 @@
 import type { HardwareAnalysis } from "../../bridge/types";
-import { boostOk, fabricOneToOne, fabricShown, systemDrive, xmpOn } from "./hardwareGrades";
+import { boostOk, fabricOneToOne, fabricShown, modulesRead, systemDrive, xmpOn } from "./hardwareGrades";
 
 export interface CompatibilityCheck {
   label: string;
@@ -15,7 +15,7 @@ export function compatibilityChecks({ cpu, ram, storage }: HardwareAnalysis): Co
   const running = ram.running_mhz;
   const recommended = cpu.recommended_ram_mhz;
   const memoryOn = xmpOn(ram);
-  const checks: CompatibilityCheck[] = [
+  const memoryChecks: CompatibilityCheck[] = [
     {
       label: "CPU × RAM скорость",
       ok: running >= recommended - 400,
@@ -34,6 +34,10 @@ export function compatibilityChecks({ cpu, ram, storage }: HardwareAnalysis): Co
       value: memoryOn ? `Активен (${running} МГц)` : `Выключен (${running}→${ram.xmp_rated_mhz} МГц)`,
       tip: memoryOn ? null : "Включите в BIOS для немедленного прироста",
     },
+  ];
+  const checks: CompatibilityCheck[] = [
+    // Without a readable module the memory's clocks and channels are unknown: nothing to check.
+    ...(modulesRead(ram) ? memoryChecks : []),
     {
       label: "CPU Boost Clock",
       ok: boostOk(cpu),

@@ -36,6 +36,9 @@ export function boostBarFill(current: number, expected: number, base: number): {
   return { fill: Math.max(fill, 2), colour: fill >= 90 ? GREEN : fill >= 70 ? YELLOW : RED };
 }
 
+/** Clocks, channels and timings are known only from readable modules. */
+export const modulesRead = (ram: RamAnalysis) => ram.modules.length > 0;
+
 /** The memory profile counts as on when it is reported on or the memory runs within 200 MHz of it. */
 export const xmpOn = (ram: RamAnalysis) => ram.xmp_enabled || ram.running_mhz >= ram.xmp_rated_mhz - 200;
 

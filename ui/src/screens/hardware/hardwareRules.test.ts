@@ -5,7 +5,7 @@ import { compatibilityChecks } from "./compatibility";
 import { boostBarFill, boostHighlight, latencyGrade, scoreGrade, shortCpuModel, shortGpuModel, xmpOn } from "./hardwareGrades";
 import { componentName, listedIssues, problemsWord } from "./hardwareIssues";
 import { healthView } from "./storageView";
-import { presetStyleOf, videoChangesOf } from "./videoRecommendation";
+import { presetStyleOf, videoChangesOf } from "../../video/videoRecommendation";
 
 const cpuWith = (boost_deficit_mhz: number) => ({ ...sampleHardwareAnalysis().cpu, boost_deficit_mhz }) as CpuProfile;
 const ramWith = (fields: Partial<RamAnalysis>) => ({ ...sampleHardwareAnalysis().ram, ...fields }) as RamAnalysis;
@@ -131,6 +131,11 @@ describe("compatibility checks", () => {
       "XMP / EXPO профиль",
       "CPU Boost Clock",
     ]);
+  });
+
+  it("checks nothing of the memory when no module was read", () => {
+    const unread = analysisWith({ modules: [], channel_mode: "Unknown", running_mhz: 0, xmp_rated_mhz: 0, fabric_ratio: "N/A" });
+    expect(compatibilityChecks(unread).map((check) => check.label)).toEqual(["CPU Boost Clock", "Хранилище CS2"]);
   });
 
   it("rates a hard disk as the system drive", () => {

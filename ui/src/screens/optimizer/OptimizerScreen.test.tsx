@@ -1,6 +1,7 @@
 import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { OptimizationStatus, OptimizerBackupSummary, TweakResult } from "../../bridge/types";
+import { ACTIVE_LABEL, DONE_LABEL, EMULATED_SUCCESS_NOTE } from "./emulatedTweaks";
 import { OPTIMIZER_TWEAKS } from "./optimizerTweaks";
 import { OptimizerScreen } from "./OptimizerScreen";
 import { STATUS_RELOAD_DELAY_MS } from "./useOptimizer";
@@ -57,6 +58,8 @@ describe("one tweak card", () => {
     bridge.disableHags.mockResolvedValue(result("Disable HAGS", true, "HwSchMode set to 1"));
     fireEvent.click(button(card("Отключить HAGS"), "Применить"));
     await within(card("Отключить HAGS")).findByText("HwSchMode set to 1");
+    // On this platform a success says that only the emulated registry changed.
+    expect(within(card("Отключить HAGS")).getByText(EMULATED_SUCCESS_NOTE!)).toBeTruthy();
     await screen.findByText(/^Disable HAGS · /);
     expect(bridge.getOptimizationStatus).toHaveBeenCalledTimes(1);
 
@@ -64,8 +67,8 @@ describe("one tweak card", () => {
     await act(() => vi.advanceTimersByTimeAsync(STATUS_RELOAD_DELAY_MS));
     expect(bridge.getOptimizationStatus).toHaveBeenCalledTimes(2);
     const hags = card("Отключить HAGS");
-    await within(hags).findByText("Активно");
-    expect(button(hags, "Готово").disabled).toBe(true);
+    await within(hags).findByText(ACTIVE_LABEL);
+    expect(button(hags, DONE_LABEL).disabled).toBe(true);
     expect(screen.getByText("1 / 14")).toBeTruthy();
   });
 
@@ -91,7 +94,7 @@ it("a failed status report leaves no card in effect", async () => {
   bridge.getOptimizationStatus.mockRejectedValue("boom");
   await shown();
   expect(screen.getByText("0 / 14")).toBeTruthy();
-  expect(screen.queryByText("Активно")).toBeNull();
+  expect(screen.queryByText(ACTIVE_LABEL)).toBeNull();
 });
 
 it("mass apply waits for the confirmation and unticks it after a run", async () => {
@@ -110,7 +113,7 @@ it("mass apply waits for the confirmation and unticks it after a run", async () 
   const heading = await screen.findByText("Результат применения");
   const lines = [...heading.parentElement!.querySelectorAll("[data-success]")];
   expect(lines.map((line) => [line.textContent, line.getAttribute("data-success")])).toEqual([
-    ["High Performance Power Plan: Activated", "true"],
+    ["High Performance Power Plan: Activated" + EMULATED_SUCCESS_NOTE, "true"],
     ["Disable Game Bar: Access is denied.", "false"],
   ]);
   expect(confirm.checked).toBe(false);

@@ -1,6 +1,8 @@
 import { RefreshCw } from "lucide-react";
 import { BetaNotice } from "../../shell/BetaNotice";
 import { isTweakInEffect } from "./effectShare";
+import { EMULATED_SUCCESS_NOTE, tweaksOnlyEmulated } from "./emulatedTweaks";
+import { EmulatedNotice } from "./EmulatedNotice";
 import { EffectSharePanel } from "./EffectSharePanel";
 import { MassApplyPanel } from "./MassApplyPanel";
 import { OPTIMIZER_TWEAKS, TWEAK_AREAS } from "./optimizerTweaks";
@@ -36,6 +38,8 @@ export function OptimizerScreen() {
         </button>
       </header>
 
+      {tweaksOnlyEmulated && <EmulatedNotice />}
+
       <BetaNotice title="Beta: системные твики Windows" text={BETA_TEXT} />
 
       <RollbackPanel
@@ -53,7 +57,7 @@ export function OptimizerScreen() {
         <section className="space-y-1 rounded-lg border border-border bg-card/60 p-4">
           <h2 className="mb-2 font-medium">Результат применения</h2>
           {optimizer.massApplyResults.map((result, index) => (
-            <TweakResultLine key={index} result={result} withName />
+            <TweakResultLine key={index} result={result} withName successNote={EMULATED_SUCCESS_NOTE} />
           ))}
         </section>
       )}

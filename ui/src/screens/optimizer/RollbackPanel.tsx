@@ -1,6 +1,8 @@
 import { LoaderCircle, RotateCcw } from "lucide-react";
 import type { OptimizerBackupSummary, TweakResult } from "../../bridge/types";
+import { useInterfaceLocale } from "../../i18n/locale";
 import { formatBackupTime } from "./effectShare";
+import { EMULATED_SUCCESS_NOTE } from "./emulatedTweaks";
 import { TweakResultLine } from "./TweakResultLine";
 
 interface RollbackPanelProps {
@@ -11,6 +13,7 @@ interface RollbackPanelProps {
 }
 
 export function RollbackPanel({ lastBackup, running, result, onRollback }: RollbackPanelProps) {
+  const locale = useInterfaceLocale();
   return (
     <section aria-label="Откат последнего системного твика" className="space-y-2 rounded-lg border border-border bg-card/60 p-4">
       <div className="flex items-center gap-4">
@@ -18,7 +21,7 @@ export function RollbackPanel({ lastBackup, running, result, onRollback }: Rollb
           <h2 className="font-medium">Откат последнего системного твика</h2>
           <p className="text-sm text-muted-foreground">
             {lastBackup
-              ? `${lastBackup.label} · ${formatBackupTime(lastBackup.created_at_unix)}`
+              ? `${lastBackup.label} · ${formatBackupTime(lastBackup.created_at_unix, locale)}`
               : "Нет сохранённых snapshot для отката"}
           </p>
         </div>
@@ -32,7 +35,7 @@ export function RollbackPanel({ lastBackup, running, result, onRollback }: Rollb
           Откатить последнее
         </button>
       </div>
-      {result && <TweakResultLine result={result} />}
+      {result && <TweakResultLine result={result} successNote={EMULATED_SUCCESS_NOTE} />}
     </section>
   );
 }

@@ -1,6 +1,7 @@
 import { Check, LoaderCircle, Play } from "lucide-react";
 import { useState } from "react";
 import type { TweakResult } from "../../bridge/types";
+import { ACTIVE_LABEL, DONE_LABEL, EMULATED_SUCCESS_NOTE } from "./emulatedTweaks";
 import { ExplanationToggle } from "./ExplanationToggle";
 import type { TweakCardSpec } from "./optimizerTweaks";
 import { chipsOf } from "./tweakFlagChips";
@@ -42,7 +43,7 @@ export function TweakCard({ card, isActive, onApply, lastResult }: TweakCardProp
           <div className="flex flex-wrap items-center gap-2">
             <span aria-hidden className={`size-2 rounded-full ${isActive ? "bg-green-400" : "bg-gray-500"}`} />
             <h3 className="font-medium">{card.label}</h3>
-            {isActive && <span className="text-xs text-green-400">Активно</span>}
+            {isActive && <span className="text-xs text-green-400">{ACTIVE_LABEL}</span>}
           </div>
           <p className="text-sm text-muted-foreground">{card.description}</p>
           <ExplanationToggle text={card.explanation} />
@@ -61,7 +62,7 @@ export function TweakCard({ card, isActive, onApply, lastResult }: TweakCardProp
             className="inline-flex shrink-0 items-center gap-1.5 rounded-md border border-green-500/40 bg-green-500/10 px-3 py-1.5 text-sm text-green-400"
           >
             <Check aria-hidden className="size-4" />
-            Готово
+            {DONE_LABEL}
           </button>
         ) : (
           <button
@@ -79,7 +80,7 @@ export function TweakCard({ card, isActive, onApply, lastResult }: TweakCardProp
           </button>
         )}
       </div>
-      {lastResult && <TweakResultLine result={lastResult} />}
+      {lastResult && <TweakResultLine result={lastResult} successNote={EMULATED_SUCCESS_NOTE} />}
     </article>
   );
 }

@@ -1,8 +1,15 @@
 import { Check, X } from "lucide-react";
 import type { TweakResult } from "../../bridge/types";
 
+interface TweakResultLineProps {
+  result: TweakResult;
+  withName?: boolean;
+  /** Said after a successful answer, e.g. that only the emulated registry changed. */
+  successNote?: string;
+}
+
 /** A tweak's answer: green with a check mark on success, red with a cross otherwise. */
-export function TweakResultLine({ result, withName = false }: { result: TweakResult; withName?: boolean }) {
+export function TweakResultLine({ result, withName = false, successNote }: TweakResultLineProps) {
   const Icon = result.success ? Check : X;
   return (
     <p
@@ -13,6 +20,7 @@ export function TweakResultLine({ result, withName = false }: { result: TweakRes
       <span>
         {withName && <span className="font-medium">{result.name}: </span>}
         {result.message}
+        {result.success && successNote && <span className="block text-muted-foreground">{successNote}</span>}
       </span>
     </p>
   );

@@ -27,9 +27,9 @@ export function effectShare(status: OptimizationStatus | null): EffectShare {
   return { inEffect, total, percent, colour: "#ef4444", verdict: "Большинство источников фризов не устранены" };
 }
 
-/** Local day, month, hour and minute of a rollback file, without the year. */
-export function formatBackupTime(unixSeconds: number): string {
-  return new Date(unixSeconds * 1000).toLocaleString("ru-RU", {
+/** Local day, month, hour and minute of a rollback file, without the year, written in the locale. */
+export function formatBackupTime(unixSeconds: number, locale = "ru-RU"): string {
+  return new Date(unixSeconds * 1000).toLocaleString(locale, {
     day: "2-digit",
     month: "2-digit",
     hour: "2-digit",

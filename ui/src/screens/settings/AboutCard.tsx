@@ -1,5 +1,5 @@
 import { APP_VERSION } from "../../update/version";
-import { PLATFORM_NAME } from "./platform";
+import { PLATFORM_NAME } from "../../platform/buildPlatform";
 import { CardHeading, SettingsCard } from "./SettingsCard";
 import { TEXTS } from "./settingsTexts";
 

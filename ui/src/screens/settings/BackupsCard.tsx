@@ -1,7 +1,6 @@
 import { FileText, LoaderCircle, RotateCcw } from "lucide-react";
-import { useTranslation } from "react-i18next";
 import type { BackupFileInfo, Cs2Installation } from "../../bridge/types";
-import { languageOf } from "../../i18n/language";
+import { useInterfaceLocale } from "../../i18n/locale";
 import { formatBackupDate, formatBackupSize } from "./backupFormat";
 import { CardHeading, RefreshButton, SettingsCard } from "./SettingsCard";
 import { TEXTS } from "./settingsTexts";
@@ -42,9 +41,8 @@ function BackupRow({ backup, locale, restoring, disabled, onRestore }: BackupRow
 
 /** The autoexec backups, newest first, each restorable while the game is found. */
 export function BackupsCard({ detection }: { detection: Cs2Installation | null }) {
-  const { i18n } = useTranslation();
   const { backups, backupsLoading, restoringPath, load, restore } = useBackups(detection);
-  const locale = languageOf(i18n.language) === "en" ? "en-US" : "ru-RU";
+  const locale = useInterfaceLocale();
   const found = detection?.found === true;
 
   return (

@@ -19,7 +19,7 @@ export function SettingsScreen() {
   }, []);
 
   return (
-    <div ref={pageRef} className="h-full overflow-auto p-6">
+    <div ref={pageRef}>
       <h1 className="text-2xl font-semibold">{t("settings.title")}</h1>
       <div className="mt-6 max-w-[672px] space-y-5">
         <LanguageCard />

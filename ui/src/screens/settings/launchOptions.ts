@@ -1,6 +1,6 @@
 // The launch-option flags the settings screen offers, and the rules of the ticked set.
 
-import { PATH_SEPARATOR } from "./platform";
+import { PATH_SEPARATOR } from "../../platform/buildPlatform";
 
 export type LaunchOptionCategory = "performance" | "graphics" | "network" | "other";
 

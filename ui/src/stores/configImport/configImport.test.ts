@@ -47,6 +47,12 @@ describe("settingsFromRaw", () => {
     ["mouse acceleration empty", { m_mouseaccel2: "" }, "mouse", "mouseAccel", false],
     ["raw input off", { m_rawinput: "0" }, "mouse", "rawInput", false],
     ["cmaa on", { "setting.r_csgo_cmaa_enable": "1" }, "video", "cmaaEnable", true],
+    ["a refresh rate as a fraction", { "setting.refreshrate_numerator": "74924", "setting.refreshrate_denominator": "1000" }, "video", "refreshRate", 75],
+    ["a refresh rate over 1", { "setting.refreshrate_numerator": "144", "setting.refreshrate_denominator": "1" }, "video", "refreshRate", 144],
+    ["a refresh rate without a denominator", { "setting.refreshrate_numerator": "240" }, "video", "refreshRate", 240],
+    ["a refresh rate over 0", { "setting.refreshrate_numerator": "165", "setting.refreshrate_denominator": "0" }, "video", "refreshRate", 165],
+    ["a refresh rate over text", { "setting.refreshrate_numerator": "120", "setting.refreshrate_denominator": "x" }, "video", "refreshRate", 120],
+    ["an unreadable refresh rate", { "setting.refreshrate_numerator": "fast", "setting.refreshrate_denominator": "1000" }, "video", "refreshRate", 144],
   ] as const)("%s", (_name, raw, section, field, expected) => {
     expect((settingsFromRaw(raw)[section] as unknown as Record<string, unknown>)[field]).toBe(expected);
   });

@@ -52,6 +52,17 @@ const displayMode: Rule<number> = (raw) => {
   return has(raw, "setting.nowindowborder") && isOnText(raw["setting.nowindowborder"]) ? 2 : 1;
 };
 
+const NUMERATOR = "setting.refreshrate_numerator";
+const DENOMINATOR = "setting.refreshrate_denominator";
+
+/** Real files hold the rate as a fraction ("74924" over "1000"): a present positive denominator divides, rounded. */
+const refreshRate: Rule<number> = (raw, fallback) => {
+  const numerator = has(raw, NUMERATOR) ? leadingNumber(raw[NUMERATOR], Number.NaN) : Number.NaN;
+  if (!Number.isFinite(numerator)) return fallback;
+  const denominator = has(raw, DENOMINATOR) ? leadingNumber(raw[DENOMINATOR], Number.NaN) : Number.NaN;
+  return denominator > 0 ? Math.round(numerator / denominator) : numerator;
+};
+
 const VIEWMODEL_RULES: SectionRules<ViewmodelSettings> = {
   fov: numberOf("viewmodel_fov"),
   offsetX: numberOf("viewmodel_offset_x"),
@@ -108,7 +119,7 @@ const SOUND_RULES: SectionRules<SoundSettings> = {
 const VIDEO_RULES: SectionRules<VideoSettings> = {
   resWidth: numberOf("setting.defaultres"),
   resHeight: numberOf("setting.defaultresheight"),
-  refreshRate: numberOf("setting.refreshrate_numerator"),
+  refreshRate: refreshRate,
   displayMode: displayMode,
   aspectRatioMode: numberOf("setting.aspectratiomode"),
   vsync: numberOf("setting.mat_vsync"),

@@ -1,5 +1,6 @@
 import { ArrowLeft } from "lucide-react";
 import type { SessionData } from "../../../bridge/types";
+import { useInterfaceLocale } from "../../../i18n/locale";
 import { SessionAnalysis } from "./SessionAnalysis";
 import { formatDuration, formatSessionDate, toneAbove } from "./sessionFormat";
 import { TEXTS } from "./sessionTexts";
@@ -8,6 +9,7 @@ import { StatTile } from "./StatTile";
 /** One opened session: its summary tiles and the analysis card. */
 export function SessionDetail({ session, onBack }: { session: SessionData; onBack: () => void }) {
   const { info } = session;
+  const locale = useInterfaceLocale();
   return (
     <div className="space-y-4">
       <div className="flex flex-wrap items-center gap-2 text-sm">
@@ -16,7 +18,7 @@ export function SessionDetail({ session, onBack }: { session: SessionData; onBac
           {TEXTS.back}
         </button>
         <span className="text-muted-foreground">{TEXTS.dot}</span>
-        <span>{formatSessionDate(info.started_at)}</span>
+        <span>{formatSessionDate(info.started_at, locale)}</span>
         <span className="text-muted-foreground">
           {info.frame_count}
           {TEXTS.framesSuffix}

@@ -1,5 +1,6 @@
 import { ChartColumn, Clock, History, LoaderCircle, Trash2 } from "lucide-react";
 import type { SessionInfo } from "../../../bridge/types";
+import { useInterfaceLocale } from "../../../i18n/locale";
 import { RefreshButton } from "../RefreshButton";
 import { CauseChip } from "./CauseChip";
 import { formatDuration, formatSessionDate, rankedCauses, stutterCountTone, stutterShare } from "./sessionFormat";
@@ -60,12 +61,13 @@ interface SessionCardProps {
 
 function SessionCard({ session, loading, deleting, onView, onDelete }: SessionCardProps) {
   const share = stutterShare(session);
+  const locale = useInterfaceLocale();
   const count = session.stutter_count;
   return (
     <article aria-label={session.id} className="flex items-start justify-between gap-4 rounded-lg border border-border bg-card p-4">
       <div className="min-w-0 space-y-2">
         <div className="flex flex-wrap items-center gap-3">
-          <span className="font-medium">{formatSessionDate(session.started_at)}</span>
+          <span className="font-medium">{formatSessionDate(session.started_at, locale)}</span>
           <span className={`text-sm ${COUNT_CLASSES[stutterCountTone(count)]}`}>
             {count === 0 ? TEXTS.noStutters : `${count}${TEXTS.stuttersSuffix}`}
           </span>

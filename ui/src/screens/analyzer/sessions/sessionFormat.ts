@@ -7,16 +7,21 @@ export function formatDuration(milliseconds: number): string {
   return minutes > 0 ? `${minutes}m ${seconds % 60}s` : `${seconds}s`;
 }
 
-const SESSION_DATE = new Intl.DateTimeFormat("ru-RU", {
+const SESSION_DATE_FIELDS: Intl.DateTimeFormatOptions = {
   day: "2-digit",
   month: "2-digit",
   year: "numeric",
   hour: "2-digit",
   minute: "2-digit",
-});
+};
+const sessionDateFormats = new Map<string, Intl.DateTimeFormat>();
 
-/** Local date and time of a session's start. */
-export const formatSessionDate = (unixMilliseconds: number) => SESSION_DATE.format(new Date(unixMilliseconds));
+/** Local date and time of a session's start, written in the locale. */
+export function formatSessionDate(unixMilliseconds: number, locale = "ru-RU"): string {
+  let format = sessionDateFormats.get(locale);
+  if (!format) sessionDateFormats.set(locale, (format = new Intl.DateTimeFormat(locale, SESSION_DATE_FIELDS)));
+  return format.format(new Date(unixMilliseconds));
+}
 
 /** The stutter share in percent with one decimal, or null when there is none to show. */
 export function stutterShare(info: Pick<SessionInfo, "frame_count" | "stutter_count">): string | null {

@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import { CommandCatalogue } from "../../../autoexec/commandCatalogue";
 import { DEFAULT_CROSSHAIR_PARAMS } from "../../../stores/crosshairStore";
 import { DEFAULT_GAMEPLAY, DEFAULT_HUD, DEFAULT_MOUSE, DEFAULT_SOUND } from "../../../stores/gameSettings/sections";
-import { buildAutoexec, rawAutoexecLines, russianDateTime, type AutoexecSource } from "./buildAutoexec";
+import { russianDateTime } from "../../../format/russianDate";
+import { buildAutoexec, rawAutoexecLines, type AutoexecSource } from "./buildAutoexec";
 
 const AT = new Date(2026, 11, 14, 10, 5, 33);
 

@@ -1,5 +1,6 @@
 import { cvarLine, type CvarValue } from "../../../autoexec/cvarLine";
 import { filterAutoexecLines, type GeneratedAutoexec } from "../../../autoexec/filterAutoexecLines";
+import { russianDateTime } from "../../../format/russianDate";
 import { CUSTOM_CROSSHAIR_COLOR } from "../../../preview/colors";
 import { DEFAULT_CROSSHAIR_PARAMS, type CrosshairParams } from "../../../stores/crosshairStore";
 import {
@@ -21,14 +22,6 @@ export interface AutoexecSource {
   sound: SoundSettings;
   game: GameplaySettings;
   createdAt: Date;
-}
-
-const two = (n: number) => String(n).padStart(2, "0");
-
-/** DD.MM.YYYY, HH:MM:SS in local time, as the Russian locale writes it. */
-export function russianDateTime(at: Date): string {
-  const date = `${two(at.getDate())}.${two(at.getMonth() + 1)}.${at.getFullYear()}`;
-  return `${date}, ${two(at.getHours())}:${two(at.getMinutes())}:${two(at.getSeconds())}`;
 }
 
 type Line = readonly [string, CvarValue] | string;

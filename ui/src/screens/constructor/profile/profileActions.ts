@@ -1,4 +1,5 @@
 import { toast } from "sonner";
+import { toastRefusedKeys } from "../../../notices/refusedKeysToast";
 import { applyProfile, currentProfile } from "./applyProfile";
 import { parseProfile, profileFileName, serializeProfile } from "./profileFile";
 import { exportProfile, pickProfileFile } from "./profileTransfer";
@@ -24,6 +25,6 @@ export async function importProfileFromFile(): Promise<void> {
     toast.error(parsed.message);
     return;
   }
-  applyProfile(parsed.profile);
+  toastRefusedKeys(applyProfile(parsed.profile));
   toast.success(`Профиль «${parsed.profile.name}» загружен`);
 }

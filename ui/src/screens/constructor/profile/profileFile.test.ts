@@ -85,16 +85,16 @@ describe("profile file", () => {
       name: { evil: true },
       crosshair: { size: '2"\nquit', gap: null, dot: 1, style: 2, colorR: "255" },
       mouse: { sensitivity: "9\r\nexec x", mYaw: Number.MAX_VALUE, rawInput: "false", injected: 'x"y' },
-      binds: { q: "lastinv", e: 5, r: { a: 1 } },
+      binds: { q: "lastinv", e: 5, r: { a: 1 }, 'w"\nbind x': "quit" },
     };
     const text = JSON.stringify(hostile).replace(/"sound":\{[^}]*\}/, '"sound":{"__proto__":{"polluted":1},"mixAhead":0.02}');
     const profile = parsed(text);
     expect(profile.name).toBe("");
     expect(profile.crosshair).toEqual({ ...DEFAULT_CROSSHAIR_PARAMS, style: 2 });
     expect(profile.sections.mouse).toEqual({ mYaw: Number.MAX_VALUE });
-    expect(profile.binds).toEqual({ q: "lastinv" });
+    expect(profile.binds).toEqual({ q: "lastinv", 'w"\nbind x': "quit" });
 
-    applyProfile(profile);
+    expect(applyProfile(profile)).toEqual(['w"\nbind x']);
     const { mouse, sound } = useGameSettingsStore.getState();
     expect(mouse.sensitivity).toBe(1.5);
     expect(mouse.rawInput).toBe(true);

@@ -1,7 +1,7 @@
 // The config lines each editor tab shows beside its controls, in the listing form of the tabs.
 
 import { cvarLine, listingSkipLine } from "../../../autoexec/cvarLine";
-import type { HudSettings, MouseSettings, SoundSettings } from "../../../stores/gameSettings/sections";
+import type { GameplaySettings, HudSettings, MouseSettings, SoundSettings } from "../../../stores/gameSettings/sections";
 
 const UNSAFE = "workshop_unsafe";
 
@@ -47,4 +47,30 @@ export const soundListing = (s: SoundSettings): string[] => [
   "// Звук — производительность",
   listingSkipLine(UNSAFE, "snd_mixahead", s.mixAhead),
   listingSkipLine(UNSAFE, "snd_mute_losefocus", s.muteLoseFocus),
+];
+
+/** The game tab's listing; cl_deathnotices_show_numbers stands earlier here than in the generated file. */
+export const gameListing = (g: GameplaySettings): string[] => [
+  "// Производительность",
+  cvarLine("fps_max", g.fpsMax),
+  cvarLine("fps_max_menu", g.fpsMaxMenu),
+  "",
+  "// Сеть",
+  listingSkipLine(UNSAFE, "rate", g.rate),
+  listingSkipLine("legacy", "cl_interp_ratio", g.interpRatio),
+  "",
+  "// Геймплей",
+  cvarLine("cl_autowepswitch", g.autoWeaponSwitch),
+  cvarLine("cl_disablefreezecam", g.disableFreezecam),
+  listingSkipLine(UNSAFE, "gameinstructor_enable", g.disableHints ? 0 : 1),
+  listingSkipLine(UNSAFE, "cl_teammate_colors_show", g.teammateColorsShow),
+  cvarLine("cl_deathnotices_show_numbers", g.deathNoticesShowNumbers),
+  listingSkipLine(UNSAFE, "cl_teamid_overhead_mode", g.teamIdOverheadMode),
+  listingSkipLine(UNSAFE, "cl_show_observer_crosshair", g.showObserverCrosshair),
+  listingSkipLine(UNSAFE, "cl_sniper_delay_unscope", g.sniperDelayUnscope),
+  listingSkipLine(UNSAFE, "cl_sanitize_player_names", g.sanitizePlayerNames),
+  "",
+  "// Графика",
+  listingSkipLine(UNSAFE, "r_drawtracers_firstperson", g.drawTracersFirstperson),
+  listingSkipLine(UNSAFE, "r_player_visibility_mode", g.playerVisibilityMode),
 ];

@@ -1,5 +1,5 @@
-import type { VideoConfigInput } from "../../bridge/types";
-import type { VideoSettings } from "../../stores/gameSettings/sections";
+import type { VideoConfigInput } from "../bridge/types";
+import type { VideoSettings } from "../stores/gameSettings/sections";
 
 export interface PresetStyle {
   frame: string;

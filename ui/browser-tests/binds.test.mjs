@@ -1,0 +1,163 @@
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { openPage } from "./support/browser.mjs";
+import { servedBuild } from "./support/browser-suite.mjs";
+import { untranslatedTexts } from "./support/untranslated.mjs";
+
+const SAMPLE_KEYS = ["MOUSE1", "MOUSE2", "SPACE", "W"];
+
+describe("key binds screen in browser mode", () => {
+  const suite = servedBuild();
+
+  async function withBinds(body, options = {}) {
+    const { context, page, errors } = await openPage(suite.browser, options);
+    try {
+      await page.goto(suite.server.url + "/binds");
+      await page.locator('[data-key="MOUSE1"]').waitFor();
+      // The start-up load has replaced the binds with the sample game's four.
+      await page.waitForFunction(
+        (keys) => JSON.stringify(Object.keys(JSON.parse(localStorage.getItem("binds-storage") ?? "{}").state?.binds ?? {}).sort()) === keys,
+        JSON.stringify(SAMPLE_KEYS),
+      );
+      await body(page);
+      assert.deepEqual(errors.map(String), []);
+    } finally {
+      await context.close();
+    }
+  }
+
+  const binds = (page) => page.evaluate(() => JSON.parse(localStorage.getItem("binds-storage")).state.binds);
+  const toast = (page, text) => page.locator("[data-sonner-toast]").filter({ hasText: text }).first().waitFor();
+  const field = (page) => page.getByRole("textbox", { name: "Команда" });
+  const editorKey = (page) => page.getByRole("region", { name: "Редактор бинда" }).locator("header span").first();
+
+  it("selects keys by click and by key press, edits them from the field and the palette, and shows conflicts", () =>
+    withBinds(async (page) => {
+      await page.locator('[data-key="W"]').click();
+      assert.equal(await field(page).inputValue(), "+forward");
+      assert.equal(await page.evaluate(() => document.activeElement?.getAttribute("aria-label")), "Команда");
+      await page.getByRole("button", { name: "Прыжок", exact: true }).click();
+      assert.equal((await binds(page)).W, "+jump");
+      assert.equal(await page.locator("[data-conflicts]").innerText(), "! 1 конфликт");
+      const marked = await page.locator("[data-bind-row][data-conflict]").evaluateAll((rows) => rows.map((r) => r.dataset.bindRow));
+      assert.deepEqual(marked, ["SPACE", "W"]);
+      assert.equal(await page.getByRole("button", { name: "Прыжок", exact: true }).getAttribute("aria-pressed"), "true");
+
+      await field(page).fill("  buy   vest  ");
+      await field(page).press("Enter");
+      assert.equal((await binds(page)).W, "buy   vest");
+      await field(page).fill("   ");
+      await page.getByRole("button", { name: "Применить" }).click();
+      await toast(page, "Команда бинда не может быть пустой");
+      assert.equal((await binds(page)).W, "buy   vest");
+      await page.getByRole("button", { name: "Удалить бинд" }).click();
+      assert.equal((await binds(page)).W, undefined);
+
+      // Capture: the editor opens for the game's name; the drawing names those keys otherwise.
+      for (const [key, name] of [["Numpad7", "KP_7"], ["BracketLeft", "BRACKETLEFT"], ["KeyE", "E"]]) {
+        await page.getByRole("button", { name: "⌨ Выбрать клавишей" }).click();
+        await page.getByRole("button", { name: "⌨ Нажмите клавишу..." }).waitFor();
+        await page.keyboard.press(key);
+        await page.getByRole("button", { name: "⌨ Выбрать клавишей" }).waitFor();
+        assert.equal(await editorKey(page).innerText(), name);
+        const lit = await page.locator('[data-key][aria-pressed="true"]').evaluateAll((keys) => keys.map((k) => k.dataset.key));
+        assert.deepEqual(lit, name === "E" ? ["E"] : []);
+      }
+      // A key press without a physical key code gives no key name: refused, the selection stays.
+      await page.getByRole("button", { name: "⌨ Выбрать клавишей" }).click();
+      await page.evaluate(() => window.dispatchEvent(new KeyboardEvent("keydown", { code: "" })));
+      await toast(page, "Клавиша не принята");
+      assert.equal(await editorKey(page).innerText(), "E");
+
+      await page.locator('[data-key="E"]').click();
+      await page.getByText("Нажмите на клавишу выше чтобы назначить бинд").waitFor();
+
+      // The reset button brings back the sixteen defaults at once.
+      await page.getByRole("button", { name: "Сбросить бинды" }).click();
+      await page.getByRole("heading", { name: "Все бинды (16)" }).waitFor();
+      const counts = await page.locator("[data-category-count]").allInnerTexts();
+      assert.deepEqual(counts, ["Движение (7)", "Атака (4)", "Утилиты (3)", "Общение (1)", "Прочее (1)"]);
+      assert.equal(await page.locator("[data-conflicts], [data-findings]").count(), 0);
+      await page.getByText("Валидация: ошибок нет").waitFor();
+    }));
+
+  it("imports a preset over the binds, adds a macro once, and writes the previewed block", () =>
+    withBinds(async (page) => {
+      await page.getByRole("combobox", { name: "Профи-пресеты" }).selectOption("vornik");
+      await page.getByRole("button", { name: "Импортировать" }).click();
+      await toast(page, "Бинды vornik импортированы!");
+      const imported = await binds(page);
+      assert.equal(Object.keys(imported).length, 42);
+      assert.deepEqual([imported.A, imported.D], ["+moveleft", "+moveright"]);
+      assert.equal(await page.locator("[data-conflicts]").innerText(), "! 2 конфликта");
+      assert.equal(await page.locator("[data-findings]").innerText(), "0 errors · 4 warnings");
+
+      await page.locator('[data-macro="jumpthrow"] button').first().click();
+      for (let added = 0; added < 2; added++) await page.locator('[data-macro="jumpthrow"]').getByRole("button", { name: "Добавить" }).click();
+      await toast(page, 'Добавлен: bind "ALT" "+jumpthrow"');
+      await page.getByRole("heading", { name: "Алиасы (2)" }).waitFor();
+      assert.equal(await editorKey(page).innerText(), "ALT");
+      assert.equal((await binds(page)).ALT, "+jumpthrow");
+
+      await field(page).fill("exec extra");
+      await field(page).press("Enter");
+      const compact = page.locator('[data-issues="compact"]');
+      await compact.getByText("ещё в preview").waitFor();
+      assert.match(await compact.innerText(), /\+1 ещё в preview/);
+      assert.equal(await compact.locator("li[data-no-runtime-i18n]").count(), 4);
+
+      await page.getByRole("button", { name: "Preview и запись" }).click();
+      const dialog = page.getByRole("dialog");
+      await dialog.getByText("43 binds · 2 aliases").waitFor();
+      assert.equal(await dialog.locator('[data-issues="full"] li').count(), 5);
+      const listed = await dialog
+        .getByRole("list", { name: "autoexec.cfg" })
+        .locator("li")
+        .evaluateAll((items) => items.map((item) => [...item.children].map((part) => part.textContent)));
+      assert.deepEqual(listed.slice(2, 6), [["3", 'alias "+jumpthrow" "+jump;-attack"'], ["4", 'alias "-jumpthrow" "-jump"'], [], ["6", 'bind "1" "slot1"']]);
+      assert.ok(listed.some(([, line]) => line === 'bind "alt" "exec extra"'));
+      await dialog.getByRole("button", { name: "Записать в CS2" }).click();
+      await toast(page, "Бинды применены в CS2!");
+      await dialog.waitFor({ state: "detached" });
+    }));
+
+  it("blocks writing a block with errors, still copies it, and closes the preview from the backdrop", () =>
+    withBinds(async (page) => {
+      await page.locator('[data-key="F5"]').click();
+      await field(page).fill('say "gg"');
+      await field(page).press("Enter");
+      assert.equal(await page.locator("[data-findings]").innerText(), "1 errors · 0 warnings");
+      await page.getByText("Ошибки блокируют запись").waitFor();
+
+      await page.getByRole("button", { name: "Копировать" }).click();
+      await toast(page, "Скопировано!");
+      await page.getByRole("button", { name: "Preview и запись" }).click();
+      await toast(page, "Исправь ошибки биндов перед записью");
+      const dialog = page.getByRole("dialog");
+      assert.equal(await dialog.getByRole("button", { name: "Записать в CS2" }).isDisabled(), true);
+      assert.equal(await dialog.locator('[data-counter="Errors"] .font-mono').innerText(), "1");
+      await dialog.getByText("f5: key or command holds a double quote", { exact: false }).waitFor();
+      await page.mouse.click(5, 400);
+      await dialog.waitFor({ state: "detached" });
+    }));
+
+  it("reads wholly in English, dialog and toasts included", () =>
+    withBinds(
+      async (page) => {
+        await page.getByRole("heading", { name: "Binds", exact: true }).waitFor();
+        await page.locator('[data-key="F5"]').click();
+        await page.locator('[data-macro="jumpthrow"] button').first().click();
+        await page.locator('[data-macro="jumpthrow"]').getByRole("button", { name: "Add" }).click();
+        await page.getByRole("combobox").selectOption("Kelthar");
+        await page.getByRole("button", { name: "Import" }).click();
+        await toast(page, "Binds Kelthar imported!");
+        await page.getByText("Movement (").first().waitFor();
+        assert.deepEqual(await untranslatedTexts(page), []);
+
+        await page.getByRole("button", { name: "Preview and write" }).click();
+        await page.getByRole("dialog").getByText("Binds cfg preview").waitFor();
+        assert.deepEqual(await untranslatedTexts(page), []);
+      },
+      { locale: "en-US" },
+    ));
+});

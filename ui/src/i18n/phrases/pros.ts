@@ -1,0 +1,98 @@
+// Phrases of the pro players screen, its card dialog and the import dialog.
+// The Russian side is the screen's own text, trimmed as the translator looks it up.
+
+import { NOTE_PHRASES } from "../../screens/pros/cards/cardNotes";
+import { COLOR_NAMES, SECTION_TEXTS, TEXTS } from "../../screens/pros/prosTexts";
+
+const pair = (russian: string, english: string) => [russian.trim(), english] as const;
+
+const phrases: ReadonlyArray<readonly [string, string]> = [
+  // Screen
+  pair(TEXTS.title, "Pro Players"),
+  pair(TEXTS.countConfigs, "professional configs ·"),
+  pair(TEXTS.countRefreshed, "updated from"),
+  pair(TEXTS.betaTitle, "Beta: import from external prosettings"),
+  pair(
+    TEXTS.betaText,
+    "The built-in cards work as a reference, but the online import depends on a third-party site's HTML. Check the recognised fields before applying, and never apply an import blindly.",
+  ),
+  pair(TEXTS.progressRunning, "Refreshing:"),
+  pair(TEXTS.progressPreparing, "preparing"),
+  pair(TEXTS.progressDone, "Refresh finished"),
+  pair(TEXTS.progressErrors, "· errors"),
+  pair(TEXTS.searchPlaceholder, "Search by name, nickname, team..."),
+  pair(TEXTS.allRoles, "All"),
+  pair(TEXTS.sortLabel, "Sort:"),
+  pair(TEXTS.sortRating, "Rating"),
+  pair(TEXTS.sortName, "Name"),
+  pair(TEXTS.playersShown, "players"),
+  pair(TEXTS.nothingFound, "Nothing found"),
+  pair(TEXTS.refreshedOn, "updated"),
+  pair("Закрыть", "Close"),
+  // Card dialog
+  pair(TEXTS.on, "On"),
+  pair(TEXTS.off, "Off"),
+  pair(TEXTS.color, "Color"),
+  ...COLOR_NAMES.slice(0, 5).map((name, index) => pair(name, ["Red", "Green", "Yellow", "Blue", "Cyan"][index])),
+  pair(TEXTS.copyCvars, "Copy cvars"),
+  pair(TEXTS.toConstructor, "To constructor"),
+  pair(TEXTS.aspect, "Aspect ratio"),
+  pair(TEXTS.displayMode, "Mode"),
+  pair(TEXTS.scaling, "Scaling"),
+  pair(TEXTS.shadows, "Shadows"),
+  pair(TEXTS.textures, "Textures"),
+  pair(TEXTS.notable, "Highlights"),
+  pair(TEXTS.compareTitle, "Comparison: you vs"),
+  pair(TEXTS.compareParam, "Setting"),
+  pair(TEXTS.compareYou, "You"),
+  pair(TEXTS.compareStyle, "Crosshair style"),
+  pair(TEXTS.compareSize, "Crosshair size"),
+  pair(TEXTS.compareGap, "Crosshair gap"),
+  pair(TEXTS.compareDot, "Crosshair dot"),
+  pair(TEXTS.applyConfig, "Apply config"),
+  pair(TEXTS.applyConfigEnd, "to CS2"),
+  pair(TEXTS.applyConfigNote, "Writes autoexec.cfg · The current file is kept as a backup"),
+  pair(TEXTS.transferTitle, "Carry eDPI over to your DPI"),
+  pair(TEXTS.transferTooLow, "Sensitivity < 0.1 — choose a higher DPI"),
+  pair(TEXTS.transferTooHigh, "Sensitivity > 10 — choose a lower DPI"),
+  pair(TEXTS.applyMouse, "Apply mouse to constructor"),
+  pair(TEXTS.notableRefreshed, "Updated from"),
+  ...NOTE_PHRASES,
+  // Toasts
+  pair(TEXTS.toastCvarsCopied, "Crosshair commands copied!"),
+  pair(TEXTS.toastCrosshairLoadedEnd, "loaded into the constructor!"),
+  pair(TEXTS.toastLaunchCopied, "Launch options copied!"),
+  pair(TEXTS.toastNoGame, "CS2 not found. Make sure CS2 is installed."),
+  pair(TEXTS.toastWrittenStart, "Config"),
+  pair(TEXTS.toastWrittenMiddle, "written →"),
+  pair(TEXTS.toastMouseStart, "Mouse settings of"),
+  pair(TEXTS.toastMouseSens, "applied (sens"),
+  pair(TEXTS.toastRefreshed, "Players refreshed:"),
+  pair(TEXTS.toastRefreshedErrors, ". Errors:"),
+  pair(TEXTS.toastRefreshFailed, "Could not refresh players from"),
+  // Import dialog
+  pair(TEXTS.importTitle, "Import from"),
+  pair(TEXTS.importPrompt, "Paste the link to a player's profile on"),
+  pair(TEXTS.fieldsCount, "fields"),
+  pair(TEXTS.whatToApply, "What to apply"),
+  pair(TEXTS.clearAll, "Clear all"),
+  pair(TEXTS.selectAll, "Select all"),
+  pair(TEXTS.previewTitle, "Value preview"),
+  pair(TEXTS.previewEmpty, "No data for the selected sections"),
+  pair(TEXTS.applySections, "Apply selected sections —"),
+  pair(
+    TEXTS.applySectionsNote,
+    "Settings are saved in the app's store. Write them to CS2 with the «Write config» button on the page you need.",
+  ),
+  pair(TEXTS.toastApplied, "Applied:"),
+  pair(SECTION_TEXTS.hud.label, "HUD / Radar"),
+  pair(SECTION_TEXTS.video.label, "Video / Graphics"),
+  pair(SECTION_TEXTS.game.label, "Gameplay"),
+  pair(SECTION_TEXTS.crosshair.word, "crosshair"),
+  pair(SECTION_TEXTS.mouse.word, "mouse"),
+  pair(SECTION_TEXTS.hud.word, "HUD/radar"),
+  pair(SECTION_TEXTS.video.word, "video/graphics"),
+  pair(SECTION_TEXTS.game.word, "gameplay"),
+];
+
+export default phrases;

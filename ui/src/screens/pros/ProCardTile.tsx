@@ -1,0 +1,65 @@
+import { CrosshairPreview } from "../../preview/CrosshairPreview";
+import { useInterfaceLocale } from "../../i18n/locale";
+import { cardCrosshairParams, cardEdpi } from "./cards/cardView";
+import { isRefreshed, type ProCard } from "./cards/proCard";
+import { Rating } from "./Rating";
+import { RoleChip } from "./RoleChip";
+import { TEXTS } from "./prosTexts";
+
+/** "1280×960 · 4:3 · Stretched" */
+export function resolutionLine(card: ProCard): string {
+  const { resolutionW, resolutionH, aspectRatio, scalingMode } = card.video;
+  return `${resolutionW}×${resolutionH} · ${aspectRatio}${scalingMode ? ` · ${scalingMode}` : ""}`;
+}
+
+export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => void }) {
+  const locale = useInterfaceLocale();
+  const refreshed = isRefreshed(card);
+  return (
+    <button
+      type="button"
+      data-card={card.id}
+      onClick={onOpen}
+      className="flex flex-col gap-3 rounded-lg border border-border bg-card/60 p-4 text-left transition-colors hover:border-primary/50"
+    >
+      <div className="flex w-full items-start gap-2">
+        <div className="min-w-0 flex-1">
+          <div className="flex items-center gap-2">
+            <span aria-hidden>{card.country}</span>
+            <span className="truncate font-bold" data-no-runtime-i18n="">
+              {card.name}
+            </span>
+          </div>
+          <div className="truncate text-xs text-muted-foreground" data-no-runtime-i18n="">
+            {card.realName} · {card.team}
+          </div>
+        </div>
+        <div className="flex flex-col items-end gap-1">
+          <RoleChip role={card.role} />
+          <Rating value={card.rating2024} />
+          {refreshed && (
+            <span className="rounded border border-green-500/40 bg-green-500/10 px-1.5 text-[10px] text-green-400">
+              {TEXTS.refreshedBadge}
+            </span>
+          )}
+        </div>
+      </div>
+      <div className="flex items-center gap-3">
+        <CrosshairPreview params={cardCrosshairParams(card)} size={56} bgColor="#5a5a5a" />
+        <div className="min-w-0 space-y-0.5 font-mono text-xs text-muted-foreground">
+          <div data-no-runtime-i18n="">{resolutionLine(card)}</div>
+          <div>
+            {card.mouse.dpi} DPI · sens {card.mouse.sensitivity} · eDPI {cardEdpi(card)}
+          </div>
+          <div>{card.mouse.pollingRate}Hz</div>
+          {refreshed && (
+            <div className="text-green-400">
+              {TEXTS.refreshedOn}
+              <span data-no-runtime-i18n="">{new Date(card.settingsUpdatedAt as string).toLocaleDateString(locale)}</span>
+            </div>
+          )}
+        </div>
+      </div>
+    </button>
+  );
+}
