@@ -1,9 +1,14 @@
 // list_sessions over 200 stored sessions of 3,600 frames each, next to the
-// time it takes only to read those files' bytes.
+// time it takes only to read those files' bytes: on one thread, and on as many
+// threads as list_sessions itself uses (taskset to one processor to compare both
+// on one thread).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <atomic>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -75,6 +80,29 @@ void BM_ReadSessionBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSessionBytes)->Unit(benchmark::kMillisecond);
 
+// The same reading spread over list_sessions' thread count, files taken in turn.
+void BM_ReadSessionBytesOnListThreads(benchmark::State& state) {
+    const SessionFolder& f = folder();
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(f.str())) paths.push_back(entry.path().string());
+    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    for (auto _ : state) {
+        std::atomic<std::size_t> next{0};
+        std::atomic<std::uint64_t> total{0};
+        auto work = [&] {
+            for (std::size_t i = next++; i < paths.size(); i = next++) total += vh::platform::read_file(paths[i]).size();
+        };
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+        work();
+        helpers.clear();
+        benchmark::DoNotOptimize(total.load());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
+    state.SetLabel(std::to_string(threads) + " threads");
+}
+BENCHMARK(BM_ReadSessionBytesOnListThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ListSessions(benchmark::State& state) {
     const SessionFolder& f = folder();
     for (auto _ : state) {
@@ -84,7 +112,7 @@ void BM_ListSessions(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
 }
-BENCHMARK(BM_ListSessions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

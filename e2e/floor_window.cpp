@@ -1,21 +1,24 @@
-// The start-up floor for tools/bench-startup: a bare WebKitGTK window showing a
-// static page. Prints "frame" once the page has rendered its first frames, then quits.
+// The floor of tools/bench-startup and tools/bench-memory: a bare WebKitGTK window
+// showing a static page. Prints "frame" once the page has rendered its first frames,
+// then quits; with --hold it stays open until it is ended.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
+    static bool hold = argc > 1 && std::string_view(argv[1]) == "--hold";
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     webkit_user_content_manager_register_script_message_handler(content, "frame");
     g_signal_connect(content, "script-message-received::frame",
                      reinterpret_cast<GCallback>(+[](WebKitUserContentManager*, JSCValue*, gpointer) {
                          std::puts("frame");
                          std::fflush(stdout);
-                         std::_Exit(0);
+                         if (!hold) std::_Exit(0);
                      }),
                      nullptr);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

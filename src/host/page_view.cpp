@@ -73,6 +73,8 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
         data_folder(g_get_user_cache_dir(), id).c_str(), nullptr);
     WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
     g_object_unref(data);
+    // One local page from memory: no page cache or memory cache worth keeping.
+    webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     const std::string scheme(app_scheme);
     webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), serve, const_cast<ApplicationContext*>(&context_),
                                            nullptr);
@@ -106,8 +108,13 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
                      }),
                      this);
 
+    // Drawn in software: the page's first frame then needs no GL set-up once the hidden window is
+    // shown, and neither process holds a GL context and layer buffers for a page of cards and charts.
+    WebKitSettings* settings = webkit_settings_new_with_settings(
+        "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager",
-                                         content, nullptr));
+                                         content, "settings", settings, nullptr));
+    g_object_unref(settings);
     g_object_unref(web_context);
     g_object_unref(content);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);

@@ -3,9 +3,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "json/codec.hpp"
+#include "json/parse.hpp"
+#include "json/writer.hpp"
 
 namespace demo {
 
@@ -158,3 +162,22 @@ TEST(Parse, KeepsNumbersExact) {
 }
 
 }  // namespace
+
+TEST(Writer, EscapesQuotesBackslashesAndControlCharactersAndCopiesTheRest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", R"("")"},
+        {"plain text", R"("plain text")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"C:\\Games\\cs2", R"("C:\\Games\\cs2")"},
+        {"a\nb\tc\r\b\f", R"("a\nb\tc\r\b\f")"},
+        {std::string_view("\x01x\x1f", 3), R"("\u0001x\u001f")"},
+        {"\"", R"("\"")"},
+        {"Прицел \xF0\x9F\x98\x80", "\"Прицел \xF0\x9F\x98\x80\""},
+    };
+    for (const auto& [text, json] : cases) {
+        std::string out = "[";
+        vh::json::append_escaped(out, text);
+        EXPECT_EQ(out, "[" + std::string(json)) << text;
+        EXPECT_EQ(vh::json::parse(out.substr(1)).as_string(), text);
+    }
+}

@@ -1,8 +1,10 @@
-import { describe, expect, it } from "vitest";
-import { PATTERNS, PHRASES } from "./phrases";
+import { beforeAll, describe, expect, it } from "vitest";
+import { loadPhrases, PATTERNS, PHRASES } from "./phrases";
 import { translateText } from "./runtimeTranslator";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
+
+beforeAll(() => loadPhrases());
 
 describe("the phrase dictionary", () => {
   it("gives every phrase an English form without Russian, and every pattern the same slots", () => {

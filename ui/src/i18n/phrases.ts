@@ -1,25 +1,28 @@
-// Russian phrases of the screens and their English forms, looked up by the exact phrase.
-// Each file under phrases/ holds one area's phrases as a default-exported list of pairs,
-// and may export `patterns`: phrases with inserted values (see phrasePatterns.ts).
+// The phrase dictionary and its patterns, loaded on demand: empty until loadPhrases() has resolved.
 
-import { bySpecificity, compilePattern, type CompiledPattern, type PatternList } from "./phrasePatterns";
+import type { CompiledPattern } from "./phrasePatterns";
 
-type PhraseList = ReadonlyArray<readonly [string, string]>;
+/** Live bindings: importers see the whole dictionary once it has loaded. */
+export let PHRASES: ReadonlyMap<string, string> = new Map();
+export let PATTERNS: readonly CompiledPattern[] = [];
 
-interface PhraseFile {
-  default: PhraseList;
-  patterns?: PatternList;
+let loading: Promise<void> | null = null;
+let loaded = false;
+
+export const phrasesLoaded = () => loaded;
+
+/** Loads the dictionary once; later calls share the first load. */
+export function loadPhrases(): Promise<void> {
+  loading ??= import("./phraseDictionary").then(
+    ({ PHRASE_DICTIONARY, PHRASE_PATTERNS }) => {
+      PHRASES = PHRASE_DICTIONARY;
+      PATTERNS = PHRASE_PATTERNS;
+      loaded = true;
+    },
+    (error: unknown) => {
+      loading = null;
+      throw error;
+    },
+  );
+  return loading;
 }
-
-const files = import.meta.glob<PhraseFile>("./phrases/*.ts", { eager: true });
-const inOrder = Object.keys(files)
-  .sort()
-  .map((file) => files[file]);
-
-export const PHRASES: ReadonlyMap<string, string> = new Map(inOrder.flatMap((file) => file.default));
-
-/** Compiled once, the most specific first. */
-export const PATTERNS: readonly CompiledPattern[] = inOrder
-  .flatMap((file) => file.patterns ?? [])
-  .map(([russian, english]) => compilePattern(russian, english))
-  .sort(bySpecificity);

@@ -1,6 +1,9 @@
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { applyPatterns, compilePattern } from "./phrasePatterns";
-import { TranslatorMemory, translatePage, translateText } from "./runtimeTranslator";
+import { loadPhrases } from "./phrases";
+import { startRuntimeTranslator, TranslatorMemory, translatePage, translateText } from "./runtimeTranslator";
+
+beforeAll(() => loadPhrases());
 
 describe("translateText", () => {
   it.each([
@@ -95,5 +98,29 @@ describe("translatePage", () => {
     translatePage(root, "en", memory);
     translatePage(root, "ru", memory);
     expect(text.data).toBe("42 %");
+  });
+});
+
+describe("startRuntimeTranslator", () => {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+
+  it("translates what the page adds or changes at the next frame, and only that", async () => {
+    const { root, memory } = page(`<p>Отмена</p><p>Готово</p>`);
+    document.body.append(root);
+    const stop = startRuntimeTranslator(root, "en", memory);
+    expect(root.textContent).toBe("CancelDone");
+    const untouched = root.lastChild!.firstChild as Text;
+    const reads = vi.spyOn(untouched, "data", "get");
+    root.firstElementChild!.textContent = "Сохранить";
+    root.insertAdjacentHTML("beforeend", `<button title="Обновить"><span>Загрузка...</span></button><code>Удалить</code>`);
+    root.querySelector("button")!.setAttribute("aria-label", "Отмена");
+    await frame();
+    await frame();
+    expect(root.innerHTML).toBe(
+      `<p>Save</p><p>Done</p><button title="Refresh" aria-label="Cancel"><span>Loading...</span></button><code>Удалить</code>`,
+    );
+    expect(reads).not.toHaveBeenCalled();
+    stop();
+    root.remove();
   });
 });

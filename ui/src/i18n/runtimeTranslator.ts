@@ -1,13 +1,11 @@
 import { languageOf, type Language } from "./language";
 import { applyPatterns } from "./phrasePatterns";
-import { PATTERNS, PHRASES } from "./phrases";
+import { loadPhrases, PATTERNS, PHRASES, phrasesLoaded } from "./phrases";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
 const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
 // A field's own placeholder and tooltip are translated; only what it holds is not.
 const FIELDS = new Set(["INPUT", "TEXTAREA"]);
-const attributesExcluded = (element: Element) =>
-  FIELDS.has(element.tagName) ? element.parentElement?.closest(EXCLUDED) != null : element.closest(EXCLUDED) !== null;
 export const TRANSLATED_ATTRIBUTES = ["aria-label", "title", "placeholder"] as const;
 
 // A value inside a pattern may itself be a phrase or a pattern, this many levels deep.
@@ -57,54 +55,114 @@ function settle(remembered: Remembered | undefined, current: string, language: L
   return { source, last: translated };
 }
 
+function translateTextNode(text: Text, language: Language, memory: TranslatorMemory) {
+  memory.texts.set(text, settle(memory.texts.get(text), text.data, language, (value) => (text.data = value)));
+}
+
+function translateAttribute(element: Element, name: string, language: Language, memory: TranslatorMemory) {
+  const current = element.getAttribute(name);
+  if (current === null) return;
+  let slots = memory.attributes.get(element);
+  if (!slots) memory.attributes.set(element, (slots = new Map()));
+  slots.set(name, settle(slots.get(name), current, language, (value) => element.setAttribute(name, value)));
+}
+
+function translateAttributes(element: Element, language: Language, memory: TranslatorMemory) {
+  for (const name of TRANSLATED_ATTRIBUTES) translateAttribute(element, name, language, memory);
+}
+
+const insideExcluded = (node: Node) => node.parentElement?.closest(EXCLUDED) != null;
+
+/** Texts and attributes of one subtree, whose ancestors are known not to be excluded; excluded parts are skipped whole. */
+function translateTree(start: Node, language: Language, memory: TranslatorMemory) {
+  const visit = (node: Node) => {
+    if (node.nodeType === Node.TEXT_NODE) return translateTextNode(node as Text, language, memory);
+    if (node.nodeType !== Node.ELEMENT_NODE) return;
+    const element = node as Element;
+    if (element.matches(EXCLUDED)) {
+      if (FIELDS.has(element.tagName)) translateAttributes(element, language, memory);
+      return;
+    }
+    translateAttributes(element, language, memory);
+    for (let child = element.firstChild; child; child = child.nextSibling) visit(child);
+  };
+  visit(start);
+}
+
 /** One pass over the text nodes and the three attributes of the root's subtree. */
 export function translatePage(root: Element, language: string, memory: TranslatorMemory = sharedMemory): void {
+  if (!insideExcluded(root)) translateTree(root, languageOf(language), memory);
+}
+
+/** Translates only what a batch of changes touched: added subtrees, changed texts and changed attributes. */
+export function translateChanges(
+  root: Element,
+  records: readonly MutationRecord[],
+  language: string,
+  memory: TranslatorMemory = sharedMemory,
+): void {
   const lang = languageOf(language);
-  const walker = root.ownerDocument.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const parent = node.parentElement;
-    if (!parent || parent.closest(EXCLUDED)) continue;
-    const text = node as Text;
-    memory.texts.set(
-      text,
-      settle(memory.texts.get(text), text.data, lang, (value) => (text.data = value)),
-    );
-  }
-  const selector = TRANSLATED_ATTRIBUTES.map((name) => `[${name}]`).join(", ");
-  const elements = [root, ...root.querySelectorAll(selector)];
-  for (const element of elements) {
-    if (attributesExcluded(element)) continue;
-    for (const name of TRANSLATED_ATTRIBUTES) {
-      const current = element.getAttribute(name);
-      if (current === null) continue;
-      let slots = memory.attributes.get(element);
-      if (!slots) memory.attributes.set(element, (slots = new Map()));
-      slots.set(name, settle(slots.get(name), current, lang, (value) => element.setAttribute(name, value)));
+  const trees = new Set<Node>();
+  const attributes = new Map<Element, Set<string>>();
+  for (const record of records) {
+    if (record.type === "childList") record.addedNodes.forEach((node) => trees.add(node));
+    else if (record.type === "characterData") trees.add(record.target);
+    else if (record.attributeName) {
+      const element = record.target as Element;
+      const names = attributes.get(element) ?? new Set<string>();
+      attributes.set(element, names.add(record.attributeName));
     }
+  }
+  const onPage = (node: Node) => root.contains(node) && !insideExcluded(node);
+  // A subtree added inside another added subtree is done with the outer one.
+  const covered = (node: Node) => {
+    for (let up = node.parentNode; up && up !== root; up = up.parentNode) if (trees.has(up)) return true;
+    return false;
+  };
+  for (const node of trees) if (onPage(node) && !covered(node)) translateTree(node, lang, memory);
+  for (const [element, names] of attributes) {
+    if (!onPage(element) || (element.matches(EXCLUDED) && !FIELDS.has(element.tagName))) continue;
+    for (const name of names) translateAttribute(element, name, lang, memory);
   }
 }
 
-/** Translates at once, then once per animation frame after every batch of changes; returns the stop. */
+/**
+ * Translates the whole root at once, then, once per animation frame, what each batch of changes
+ * touched; returns the stop. In English it first loads the phrase dictionary.
+ */
 export function startRuntimeTranslator(root: Element, language: string, memory: TranslatorMemory = sharedMemory) {
-  translatePage(root, language, memory);
+  let stopped = false;
   let pending: number | null = null;
-  const observer = new MutationObserver(() => {
-    if (pending !== null) cancelAnimationFrame(pending);
-    pending = requestAnimationFrame(() => {
+  let records: MutationRecord[] = [];
+  const observer = new MutationObserver((batch) => {
+    records.push(...batch);
+    pending ??= requestAnimationFrame(() => {
       pending = null;
-      translatePage(root, language, memory);
+      const batchSoFar = records;
+      records = [];
+      translateChanges(root, batchSoFar, language, memory);
+      // What the pass itself wrote needs no second look.
+      observer.takeRecords();
     });
   });
-  observer.observe(root, {
-    subtree: true,
-    childList: true,
-    characterData: true,
-    attributes: true,
-    attributeFilter: [...TRANSLATED_ATTRIBUTES],
-  });
+  const start = () => {
+    if (stopped) return;
+    translatePage(root, language, memory);
+    observer.observe(root, {
+      subtree: true,
+      childList: true,
+      characterData: true,
+      attributes: true,
+      attributeFilter: [...TRANSLATED_ATTRIBUTES],
+    });
+  };
+  if (languageOf(language) === "en" && !phrasesLoaded()) void loadPhrases().then(start, start);
+  else start();
   return () => {
+    stopped = true;
     observer.disconnect();
     if (pending !== null) cancelAnimationFrame(pending);
     pending = null;
+    records = [];
   };
 }

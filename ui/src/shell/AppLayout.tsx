@@ -1,4 +1,4 @@
-import { useEffect, useState } from "react";
+import { Suspense, useEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
@@ -10,6 +10,7 @@ import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
 import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
 import { loadGameAtStartup } from "./loadGameAtStartup";
+import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
 import { TitleBar } from "./TitleBar";
 
@@ -36,14 +37,16 @@ export function AppLayout() {
 
   return (
     <>
-      <div aria-hidden className="shell-backdrop" />
+      <ShellBackdrop />
       <div className="relative flex h-screen w-screen overflow-hidden">
         <Sidebar />
         <div className="flex min-w-0 flex-1 flex-col">
           <TitleBar />
           {update && <UpdateBanner manifest={update} />}
           <main className="flex-1 overflow-auto p-6">
-            <Outlet />
+            <Suspense fallback={null}>
+              <Outlet />
+            </Suspense>
           </main>
         </div>
       </div>

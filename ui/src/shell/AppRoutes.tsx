@@ -1,13 +1,20 @@
+import { lazy, type ComponentType } from "react";
 import { Route, Routes } from "react-router-dom";
-import { AnalyzerScreen } from "../screens/analyzer/AnalyzerScreen";
-import { BindsScreen } from "../screens/binds/BindsScreen";
-import { ConstructorScreen } from "../screens/constructor/ConstructorScreen";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
-import { HardwareScreen } from "../screens/hardware/HardwareScreen";
-import { OptimizerScreen } from "../screens/optimizer/OptimizerScreen";
-import { ProsScreen } from "../screens/pros/ProsScreen";
-import { SettingsScreen } from "../screens/settings/SettingsScreen";
 import { AppLayout } from "./AppLayout";
+
+// The dashboard, the first screen, comes with the page; every other screen is a script file of its
+// own, loaded the first time it is opened.
+const onDemand = <Name extends string>(load: () => Promise<Record<Name, ComponentType>>, name: Name) =>
+  lazy(() => load().then((module) => ({ default: module[name] })));
+
+const ConstructorScreen = onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen");
+const BindsScreen = onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen");
+const ProsScreen = onDemand(() => import("../screens/pros/ProsScreen"), "ProsScreen");
+const AnalyzerScreen = onDemand(() => import("../screens/analyzer/AnalyzerScreen"), "AnalyzerScreen");
+const HardwareScreen = onDemand(() => import("../screens/hardware/HardwareScreen"), "HardwareScreen");
+const OptimizerScreen = onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen");
+const SettingsScreen = onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen");
 
 export function AppRoutes() {
   return (

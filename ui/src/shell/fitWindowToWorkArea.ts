@@ -9,17 +9,17 @@ export async function fitWindowToWorkArea(): Promise<void> {
   if (!isDesktopShell || !host || windowFitted) return;
   windowFitted = true;
   const win = host.currentWindow();
+  let centred: Promise<unknown> = Promise.resolve();
   try {
     const monitor = await win.currentMonitor();
     const size = fittedWindowSize(logicalWorkArea(monitor));
     await win.setSize(size.width, size.height);
-    await win.center();
+    // The host runs requests in the order they are sent, and the window is shown whatever
+    // centring does: both go at once, which saves the window a round trip before it appears.
+    centred = win.center();
   } catch {
     // A window that cannot be fitted is shown at its configured size.
   }
-  try {
-    await win.show();
-  } catch {
-    // Nothing more can be done for a window that will not show.
-  }
+  const shown = win.show();
+  await Promise.allSettled([centred, shown]);
 }
