@@ -2,7 +2,8 @@
 // reading and answer writing, measured through the real dispatcher and pool.
 #include <benchmark/benchmark.h>
 
-#include <future>
+#include <atomic>
+#include <chrono>
 #include <string>
 
 #include "json/parse.hpp"
@@ -21,6 +22,32 @@ public:
     void emit(std::string_view, std::string) override {}
 };
 
+// The caller's side of one answer: looks for it for a while, then sleeps on the
+// flag. Lighter than a promise, whose shared state is allocated and locked.
+class OneAnswer {
+public:
+    void set(vh::Reply reply) {
+        reply_ = std::move(reply);
+        ready_.store(true, std::memory_order_release);
+        ready_.notify_one();
+    }
+
+    vh::Reply get() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+        for (unsigned i = 1; !ready_.load(std::memory_order_acquire); ++i) {
+            if (i % 64 == 0 && std::chrono::steady_clock::now() > until) {
+                ready_.wait(false, std::memory_order_acquire);
+                break;
+            }
+        }
+        return std::move(reply_);
+    }
+
+private:
+    std::atomic<bool> ready_{false};
+    vh::Reply reply_;
+};
+
 constexpr vh::CommandSpec table[] = {{"echo_length_command", vh::Pool::task, &echo_length}};
 
 std::string one_kilobyte_args() {
@@ -33,10 +60,10 @@ void BM_DispatchRoundTrip(benchmark::State& state) {
     const vh::Dispatcher d(table);
     const std::string args = one_kilobyte_args();
     for (auto _ : state) {
-        std::promise<vh::Reply> done;
+        OneAnswer done;
         vh::Payload payload{vh::json::parse(args)};
-        d.invoke_handler({"echo_length_command", std::move(payload), [&](vh::Reply r) { done.set_value(std::move(r)); }});
-        benchmark::DoNotOptimize(done.get_future().get());
+        d.invoke_handler({"echo_length_command", std::move(payload), [&](vh::Reply r) { done.set(std::move(r)); }});
+        benchmark::DoNotOptimize(done.get());
     }
     state.SetLabel(std::to_string(args.size()) + " byte args");
 }
