@@ -15,6 +15,7 @@ void check_session(std::string_view text) {
     try {
         data = vh::session::parse_session_text(text);
     } catch (const vh::json::ParseError&) {
+        if (scanned) vh::fuzz::require_same("(refused)", vh::json::to_text(*scanned), "session scan");
         return;
     }
     if (scanned) vh::fuzz::require_same(vh::json::to_text(data.info), vh::json::to_text(*scanned), "session scan");

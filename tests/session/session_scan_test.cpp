@@ -44,6 +44,7 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000, \"elapsed_ms\": 3000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"unknown\": [1, {\"a\": null}],"),
         replaced(good, "\"elapsed_ms\": 3000,", ""),
+        replaced(good, "\n      \"elapsed_ms\": 3000,", "\n\t\"elapsed_ms\":3000 ,"),  // laid out otherwise
         replaced(good, "\"gpu_pct\": 12.25,", ""),
         replaced(good, "\"gpu_pct\": 12.25,", "\"gpu_pct\": 1e2,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": null,"),

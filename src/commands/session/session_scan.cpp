@@ -1,7 +1,11 @@
 #include "commands/session/session_scan.hpp"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "json/parse.hpp"
 #include "text/utf8.hpp"
@@ -47,6 +51,29 @@ constexpr std::uint32_t kRequiredFrameFields = [] {
         if (k != Kind::optional_u64 && k != Kind::optional_f32 && k != Kind::optional_text) mask |= 1u << i;
     }
     return mask;
+}();
+
+// The text of one frame as the pretty writer lays it out, around its values:
+// piece i comes before field i's value, the last piece closes the frame.
+struct Piece {
+    char text[40] = {};
+    std::size_t size = 0;
+
+    constexpr void add(std::string_view s) {
+        for (const char c : s) text[size++] = c;
+    }
+};
+
+constexpr std::array<Piece, kFrameFields.size() + 1> kWrittenFramePieces = [] {
+    std::array<Piece, kFrameFields.size() + 1> out;
+    for (std::size_t i = 0; i < kFrameFields.size(); ++i) {
+        out[i].add(i == 0 ? "{" : ",");
+        out[i].add("\n      \"");
+        out[i].add(kFrameFields[i].name);
+        out[i].add("\": ");
+    }
+    out.back().add("\n    }");
+    return out;
 }();
 
 class Scanner {
@@ -134,6 +161,30 @@ private:
         return true;
     }
 
+    static std::uint64_t load8(const char* p) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+
+    // The end of the run of ASCII digits from `at`; eight bytes per step where
+    // the text has them (bytes in little-endian order).
+    std::size_t digits_end(std::size_t at) const {
+        constexpr std::uint64_t zeros = 0x3030303030303030ull, six = 0x0606060606060606ull, high = 0xF0F0F0F0F0F0F0F0ull;
+        if constexpr (std::endian::native == std::endian::little) {
+            while (at + 8 <= text_.size()) {
+                const std::uint64_t a = load8(text_.data() + at) ^ zeros;
+                // A byte is a digit when it is 0..9 after the xor; a carry can
+                // only spoil bytes after the first one that is not.
+                const std::uint64_t not_digit = (a | (a + six)) & high;
+                if (not_digit) return at + std::size_t(std::countr_zero(not_digit)) / 8;
+                at += 8;
+            }
+        }
+        while (at < text_.size() && text_[at] >= '0' && text_[at] <= '9') ++at;
+        return at;
+    }
+
     bool literal(std::string_view word) {
         if (text_.substr(pos_, word.size()) != word) return false;
         pos_ += word.size();
@@ -146,7 +197,7 @@ private:
     void unsigned_integer() {
         skip_blank_peek();
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+        pos_ = digits_end(pos_);
         const std::size_t digits = pos_ - start;
         if (digits == 0 || digits > 20 || (digits > 1 && text_[start] == '0')) throw Unsure{};
         if (digits == 20 && text_.substr(start, 20) > "18446744073709551615") throw Unsure{};
@@ -159,13 +210,13 @@ private:
         const std::size_t start = pos_;
         if (pos_ < text_.size() && text_[pos_] == '-') ++pos_;
         const std::size_t int_start = pos_;
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+        pos_ = digits_end(pos_);
         const std::size_t int_digits = pos_ - int_start;
         if (int_digits == 0 || (int_digits > 1 && text_[int_start] == '0')) throw Unsure{};
         if (pos_ < text_.size() && text_[pos_] == '.') {
             ++pos_;
             const std::size_t frac_start = pos_;
-            while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+            pos_ = digits_end(pos_);
             if (pos_ == frac_start) throw Unsure{};
         }
         if (pos_ - start > 40) throw Unsure{};
@@ -190,7 +241,12 @@ private:
         return false;
     }
 
-    void field_value(Kind kind) {
+    template <Kind kind>
+    void field_value() {
+        field_value(kind);
+    }
+
+    [[gnu::always_inline]] void field_value(Kind kind) {
         switch (kind) {
             case Kind::u64: unsigned_integer(); return;
             case Kind::f32: number(); return;
@@ -229,14 +285,45 @@ private:
         if ((seen & kRequiredFrameFields) != kRequiredFrameFields) throw Unsure{};
     }
 
+    template <std::size_t i>
+    bool piece() {
+        constexpr Piece expected = kWrittenFramePieces[i];
+        if (text_.size() - pos_ < expected.size) return false;
+        const char* at = text_.data() + pos_;
+        std::size_t k = 0;
+        for (; k + 8 <= expected.size; k += 8)
+            if (load8(at + k) != load8(expected.text + k)) return false;
+        for (; k < expected.size; ++k)
+            if (at[k] != expected.text[k]) return false;
+        pos_ += expected.size;
+        return true;
+    }
+
+    template <std::size_t... i>
+    bool written_fields(std::index_sequence<i...>) {
+        return ((piece<i>() && (field_value<kFrameFields[i].kind>(), true)) && ...);
+    }
+
+    // A frame laid out exactly as the pretty writer writes it: its keys and
+    // blanks matched whole, its values read as frame() reads them. False, with
+    // nothing taken, when the layout differs anywhere.
+    bool written_frame() {
+        const std::size_t start = pos_;
+        if (written_fields(std::make_index_sequence<kFrameFields.size()>()) && piece<kFrameFields.size()>()) return true;
+        pos_ = start;
+        return false;
+    }
+
     void frame_list() {
         expect('[');
         if (skip_blank_peek() == ']') {
             ++pos_;
             return;
         }
-        do frame();
-        while (next_member(']'));
+        do {
+            skip_blank_peek();
+            if (!written_frame()) frame();
+        } while (next_member(']'));
     }
 
     // The summary object, read by the full reader from its own span.
