@@ -243,6 +243,9 @@ private:
 
     template <Kind kind>
     void field_value() {
+        // Nearly every frame has no stutter: its cause is taken without the string reader.
+        if constexpr (kind == Kind::cause)
+            if (literal("\"none\"")) return;
         field_value(kind);
     }
 
