@@ -42,7 +42,11 @@ bool Dispatcher::invoke_handler(Request request) const {
     spawn(spec->pool, [spec, shared] {
         static DiscardEvents discard;
         EventSink& events = shared->events ? *shared->events : discard;
-        shared->respond(run_command(*spec, shared->payload, events));
+        Reply reply = run_command(*spec, shared->payload, events);
+        // The arguments are freed before the answer goes out, so that these
+        // frees do not contend with the caller's next request.
+        shared->payload = {};
+        shared->respond(std::move(reply));
     });
     return true;
 }
