@@ -288,17 +288,22 @@ private:
         if ((seen & kRequiredFrameFields) != kRequiredFrameFields) throw Unsure{};
     }
 
+    // Compares eight bytes at a time, the last eight overlapping the ones before.
     template <std::size_t i>
     bool piece() {
-        constexpr Piece expected = kWrittenFramePieces[i];
-        if (text_.size() - pos_ < expected.size) return false;
+        constexpr const Piece& expected = kWrittenFramePieces[i];
+        constexpr std::size_t n = expected.size;
+        if (text_.size() - pos_ < n) return false;
         const char* at = text_.data() + pos_;
-        std::size_t k = 0;
-        for (; k + 8 <= expected.size; k += 8)
-            if (load8(at + k) != load8(expected.text + k)) return false;
-        for (; k < expected.size; ++k)
-            if (at[k] != expected.text[k]) return false;
-        pos_ += expected.size;
+        if constexpr (n >= 8) {
+            for (std::size_t k = 0; k + 8 < n; k += 8)
+                if (load8(at + k) != load8(expected.text + k)) return false;
+            if (load8(at + n - 8) != load8(expected.text + n - 8)) return false;
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                if (at[k] != expected.text[k]) return false;
+        }
+        pos_ += n;
         return true;
     }
 
