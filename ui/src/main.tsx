@@ -5,12 +5,9 @@ import { BrowserRouter } from "react-router-dom";
 import { i18n } from "./i18n/i18n";
 import { languageOf } from "./i18n/language";
 import { loadPhrases } from "./i18n/phrases";
-import { fitWindowToWorkArea } from "./shell/fitWindowToWorkArea";
 import { AppRoutes } from "./shell/AppRoutes";
 import "./styles/index.css";
 
-// The hidden window is fitted while the page renders; the layout shows it after its first commit.
-void fitWindowToWorkArea();
 // English needs the phrase dictionary for the first frame: fetch it while the page renders.
 if (languageOf(i18n.language) === "en") void loadPhrases();
 

@@ -3,14 +3,12 @@ import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
 import { i18n } from "../i18n/i18n";
-import { languageOf } from "../i18n/language";
-import { loadPhrases } from "../i18n/phrases";
 import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
 import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
-import { showMainWindow } from "./fitWindowToWorkArea";
+import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
 import { loadGameAtStartup } from "./loadGameAtStartup";
 import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
@@ -26,8 +24,7 @@ export function AppLayout() {
   const { pathname } = useLocation();
 
   useEffect(() => {
-    // In English the window waits for the phrases, so that its first frame is already translated.
-    void showMainWindow(languageOf(i18n.language) === "en" ? loadPhrases() : undefined);
+    void fitWindowToWorkArea();
     void loadGameAtStartup();
     void startUpdateNotice(setUpdate, i18n.t("common.download"));
   }, []);

@@ -19,16 +19,10 @@ function fakeWindow(monitor: () => Promise<Monitor | null>) {
   return { win, calls };
 }
 
-async function loadWith(win: HostWindow) {
+async function fitWith(win: HostWindow) {
   vi.resetModules();
   window.__VARNHOLT_HOST__ = { currentWindow: () => win } as unknown as HostInternals;
-  return import("./fitWindowToWorkArea");
-}
-
-async function fitAndShow(win: HostWindow) {
-  const { fitWindowToWorkArea, showMainWindow } = await loadWith(win);
-  void fitWindowToWorkArea();
-  await showMainWindow();
+  return (await import("./fitWindowToWorkArea")).fitWindowToWorkArea;
 }
 
 const monitor = (scaleFactor: number): Monitor => ({
@@ -43,50 +37,30 @@ afterEach(() => {
   delete window.__VARNHOLT_HOST__;
 });
 
-describe("fitWindowToWorkArea and showMainWindow", () => {
+describe("fitWindowToWorkArea", () => {
   it("sizes, centres and shows the window, once per page", async () => {
     const { win, calls } = fakeWindow(async () => monitor(1.5));
-    const { fitWindowToWorkArea, showMainWindow } = await loadWith(win);
-    await Promise.all([fitWindowToWorkArea(), fitWindowToWorkArea()]);
-    await showMainWindow();
-    await showMainWindow();
+    const fit = await fitWith(win);
+    await fit();
+    await fit();
     expect(calls).toEqual(["setSize 1232 645", "center", "show"]);
   });
 
-  it.each([
-    ["without monitor information, at the default work area", async () => null, ["setSize 1312 812", "center", "show"]],
-    ["uncentred when the monitor query fails", () => Promise.reject("no monitor"), ["show"]],
-  ])("shows the window %s", async (_, query, expected) => {
-    const { win, calls } = fakeWindow(query as () => Promise<Monitor | null>);
-    await fitAndShow(win);
-    expect(calls).toEqual(expected);
+  it("falls back to the default work area without monitor information", async () => {
+    const { win, calls } = fakeWindow(async () => null);
+    await (await fitWith(win))();
+    expect(calls).toEqual(["setSize 1312 812", "center", "show"]);
   });
 
-  it("fits the window even when only the show is asked for", async () => {
-    const { win, calls } = fakeWindow(async () => monitor(1));
-    await (await loadWith(win)).showMainWindow();
-    expect(calls).toEqual(["setSize 1360 860", "center", "show"]);
-  });
-
-  it("shows the window only once what it waits for has settled, failed or not", async () => {
-    for (const settle of ["resolve", "reject"] as const) {
-      const { win, calls } = fakeWindow(async () => monitor(1));
-      const { showMainWindow } = await loadWith(win);
-      let finish: Record<typeof settle, () => void> = { resolve: () => {}, reject: () => {} };
-      const ready = new Promise<void>((resolve, reject) => (finish = { resolve, reject: () => reject("x") }));
-      const shown = showMainWindow(ready);
-      await new Promise((r) => setTimeout(r, 0));
-      expect(calls).toEqual(["setSize 1360 860", "center"]);
-      finish[settle]();
-      await shown;
-      expect(calls.at(-1)).toBe("show");
-    }
+  it("shows the window uncentred when the monitor query fails", async () => {
+    const { win, calls } = fakeWindow(() => Promise.reject("no monitor"));
+    await (await fitWith(win))();
+    expect(calls).toEqual(["show"]);
   });
 
   it("makes no window call outside the desktop shell", async () => {
     vi.resetModules();
-    const { fitWindowToWorkArea, showMainWindow } = await import("./fitWindowToWorkArea");
+    const { fitWindowToWorkArea } = await import("./fitWindowToWorkArea");
     await expect(fitWindowToWorkArea()).resolves.toBeUndefined();
-    await expect(showMainWindow()).resolves.toBeUndefined();
   });
 });
