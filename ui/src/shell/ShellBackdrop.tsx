@@ -1,25 +1,34 @@
 import { useLayoutEffect, useRef } from "react";
-import { drawBackdrop } from "./backdrop";
+import { drawGlows, drawGrid } from "./backdrop";
 
 // The root font size the page keeps (Tailwind's rem); read once instead of forcing a style pass.
 const REM_PX = 16;
+// The glows are drawn at a quarter of the window's size in each direction and scaled up.
+const GLOW_SCALE = 0.25;
 
 /** The fixed, unclickable picture behind the layout, redrawn only when the window's size changes. */
 export function ShellBackdrop() {
-  const canvasRef = useRef<HTMLCanvasElement>(null);
+  const glowsRef = useRef<HTMLCanvasElement>(null);
+  const gridRef = useRef<HTMLCanvasElement>(null);
   useLayoutEffect(() => {
-    const canvas = canvasRef.current;
     // jsdom (the unit tests) has no canvas and complains on every call.
-    const ctx = /jsdom/.test(navigator.userAgent) ? null : canvas?.getContext("2d");
-    if (!canvas || !ctx) return;
+    const context = (canvas: HTMLCanvasElement | null) =>
+      /jsdom/.test(navigator.userAgent) ? null : (canvas?.getContext("2d") ?? null);
+    const [glows, grid] = [context(glowsRef.current), context(gridRef.current)];
+    if (!glows || !grid) return;
     let frame = 0;
+    const fit = (ctx: CanvasRenderingContext2D, width: number, height: number, scale: number) => {
+      ctx.canvas.width = Math.max(1, Math.round(width * scale));
+      ctx.canvas.height = Math.max(1, Math.round(height * scale));
+      ctx.setTransform(ctx.canvas.width / width, 0, 0, ctx.canvas.height / height, 0, 0);
+    };
     const draw = () => {
       frame = 0;
       const [width, height, scale] = [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1];
-      canvas.width = Math.round(width * scale);
-      canvas.height = Math.round(height * scale);
-      ctx.setTransform(scale, 0, 0, scale, 0, 0);
-      drawBackdrop(ctx, width, height, REM_PX);
+      fit(glows, width, height, GLOW_SCALE);
+      drawGlows(glows, width, height, REM_PX);
+      fit(grid, width, height, scale);
+      drawGrid(grid, width, height);
     };
     draw();
     const redraw = () => {
@@ -31,5 +40,10 @@ export function ShellBackdrop() {
       cancelAnimationFrame(frame);
     };
   }, []);
-  return <canvas ref={canvasRef} aria-hidden className="shell-backdrop" />;
+  return (
+    <>
+      <canvas ref={glowsRef} aria-hidden className="shell-backdrop" />
+      <canvas ref={gridRef} aria-hidden className="shell-backdrop" />
+    </>
+  );
 }

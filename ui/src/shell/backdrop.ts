@@ -1,7 +1,7 @@
-// The page's backdrop drawn once per window size into one canvas: the body's gradient and glows,
-// the side-to-side tint, the top glow and the faint 48 px grid fading out from the top centre.
-// Painting it is then a single picture copy, where the same layers as CSS gradients under a mask
-// were redrawn whole on every repaint of the page.
+// The page's backdrop drawn once per window size into two canvases: the body's gradient and glows,
+// the side-to-side tint and the top glow in one, the faint 48 px grid fading out from the top
+// centre in the other. Painting it is then two picture copies, where the same layers as CSS
+// gradients under a mask were redrawn whole on every repaint of the page.
 
 const CYAN = "0, 229, 255";
 const ORANGE = "255, 145, 0";
@@ -23,31 +23,36 @@ function glow(ctx: Context, box: Box, at: [number, number], radius: number, rgb:
   ctx.fillRect(0, 0, box.width, box.height);
 }
 
-/** 1 px cyan lines every 48 px, kept only inside an ellipse from the top centre (faded by 75%). */
-function grid(ctx: Context, width: number, height: number) {
-  ctx.fillStyle = `rgba(${CYAN}, 0.035)`;
-  for (let x = 0; x < width; x += GRID_STEP) ctx.fillRect(x, 0, 1, height);
-  for (let y = 0; y < height; y += GRID_STEP) ctx.fillRect(0, y, width, 1);
-  // The ellipse through the farthest corner: half-axes width/2·√2 and height·√2.
+/**
+ * 1 px cyan lines every 48 px, faded out by 75% of the way to the ellipse from the top centre
+ * through the farthest corner (half-axes width/2·√2 and height·√2). The lines are filled with the
+ * fade itself, so only their own pixels are touched.
+ */
+export function drawGrid(ctx: Context, width: number, height: number) {
   const rx = (width / 2) * Math.SQRT2;
-  const ry = height * Math.SQRT2;
+  const squash = (height * Math.SQRT2) / rx;
+  ctx.clearRect(0, 0, width, height);
   ctx.save();
-  ctx.globalCompositeOperation = "destination-in";
+  // In these coordinates the ellipse is a circle of radius rx round the origin.
   ctx.translate(width / 2, 0);
-  ctx.scale(1, ry / rx);
+  ctx.scale(1, squash);
   const fade = ctx.createRadialGradient(0, 0, 0, 0, 0, rx * 0.75);
-  fade.addColorStop(0, "rgba(0, 0, 0, 1)");
-  fade.addColorStop(1, "rgba(0, 0, 0, 0)");
+  fade.addColorStop(0, `rgba(${CYAN}, 0.035)`);
+  fade.addColorStop(1, `rgba(${CYAN}, 0)`);
   ctx.fillStyle = fade;
-  ctx.fillRect(-width, 0, 2 * width, height * (rx / ry));
+  const [left, tall] = [-width / 2, height / squash];
+  for (let x = 0; x < width; x += GRID_STEP) ctx.fillRect(left + x, 0, 1, tall);
+  for (let y = 0; y < height; y += GRID_STEP) ctx.fillRect(left, y / squash, width, 1 / squash);
   ctx.restore();
 }
 
-/** Draws every layer, top first, each under what is already there. */
-export function drawBackdrop(ctx: Context, width: number, height: number, rem: number) {
+/**
+ * The smooth layers, top first, each under what is already there. Nothing in them is sharper than
+ * a few pixels, so they may be drawn into a smaller canvas that the page scales up.
+ */
+export function drawGlows(ctx: Context, width: number, height: number, rem: number) {
   const box = { width, height };
   ctx.clearRect(0, 0, width, height);
-  grid(ctx, width, height);
   ctx.globalCompositeOperation = "destination-over";
   glow(ctx, box, [width / 2, -0.1 * height], 32 * rem, CYAN, 0.12);
   const tint = ctx.createLinearGradient(0, 0, width, 0);
