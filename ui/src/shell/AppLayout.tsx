@@ -3,6 +3,8 @@ import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
 import { i18n } from "../i18n/i18n";
+import { languageOf } from "../i18n/language";
+import { loadPhrases } from "../i18n/phrases";
 import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
 import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
@@ -24,7 +26,7 @@ export function AppLayout() {
   const { pathname } = useLocation();
 
   useEffect(() => {
-    void fitWindowToWorkArea();
+    void fitWindowToWorkArea(languageOf(i18n.language) === "en" ? loadPhrases() : undefined);
     void loadGameAtStartup();
     void startUpdateNotice(setUpdate, i18n.t("common.download"));
   }, []);

@@ -58,6 +58,21 @@ describe("fitWindowToWorkArea", () => {
     expect(calls).toEqual(["show"]);
   });
 
+  it("shows the window only once what it waits for has settled, failed or not", async () => {
+    for (const settle of ["resolve", "reject"] as const) {
+      const { win, calls } = fakeWindow(async () => monitor(1));
+      const fit = await fitWith(win);
+      let finish = { resolve: () => {}, reject: () => {} };
+      const ready = new Promise<void>((resolve, reject) => (finish = { resolve, reject: () => reject("x") }));
+      const shown = fit(ready);
+      await new Promise((r) => setTimeout(r, 0));
+      expect(calls).toEqual(["setSize 1360 860", "center"]);
+      finish[settle]();
+      await shown;
+      expect(calls.at(-1)).toBe("show");
+    }
+  });
+
   it("makes no window call outside the desktop shell", async () => {
     vi.resetModules();
     const { fitWindowToWorkArea } = await import("./fitWindowToWorkArea");

@@ -3,8 +3,12 @@ import { fittedWindowSize, logicalWorkArea } from "./windowFit";
 
 let windowFitted = false;
 
-/** Sizes the hidden main window to the work area, centres it and shows it; once per page. */
-export async function fitWindowToWorkArea(): Promise<void> {
+/**
+ * Sizes the hidden main window to the work area, centres it and shows it; once per page.
+ * The window is shown only once `beforeShow` has settled (the English phrases, so that the
+ * first frame a player sees is already translated).
+ */
+export async function fitWindowToWorkArea(beforeShow: Promise<unknown> = Promise.resolve()): Promise<void> {
   const host = hostInternals();
   if (!isDesktopShell || !host || windowFitted) return;
   windowFitted = true;
@@ -20,6 +24,7 @@ export async function fitWindowToWorkArea(): Promise<void> {
   } catch {
     // A window that cannot be fitted is shown at its configured size.
   }
+  await Promise.allSettled([beforeShow]);
   const shown = win.show();
   await Promise.allSettled([centred, shown]);
 }
