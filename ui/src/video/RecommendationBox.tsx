@@ -27,7 +27,10 @@ export function RecommendationBox({ recommendation, title, applyLabel, onClose, 
       {recommendation.reasons.map((reason, index) => (
         <p key={index}>
           <span className={`font-mono ${style.text}`}>{reason.setting}</span>{" "}
-          <span>{`→ ${reason.value}: ${reason.reason}`}</span>
+          {/* Value and reason in texts of their own, so each translates as a whole phrase. */}
+          <span>
+            → <span>{reason.value}</span>: <span>{reason.reason}</span>
+          </span>
         </p>
       ))}
       {recommendation.warnings.map((warning, index) => (

@@ -109,7 +109,7 @@ describe("video settings by hardware", () => {
     fireEvent.click(screen.getByRole("button", { name: "Подобрать видеонастройки" }));
     await screen.findByText("Пресет: Ultra");
     expect(bridge.recommendVideoSettings).toHaveBeenCalledWith(analysis);
-    expect(screen.getByText("→ 8: Запас по видеопамяти")).toBeTruthy();
+    expect(screen.getByText("Запас по видеопамяти").parentElement?.textContent).toBe("→ 8: Запас по видеопамяти");
 
     fireEvent.click(screen.getByRole("button", { name: "Применить в Конструкторе" }));
     expect(useGameSettingsStore.getState().video).toEqual({ ...DEFAULT_GAME_SETTINGS.video, textureDetail: 3, msaaSamples: 8 });
