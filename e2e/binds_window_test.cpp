@@ -7,17 +7,18 @@
 #include <string>
 
 #include "support/temp_dir.hpp"
+#include "fixture_game.hpp"
 #include "page_helpers.hpp"
 #include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::install_fixture_game;
 using vh::e2e::page_helpers;
 using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
 
-constexpr const char* game = ".local/share/Steam/steamapps/common/Counter-Strike Global Offensive";
 constexpr const char* old_autoexec = "cl_crosshairsize \"3\"\nbind \"h\" \"+lookatweapon\"\nbind \"a\" \"+left\"";
 
 // Drives the page as a person would: the sidebar link, the preset choice, the preview and its write button.
@@ -40,9 +41,8 @@ constexpr const char* binds_flow = R"(
 
 TEST(BindsWindow, WritesAnImportedPresetAsTheBindBlockAndKeepsTheOldFile) {
     TempDir home;
-    home.write(std::string(game) + "/game/bin/linuxsteamrt64/cs2", "");
-    const auto target = home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", old_autoexec);
-    std::filesystem::create_directories(home.path() / ".local/share/Steam/userdata/42/730/local/cfg");
+    install_fixture_game(home);
+    const auto target = home.write(vh::e2e::autoexec_file, old_autoexec);
 
     const auto run = run_window(home, std::string(page_helpers) + binds_flow, "1920x1080x24", std::chrono::seconds(90));
     EXPECT_EQ(text(run.result),

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fixture_game.hpp"
 #include "page_helpers.hpp"
 #include "support/loopback_server.hpp"
 #include "support/temp_dir.hpp"
@@ -20,7 +21,6 @@ using vh::test::http_answer;
 using vh::test::LoopbackServer;
 using vh::test::TempDir;
 
-constexpr const char* game = ".local/share/Steam/steamapps/common/Counter-Strike Global Offensive";
 
 // `site` is the loopback host the page's pro-settings site points at.
 std::string pros_flow(const std::string& site) {
@@ -75,10 +75,7 @@ TEST(ProsWindow, RefreshesImportsAndWritesFromALoopbackSite) {
     // Every other card's page is missing: a 404 page still counts as the card's page.
     LoopbackServer server({{"/players/kestrun/", http_answer(200, page)}, {"/players/Kestrun/", http_answer(200, page)}});
     TempDir home;
-    home.write(std::string(game) + "/game/bin/linuxsteamrt64/cs2", "");
-    const auto cfg = home.path() / game / "game/csgo/cfg";
-    std::filesystem::create_directories(cfg);
-    std::filesystem::create_directories(home.path() / ".local/share/Steam/userdata/42/730/local/cfg");
+    const auto cfg = vh::e2e::install_fixture_game(home);
 
     const auto run = run_window(home, pros_flow(server.host()), "1920x1080x24", std::chrono::seconds(90),
                                 {"VARNHOLT_PROSETTINGS_HOST=" + server.host(), "NO_PROXY=127.0.0.1"});

@@ -8,18 +8,18 @@
 #include <string>
 
 #include "support/temp_dir.hpp"
+#include "fixture_game.hpp"
 #include "page_helpers.hpp"
 #include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::install_fixture_game;
 using vh::e2e::page_helpers;
 using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
 
-constexpr const char* game = ".local/share/Steam/steamapps/common/Counter-Strike Global Offensive";
-constexpr const char* profile = ".local/share/Steam/userdata/42/730/local/cfg";
 
 // As the game writes it: another header name, a comment, the refresh rate as a fraction.
 constexpr const char* old_video = "\"VideoConfig\"\n"
@@ -55,9 +55,9 @@ constexpr const char* video_flow = R"js(
 
 TEST(VideoWindow, WritesTheChosenVideoSettingsIntoTheGameAndKeepsTheOldFile) {
     TempDir home;
-    home.write(std::string(game) + "/game/bin/linuxsteamrt64/cs2", "");
-    home.write(std::string(game) + "/game/csgo/cfg/autoexec.cfg", "cl_crosshairsize \"3\"");
-    const auto target = home.write(std::string(profile) + "/cs2_video.txt", old_video);
+    install_fixture_game(home);
+    home.write(vh::e2e::autoexec_file, "cl_crosshairsize \"3\"");
+    const auto target = home.write(vh::e2e::profile_cfg_folder + "/cs2_video.txt", old_video);
 
     const auto run = run_window(home, std::string(page_helpers) + video_flow, "1920x1080x24",
                                 std::chrono::seconds(90));
