@@ -19,7 +19,7 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
   ["CS2 рекомендует ≥ 4 ГБ", "CS2 recommends ≥ 4 GB"],
   ["Как исправить:", "How to fix:"],
   ["Железо настроено оптимально", "The hardware is tuned optimally"],
-  ["Все компоненты работают в соответствии со спецификациями", "All components work according to their specifications"],
+  ["Все компоненты работают в соответствии со спецификациями", "All components run at their rated figures"],
   ["Часть выводов основана на данных прошивки (SMBIOS), датчиков, SMART и эвристиках. Надёжные факты показываются как справка, а рекомендации по boost, XMP/EXPO и видеонастройкам пока нужно проверять вручную.", "Some findings rest on firmware (SMBIOS), sensor and SMART data and on heuristics. Reliable facts are shown for reference; recommendations on boost, XMP/EXPO and video settings still need checking by hand."],
   ["Пересканировать", "Rescan"],
   ["Beta: глубокий анализ железа", "Beta: deep hardware analysis"],
