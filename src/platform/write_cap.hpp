@@ -3,15 +3,15 @@
 // readers take back, so nothing is written that cannot be read again.
 
 #include <cerrno>
-#include <string_view>
+#include <cstddef>
 
 #include "platform/files.hpp"
 
 namespace vh::platform {
 
-// Throws FileError EFBIG ("File too large") beyond max_read_bytes.
-inline void check_readable_size(std::string_view bytes) {
-    if (bytes.size() > max_read_bytes) throw FileError(EFBIG, os_error_text(EFBIG));
+// Throws FileError EFBIG ("File too large") for a size beyond max_read_bytes.
+inline void check_readable_size(std::size_t bytes) {
+    if (bytes > max_read_bytes) throw FileError(EFBIG, os_error_text(EFBIG));
 }
 
 }  // namespace vh::platform

@@ -22,14 +22,25 @@ namespace {
 // The lines joined by LF. A line break inside a line would smuggle in a line
 // the caller did not send, and the game's reader stops at NUL and takes other
 // control characters as part of a word, so such lines are refused. A tab is a
-// blank to the game, as in the player's own cfg lines.
+// blank to the game, as in the player's own cfg lines. Text the reader could
+// not take back is refused before it is joined.
 std::string autoexec_text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_of("\r\n") != std::string::npos)
+    std::size_t size = lines.empty() ? 0 : lines.size() - 1;
+    for (const std::string& line : lines) {
+        if (line.find_first_of("\r\n") != std::string::npos)
             throw CommandError("Write failed: line contains a line break");
-        if (text::find_control_character(lines[i], "\t") != std::string::npos)
+        if (text::find_control_character(line, "\t") != std::string::npos)
             throw CommandError("Write failed: line contains a control character");
+        size += line.size();
+    }
+    try {
+        platform::check_readable_size(size);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += '\n';
         text += lines[i];
     }
@@ -58,11 +69,6 @@ std::string write_autoexec(CommandContext& ctx) {
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     auto lines = ctx.args.required<std::vector<std::string>>("lines");
     std::string text = autoexec_text(lines);
-    try {
-        platform::check_readable_size(text);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
 
     if (!platform::path_exists(cfg_path)) {
         try {

@@ -68,7 +68,7 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
     // Without a whole copy the file is not replaced.
     try {
-        platform::check_readable_size(*changed);
+        platform::check_readable_size(changed->size());
         platform::write_file(path + ".bak", text);
         platform::write_file(path, *changed);
     } catch (const platform::FileError& e) {

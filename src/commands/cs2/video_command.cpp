@@ -60,7 +60,7 @@ std::string write_video_config(CommandContext& ctx) {
     // The copy is whole before the file is replaced; without it the file
     // stays, as the copy would be the player's only one.
     try {
-        platform::check_readable_size(rendered);
+        platform::check_readable_size(rendered.size());
         if (old) platform::write_file(video + ".bak", *old);
         platform::write_file(video, rendered);
     } catch (const platform::FileError& e) {
