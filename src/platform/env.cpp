@@ -15,11 +15,16 @@ Lookup env_var(const char* name) {
     return {value, ""};
 }
 
-Lookup app_data_dir() {
+Lookup data_root() {
     Lookup base = env_var("APPDATA");
     if (!base.ok()) base = env_var("HOME");
+    return base;
+}
+
+Lookup app_data_dir() {
+    Lookup base = data_root();
     if (!base.ok()) return base;
-    return {join_path(base.value, "Brenlow"), ""};
+    return {join_path(base.value, data_folder_name), ""};
 }
 
 std::string join_path(std::string_view base, std::string_view name) {

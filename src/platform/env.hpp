@@ -19,7 +19,12 @@ struct Lookup {
 // "environment variable was not valid unicode: \"<value>\"".
 Lookup env_var(const char* name);
 
-// APPDATA, else HOME, joined with "Brenlow". Creates nothing.
+// The folder the data folder lives in: APPDATA, else HOME.
+Lookup data_root();
+
+inline constexpr std::string_view data_folder_name = "Brenlow";
+
+// data_root() joined with data_folder_name. Creates nothing.
 Lookup app_data_dir();
 
 // Joins with '/', adding none after a trailing separator; an empty base gives the name.

@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "lib/command_handlers.hpp"
+#include "platform/files.hpp"
+#include "support/small_disk.hpp"
 #include "writers_fixture.hpp"
 
 namespace vh::test {
@@ -52,15 +55,79 @@ TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
     EXPECT_EQ(read_all(older_path), "a\nb");
 }
 
-TEST_F(AutoexecTest, LineWithLineBreakIsRefusedAndNothingWritten) {
+TEST_F(AutoexecTest, LinesTheGameWouldMisreadAreRefusedAndNothingWritten) {
     home_.write("cfg/autoexec.cfg", "old");
-    for (const char* lines : {R"(["ok","bind a \"say hi\"\nquit"])", R"(["x\r"])"}) {
-        HarnessRun r = write_lines(at("cfg"), lines);
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.out, R"("Write failed: line contains a line break")");
+    const std::string line_break = quoted("Write failed: line contains a line break");
+    const std::string control = quoted("Write failed: line contains a control character");
+    struct Case {
+        const char* lines;  // JSON
+        const std::string& answer;
+    };
+    for (const Case& c : {
+             Case{R"(["ok","bind a \"say hi\"\nquit"])", line_break},
+             Case{R"(["x\r"])", line_break},
+             Case{R"(["say a\u0000quit"])", control},
+             Case{R"(["ok","say \u001b[31m"])", control},
+             Case{R"(["say \u0007"])", control},
+             Case{R"(["say \u000b", "x"])", control},
+             Case{R"(["say \u007f"])", control},
+             Case{R"(["say \u0085"])", control},  // U+0085, a control character of the second block
+         }) {
+        HarnessRun r = write_lines(at("cfg"), c.lines);
+        EXPECT_EQ(r.exit_code, 1) << c.lines;
+        EXPECT_EQ(r.out, c.answer) << c.lines;
     }
     EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "old");
     EXPECT_FALSE(fs::exists(backups()));
+
+    // A tab is a blank in cfg lines; other text beyond ASCII is kept as sent.
+    ASSERT_EQ(write_lines(at("cfg"), R"(["bind\tx\t\"+jump\"","say caf\u00e9 \u00a0"])").exit_code, 0);
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "bind\tx\t\"+jump\"\nsay caf\xc3\xa9 \xc2\xa0");
+}
+
+TEST_F(AutoexecTest, NoWriteWithoutItsBackupOrBeyondWhatReadsBack) {
+    // An old file too large to copy is not replaced without its copy.
+    const std::string autoexec = at("cfg/autoexec.cfg");
+    home_.write("cfg/autoexec.cfg", "");
+    fs::resize_file(autoexec, platform::max_read_bytes + 1);
+    HarnessRun big_old = write_lines(at("cfg"), R"(["new"])");
+    EXPECT_EQ(big_old.out, quoted("Write failed: File too large (os error 27)"));
+    EXPECT_EQ(fs::file_size(autoexec), platform::max_read_bytes + 1);
+    EXPECT_TRUE(fs::is_empty(backups()));
+
+    // Content the reader would refuse is never written. The command is called
+    // in this process: a harness run would spend seconds parsing the arguments.
+    home_.write("cfg/autoexec.cfg", "old");
+    json::Array lines(64, json::Value(std::string(std::size_t(1) << 20, 'x')));
+    lines.emplace_back("y");
+    Payload payload{json::Object{}};
+    payload.value.as_object().emplace_back("cfgPath", at("cfg"));
+    payload.value.as_object().emplace_back("lines", std::move(lines));
+    const Args args("write_autoexec", payload);
+    struct : EventSink {
+        void emit(std::string_view, std::string) override {}
+    } no_events;
+    CommandContext ctx{args, no_events};
+    try {
+        commands::write_autoexec(ctx);
+        ADD_FAILURE() << "written";
+    } catch (const CommandError& e) {
+        EXPECT_STREQ(e.what(), "Write failed: File too large (os error 27)");
+    }
+    EXPECT_EQ(read_all(autoexec), "old");
+    EXPECT_TRUE(fs::is_empty(backups()));
+}
+
+TEST_F(AutoexecTest, FullDiskUnderTheBackupsLeavesTheOldFile) {
+    SmallDisk disk(256 * 1024);
+    VH_REQUIRE_SMALL_DISK(disk);
+    home_.write("cfg/autoexec.cfg", std::string(64 * 1024, 'a'));
+    fs::create_directories(disk.at("Brenlow/backups"));
+    disk.fill();
+    HarnessRun r = invoke("write_autoexec", "{\"cfgPath\":" + quoted(at("cfg")) + ",\"lines\":[\"new\"]}",
+                          {{{"HOME", disk.at("")}, {"APPDATA", disk.at("")}}, ""});
+    EXPECT_EQ(r.out, quoted("Write failed: No space left on device (os error 28)"));
+    EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), std::string(64 * 1024, 'a'));
 }
 
 TEST_F(AutoexecTest, ListingKeepsOnlyCfgNamesNewestFirst) {

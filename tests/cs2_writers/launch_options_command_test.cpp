@@ -53,6 +53,13 @@ TEST_F(LaunchOptionsCommandTest, MissingFileAndMissingSection) {
     EXPECT_EQ(set("-novid").out, R"("Read error: stream did not contain valid UTF-8")");
 }
 
+TEST_F(LaunchOptionsCommandTest, NoChangeWithoutAWholeCopy) {
+    home_.write("Steam/userdata/123/config/localconfig.vdf", steam_file);
+    std::filesystem::create_directories(vdf() + ".bak");
+    EXPECT_EQ(set("-novid").out, quoted("Write error: Is a directory (os error 21)"));
+    EXPECT_EQ(read_all(vdf()), steam_file);
+}
+
 TEST_F(LaunchOptionsCommandTest, OptionsThatWouldBreakTheFileAreRefused) {
     home_.write("Steam/userdata/123/config/localconfig.vdf", steam_file);
     for (const char* options : {"-novid\"\n\"x\" \"y", "-a\r\n", "-a\x01", "-high \\"}) {

@@ -37,6 +37,14 @@ TEST_F(VideoCommandTest, ExistingFileIsCopiedThenMergedInPlace) {
               "\"video.cfg\"\n{\n\t\"setting.defaultres\"\t\t\"1280\"\n\t\"setting.mat_vsync\"\t\t\"0\"\n}");
 }
 
+TEST_F(VideoCommandTest, NoRewriteWithoutAWholeCopy) {
+    home_.write("cfg/cs2_video.txt", "\"video.cfg\"\n{\n}");
+    std::filesystem::create_directories(at("cfg/cs2_video.txt.bak"));
+    HarnessRun r = write(at("cfg"), R"({"vsync":0})");
+    EXPECT_EQ(r.out, quoted("Write failed: Is a directory (os error 21)"));
+    EXPECT_EQ(read_all(at("cfg/cs2_video.txt")), "\"video.cfg\"\n{\n}");
+}
+
 TEST_F(VideoCommandTest, FileThatIsNotUtf8IsLeftAlone) {
     const std::string latin1 = "\"video.cfg\"\n{\n\t\"name\"\t\t\"caf\xe9\"\n}";
     home_.write("cfg/cs2_video.txt", latin1);

@@ -179,7 +179,8 @@ TEST(PlantedFiles, AFifoInEachReadFolderIsAReadErrorNotAWait) {
     const std::string steam_id = R"("steamPath":"$H/Steam","steamId":"1")";
     const Case cases[] = {
         {"cfg/config.cfg", "read_current_config", R"({"cfgPath":"$H/cfg"})", R"({"crosshair":)"},
-        {"cfg/autoexec.cfg", "write_autoexec", R"({"cfgPath":"$H/cfg","lines":["x"]})", R"("$H/cfg/autoexec.cfg")"},
+        {"cfg/autoexec.cfg", "write_autoexec", R"({"cfgPath":"$H/cfg","lines":["x"]})",
+         R"("Write failed: Not a regular file")"},
         {"video/cs2_video.txt", "write_video_config", R"({"userdataCfgPath":"$H/video","config":{}})",
          R"("Cannot read cs2_video.txt: Not a regular file")"},
         {"Steam/userdata/1/config/localconfig.vdf", "get_cs2_launch_options", "{" + steam_id + "}",

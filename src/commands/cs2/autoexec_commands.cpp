@@ -1,6 +1,5 @@
 // The autoexec file in the game's cfg folder, its copies in the backups folder,
 // and restoring one of them.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,22 +11,56 @@
 #include "platform/file_status.hpp"
 #include "platform/file_turns.hpp"
 #include "platform/files.hpp"
+#include "platform/folders.hpp"
+#include "platform/write_cap.hpp"
+#include "text/control_chars.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
 namespace {
 
 // The lines joined by LF. A line break inside a line would smuggle in a line
-// the caller did not send, so such a line is refused.
+// the caller did not send, and the game's reader stops at NUL and takes other
+// control characters as part of a word, so such lines are refused. A tab is a
+// blank to the game, as in the player's own cfg lines. Text the reader could
+// not take back is refused before it is joined.
 std::string autoexec_text(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_of("\r\n") != std::string::npos)
+    std::size_t size = lines.empty() ? 0 : lines.size() - 1;
+    for (const std::string& line : lines) {
+        if (line.find_first_of("\r\n") != std::string::npos)
             throw CommandError("Write failed: line contains a line break");
+        if (text::find_control_character(line, "\t") != std::string::npos)
+            throw CommandError("Write failed: line contains a control character");
+        size += line.size();
+    }
+    try {
+        platform::check_readable_size(size);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
+    std::string text;
+    text.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += '\n';
         text += lines[i];
     }
     return text;
+}
+
+// Copies the autoexec file into the backups folder; without its copy the file
+// is not replaced, as it would be the only one.
+void back_up(const std::string& target) {
+    std::optional<platform::DataFolder> folder;
+    try {
+        folder.emplace(cs2::create_backups_dir());
+    } catch (const platform::FileError& e) {
+        throw CommandError(e.what());
+    }
+    try {
+        cs2::copy_into_backups(target, *folder, platform::unix_seconds());
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
 }
 
 }  // namespace
@@ -38,24 +71,16 @@ std::string write_autoexec(CommandContext& ctx) {
     std::string text = autoexec_text(lines);
 
     if (!platform::path_exists(cfg_path)) {
-        std::error_code ec;
-        std::filesystem::create_directories(cfg_path, ec);
-        if (ec) throw CommandError("Cannot create cfg dir: " + platform::os_error_text(ec.value()));
+        try {
+            platform::create_folders(cfg_path);
+        } catch (const platform::FileError& e) {
+            throw CommandError(std::string("Cannot create cfg dir: ") + e.what());
+        }
     }
     std::string target = platform::join_path(cfg_path, "autoexec.cfg");
     const platform::FileTurn turn(target);
 
-    if (platform::path_exists(target)) {
-        std::string folder = cs2::backups_dir();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) throw CommandError(platform::os_error_text(ec.value()));
-        try {
-            cs2::copy_into_backups(target, folder, platform::unix_seconds());
-        } catch (const platform::FileError&) {
-            // Without a copy the write still goes on.
-        }
-    }
+    if (platform::path_exists(target)) back_up(target);
 
     try {
         platform::write_file(target, text);
@@ -65,18 +90,20 @@ std::string write_autoexec(CommandContext& ctx) {
     return json::to_text(text::to_utf8_lossy(target));
 }
 
-// Only a file of the backups folder is restored: any other path could copy an
-// unrelated file (or a planted link's target) into the game's cfg folder.
+// Only a file of the backups folder is restored, read through the folder
+// opened without links: any other path could copy an unrelated file (or a
+// planted link's target) into the game's cfg folder.
 std::string restore_backup(CommandContext& ctx) {
     auto backup_path = ctx.args.required<std::string>("backupPath");
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     if (!platform::path_exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
-    if (!cs2::is_directly_inside(backup_path, cs2::backups_dir()))
-        throw CommandError("Restore failed: the file is not in the backups folder");
-    const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
-    const platform::FileTurn turn(target);
     try {
-        platform::copy_file(backup_path, target, platform::own_file);
+        const std::optional<platform::DataFolder> folder = cs2::open_backups_dir();
+        const std::optional<std::string> name = folder ? cs2::name_inside(backup_path, *folder) : std::nullopt;
+        if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
+        const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
+        const platform::FileTurn turn(target);
+        platform::copy_file(folder->reach(*name), target, platform::own_file);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Restore failed: ") + e.what());
     }
@@ -85,7 +112,13 @@ std::string restore_backup(CommandContext& ctx) {
 
 std::string list_backups(CommandContext& ctx) {
     (void)ctx;
-    return json::to_text(cs2::list_backup_files(cs2::backups_dir()));
+    try {
+        const std::optional<platform::DataFolder> folder = cs2::open_backups_dir();
+        if (!folder) return "[]";
+        return json::to_text(cs2::list_backup_files(*folder));
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Failed to read backup directory: ") + e.what());
+    }
 }
 
 }  // namespace vh::commands

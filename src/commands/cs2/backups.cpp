@@ -8,17 +8,28 @@
 #include "platform/env.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/file_created.hpp"
-#include "platform/file_status.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::cs2 {
 
-std::string backups_dir() {
-    platform::Lookup data = platform::app_data_dir();
-    if (!data.ok()) throw CommandError("Cannot find app data dir: " + data.error);
-    return platform::join_path(data.value, "backups");
+namespace {
+
+constexpr std::string_view backups_folder_name = "backups";
+
+std::string data_root() {
+    platform::Lookup root = platform::data_root();
+    if (!root.ok()) throw CommandError("Cannot find app data dir: " + root.error);
+    return root.value;
 }
+
+}  // namespace
+
+std::optional<platform::DataFolder> open_backups_dir() {
+    return platform::DataFolder::open(data_root(), backups_folder_name);
+}
+
+platform::DataFolder create_backups_dir() { return platform::DataFolder::create(data_root(), backups_folder_name); }
 
 std::string backup_file_name(std::uint64_t unix_seconds) { return "autoexec_" + std::to_string(unix_seconds) + ".cfg"; }
 
@@ -36,34 +47,32 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups) {
               [](const BackupFileInfo& a, const BackupFileInfo& b) { return a.filename > b.filename; });
 }
 
-std::string copy_into_backups(const std::string& source, const std::string& folder, std::uint64_t unix_seconds) {
+std::string copy_into_backups(const std::string& source, const platform::DataFolder& folder,
+                              std::uint64_t unix_seconds) {
     // Read where the write that follows would go: a link the player may not
     // write through is not copied from either.
     const std::string file = platform::players_target(source);
     std::string bytes = platform::read_file(file);
     auto created = platform::create_unique_file(
-        unix_seconds, [&](std::uint64_t n) { return platform::join_path(folder, backup_file_name(n)); },
+        unix_seconds, [&](std::uint64_t n) { return folder.reach(backup_file_name(n)); },
         [&](std::uint64_t) { return bytes; }, file);
-    return created.path;
+    return folder.path_of(backup_file_name(created.stamp));
 }
 
-bool is_directly_inside(const std::string& path, const std::string& folder) {
+std::optional<std::string> name_inside(const std::string& path, const platform::DataFolder& folder) {
     namespace fs = std::filesystem;
-    const fs::path name = fs::path(path).lexically_normal().filename();
-    if (name.empty() || name == "." || name == "..") return false;
-    std::error_code ec;
-    const fs::path parent = fs::weakly_canonical(fs::path(path).lexically_normal().parent_path(), ec);
-    if (ec) return false;
-    const fs::path wanted = fs::weakly_canonical(folder, ec);
-    return !ec && parent == wanted;
+    const fs::path normal = fs::path(path).lexically_normal();
+    const fs::path name = normal.filename();
+    if (name.empty() || name == "." || name == "..") return std::nullopt;
+    const fs::path parent = normal.parent_path();
+    if (!folder.is(parent.empty() ? "." : parent.string())) return std::nullopt;
+    return name.string();
 }
 
-std::vector<BackupFileInfo> list_backup_files(const std::string& folder) {
+std::vector<BackupFileInfo> list_backup_files(const platform::DataFolder& folder) {
     namespace fs = std::filesystem;
-    if (!platform::path_exists(folder)) return {};
-
     std::error_code ec;
-    fs::directory_iterator it(folder, ec);
+    fs::directory_iterator it(folder.reach(), ec);
     if (ec) throw CommandError("Failed to read backup directory: " + platform::os_error_text(ec.value()));
 
     std::vector<BackupFileInfo> out;
@@ -71,10 +80,9 @@ std::vector<BackupFileInfo> list_backup_files(const std::string& folder) {
         if (ec) break;
         std::string name = it->path().filename().string();
         if (!has_cfg_extension(name)) continue;
-        std::string path = platform::join_path(folder, name);
-        std::optional<platform::FileCreation> facts = platform::file_creation(path);
+        std::optional<platform::FileCreation> facts = platform::file_creation(folder.reach(name));
         if (!facts) continue;
-        out.push_back({text::to_utf8_lossy(name), text::to_utf8_lossy(path), facts->size_bytes,
+        out.push_back({text::to_utf8_lossy(name), text::to_utf8_lossy(folder.path_of(name)), facts->size_bytes,
                        created_at_text(facts->created_unix)});
     }
     sort_newest_first(out);

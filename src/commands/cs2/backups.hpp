@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "json/codec.hpp"
+#include "platform/data_folder.hpp"
 
 namespace vh::cs2 {
 
@@ -20,8 +21,14 @@ struct BackupFileInfo {
 };
 VH_JSON_RECORD(BackupFileInfo, filename, path, size_bytes, created_at)
 
-// <app data dir>/backups; throws CommandError "Cannot find app data dir: " + cause.
-std::string backups_dir();
+// <app data dir>/backups, opened without following links: nullopt when it
+// does not exist yet. Throws CommandError "Cannot find app data dir: " + cause
+// when there is no data folder to look in, platform::FileError when the folder
+// cannot be opened (a link there included).
+std::optional<platform::DataFolder> open_backups_dir();
+
+// The same, creating the folder and its missing parents. Throws as above.
+platform::DataFolder create_backups_dir();
 
 // "autoexec_" + seconds + ".cfg".
 std::string backup_file_name(std::uint64_t unix_seconds);
@@ -38,15 +45,15 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups);
 // Copies the file at `source` into `folder` under the name of `unix_seconds`,
 // or of the next free second when that name is taken. Nothing existing is
 // replaced. Throws platform::FileError.
-std::string copy_into_backups(const std::string& source, const std::string& folder, std::uint64_t unix_seconds);
+std::string copy_into_backups(const std::string& source, const platform::DataFolder& folder,
+                              std::uint64_t unix_seconds);
 
-// True when `path` names an entry directly inside `folder` (both resolved
-// through links and "..").
-bool is_directly_inside(const std::string& path, const std::string& folder);
+// The file name of `path` when it names an entry directly inside `folder`
+// (its parent, "." and links followed, is that very folder).
+std::optional<std::string> name_inside(const std::string& path, const platform::DataFolder& folder);
 
 // Every entry of `folder` with the extension "cfg" whose metadata can be read,
-// newest first. An empty list when the folder does not exist; throws
-// CommandError "Failed to read backup directory: " + cause.
-std::vector<BackupFileInfo> list_backup_files(const std::string& folder);
+// newest first. Throws CommandError "Failed to read backup directory: " + cause.
+std::vector<BackupFileInfo> list_backup_files(const platform::DataFolder& folder);
 
 }  // namespace vh::cs2

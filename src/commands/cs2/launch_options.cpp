@@ -5,6 +5,7 @@
 #include "commands/cs2/quoted_tokens.hpp"
 #include "commands/cs2/text_lines.hpp"
 #include "commands/cs2/unicode_case.hpp"
+#include "text/control_chars.hpp"
 
 namespace vh::cs2 {
 namespace {
@@ -146,13 +147,8 @@ std::optional<std::string> with_launch_options(std::string_view vdf_text, std::s
 }
 
 bool launch_options_unstorable(std::string_view options) {
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        auto c = static_cast<unsigned char>(options[i]);
-        if (c == '"' || c == '\\' || c < 0x20 || c == 0x7f) return true;
-        // U+0080..U+009F, the second block of control characters.
-        if (c == 0xc2 && i + 1 < options.size() && static_cast<unsigned char>(options[i + 1]) <= 0x9f) return true;
-    }
-    return false;
+    return options.find_first_of("\"\\") != std::string_view::npos ||
+           text::find_control_character(options) != std::string_view::npos;
 }
 
 }  // namespace vh::cs2

@@ -9,6 +9,7 @@
 #include "platform/file_turns.hpp"
 #include "platform/files.hpp"
 #include "platform/registry.hpp"
+#include "platform/write_cap.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
@@ -71,12 +72,10 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     std::string text = read_vdf(file, "Read error: ");
     std::optional<std::string> changed = cs2::with_launch_options(text, options);
     if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
+    // Without a whole copy the file is not replaced.
     try {
+        platform::check_readable_size(changed->size());
         platform::write_file(path + ".bak", text, platform::copy_of(file));
-    } catch (const platform::FileError&) {
-        // Without a fresh copy the change still goes on.
-    }
-    try {
         platform::write_file(file, *changed);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write error: ") + e.what());

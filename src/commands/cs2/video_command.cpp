@@ -1,6 +1,6 @@
 // Merges video settings into the Steam profile's cs2_video.txt, keeping a copy
 // of the previous file in cs2_video.txt.bak.
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "commands/cs2/video_settings.hpp"
@@ -9,6 +9,8 @@
 #include "platform/file_status.hpp"
 #include "platform/file_turns.hpp"
 #include "platform/files.hpp"
+#include "platform/folders.hpp"
+#include "platform/write_cap.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
@@ -37,9 +39,11 @@ std::string write_video_config(CommandContext& ctx) {
     auto config = ctx.args.required<cs2::VideoConfigInput>("config");
 
     if (!platform::path_exists(folder)) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) throw CommandError("Cannot create dir: " + platform::os_error_text(ec.value()));
+        try {
+            platform::create_folders(folder);
+        } catch (const platform::FileError& e) {
+            throw CommandError(std::string("Cannot create dir: ") + e.what());
+        }
     }
     std::string video = platform::join_path(folder, "cs2_video.txt");
     const platform::FileTurn turn(video);
@@ -51,19 +55,20 @@ std::string write_video_config(CommandContext& ctx) {
     }
 
     cs2::VideoSettings settings = cs2::fresh_video_settings();
+    std::optional<std::string> old;
     if (platform::path_exists(file)) {
-        const std::string old = read_existing_file(file);
-        settings = cs2::parse_video_settings(old);
-        try {
-            platform::write_file(video + ".bak", old, platform::copy_of(file));
-        } catch (const platform::FileError&) {
-            // Without a fresh copy the write still goes on.
-        }
+        old = read_existing_file(file);
+        settings = cs2::parse_video_settings(*old);
     }
-
     cs2::merge_video_config(settings, config);
+    const std::string rendered = cs2::render_video_settings(settings);
+
+    // The copy is whole before the file is replaced; without it the file
+    // stays, as the copy would be the player's only one.
     try {
-        platform::write_file(file, cs2::render_video_settings(settings));
+        platform::check_readable_size(rendered.size());
+        if (old) platform::write_file(video + ".bak", *old, platform::copy_of(file));
+        platform::write_file(file, rendered);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write failed: ") + e.what());
     }

@@ -1,6 +1,9 @@
 #include "commands/optimizer/backup_store.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <mutex>
@@ -33,12 +36,23 @@ std::set<std::uint64_t> seconds_in_use(const std::string& folder) {
 // Saves within this process take turns, so two of them never pick one second.
 std::mutex save_turns;
 
+constexpr std::string_view backups_folder_name = "optimizer-backups";
+
+std::string data_root() {
+    const platform::Lookup root = platform::data_root();
+    if (!root.ok()) throw CommandError("Cannot find app data dir: " + root.error);
+    return root.value;
+}
+
 }  // namespace
 
-std::string optimizer_backups_dir() {
-    const platform::Lookup base = platform::app_data_dir();
-    if (!base.ok()) throw CommandError("Cannot find app data dir: " + base.error);
-    return platform::join_path(base.value, "optimizer-backups");
+std::optional<platform::DataFolder> open_optimizer_backups_dir() {
+    const std::string root = data_root();
+    try {
+        return platform::DataFolder::open(root, backups_folder_name);
+    } catch (const platform::FileError& e) {
+        throw CommandError(e.what());
+    }
 }
 
 std::string clean_label(std::string_view label) {
@@ -55,45 +69,41 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label) {
 }
 
 std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries) {
-    const std::string folder = optimizer_backups_dir();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) throw CommandError(platform::os_error_text(ec.value()));
-
+    const std::string root = data_root();
     const std::lock_guard turn(save_turns);
-    const std::set<std::uint64_t> used = seconds_in_use(folder);
-    OptimizerBackup backup{std::string(label), platform::unix_seconds(), std::move(entries)};
-    for (;;) {
-        while (used.count(backup.created_at_unix)) ++backup.created_at_unix;
-        const std::string path = platform::join_path(folder, backup_file_name(backup.created_at_unix, label));
-        try {
-            if (platform::write_new_file(path, render_backup(backup))) return path;
-        } catch (const platform::FileError& e) {
-            throw CommandError(e.what());
+    try {
+        const platform::DataFolder folder = platform::DataFolder::create(root, backups_folder_name);
+        const std::set<std::uint64_t> used = seconds_in_use(folder.reach());
+        OptimizerBackup backup{std::string(label), platform::unix_seconds(), std::move(entries)};
+        for (;;) {
+            while (used.count(backup.created_at_unix)) ++backup.created_at_unix;
+            const std::string name = backup_file_name(backup.created_at_unix, label);
+            if (platform::write_new_file(folder.reach(name), render_backup(backup))) return folder.path_of(name);
+            ++backup.created_at_unix;  // taken by another process since the listing
         }
-        ++backup.created_at_unix;  // taken by another process since the listing
+    } catch (const platform::FileError& e) {
+        throw CommandError(e.what());
     }
 }
 
 std::vector<ListedBackup> list_optimizer_backups() {
-    const std::string folder = optimizer_backups_dir();
+    const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();
+    if (!folder) return {};
     std::error_code ec;
-    if (!fs::exists(fs::status(folder, ec))) return {};
-    fs::directory_iterator it(folder, ec);
+    fs::directory_iterator it(folder->reach(), ec);
     if (ec) throw CommandError(platform::os_error_text(ec.value()));
 
     std::vector<ListedBackup> listed;
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
-        const fs::path& path = it->path();
-        const std::string name = path.filename().string();
+        const std::string name = it->path().filename().string();
         const auto dot = name.rfind('.');
         if (dot == std::string::npos || name.compare(dot + 1, std::string::npos, "json") != 0) continue;
-        const auto text = platform::read_text_file(path.string(), platform::own_file);
+        const auto text = platform::read_text_file(folder->reach(name), platform::own_file);
         if (!text) continue;
         auto backup = parse_backup(*text);
         if (!backup) continue;
-        listed.push_back({path.string(), name, std::move(*backup)});
+        listed.push_back({folder->path_of(name), name, std::move(*backup)});
     }
     // The folder's own order is arbitrary here; file-name order keeps ties stable.
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.filename < b.filename; });
@@ -101,6 +111,13 @@ std::vector<ListedBackup> list_optimizer_backups() {
         return a.backup.created_at_unix > b.backup.created_at_unix;
     });
     return listed;
+}
+
+void remove_optimizer_backup(const std::string& filename) {
+    const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();
+    if (!folder) return;
+    if (::unlink(folder->reach(filename).c_str()) != 0 && errno != ENOENT)
+        throw CommandError(platform::os_error_text(errno));
 }
 
 }  // namespace vh::optimizer

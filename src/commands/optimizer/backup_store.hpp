@@ -2,17 +2,21 @@
 // The rollback folder: one pretty-printed file per applied tweak, newest first.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "commands/optimizer/backup_records.hpp"
+#include "platform/data_folder.hpp"
 
 namespace vh::optimizer {
 
-// <app data dir>/optimizer-backups; throws CommandError
-// "Cannot find app data dir: " + the lookup's error. Creates nothing.
-std::string optimizer_backups_dir();
+// <app data dir>/optimizer-backups, opened without following links: nullopt
+// when it does not exist yet; creates nothing. Throws CommandError
+// "Cannot find app data dir: " + the lookup's error, or the file system's text
+// when the folder cannot be opened (a link there included).
+std::optional<platform::DataFolder> open_optimizer_backups_dir();
 
 // Every character that is no ASCII letter or digit becomes one "_".
 std::string clean_label(std::string_view label);
@@ -26,7 +30,7 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label);
 std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries);
 
 struct ListedBackup {
-    std::string path;      // as the file system has it
+    std::string path;      // as shown to the player
     std::string filename;  // last component
     OptimizerBackup backup;
 };
@@ -34,5 +38,9 @@ struct ListedBackup {
 // Readable rollback files, newest created_at_unix first (files with the same
 // second in file-name order); a missing folder gives none. Throws CommandError.
 std::vector<ListedBackup> list_optimizer_backups();
+
+// Removes the rollback file `filename`; nothing when it is gone already.
+// Throws CommandError with the file system's text.
+void remove_optimizer_backup(const std::string& filename);
 
 }  // namespace vh::optimizer

@@ -1,9 +1,6 @@
 #include "commands/optimizer/rollback.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <mutex>
 #include <vector>
 
@@ -188,9 +185,12 @@ TweakResult restore_last_optimizer_backup() {
         if (auto failure = replay_entry(*it)) failures.push_back(std::move(*failure));
     if (failures.empty()) {
         // A file left in place would be replayed again by the next rollback.
-        if (::unlink(newest.path.c_str()) != 0 && errno != ENOENT)
+        try {
+            remove_optimizer_backup(newest.filename);
+        } catch (const CommandError& e) {
             throw CommandError("Restored previous state for " + label +
-                               ", but the rollback file could not be removed: " + platform::os_error_text(errno));
+                               ", but the rollback file could not be removed: " + e.what());
+        }
         return {kRollbackName, true, "Restored previous state for " + label};
     }
     std::string joined;

@@ -1,9 +1,12 @@
 // The session recorder and the stored sessions.
+#include <cerrno>
+#include <optional>
 #include <string>
 
 #include "commands/session/recorder.hpp"
 #include "commands/session/session_store.hpp"
 #include "lib/command_handlers.hpp"
+#include "platform/files.hpp"
 
 namespace vh::commands {
 
@@ -27,25 +30,30 @@ std::string is_recording(CommandContext& ctx) {
     return json::to_text(session::is_recording());
 }
 
+// Never fails: a folder that cannot be found or opened lists no session.
 std::string list_sessions(CommandContext& ctx) {
     (void)ctx;
-    platform::Lookup folder = session::sessions_dir();
-    if (!folder.ok()) return "[]";
-    return json::to_text(session::list_sessions_in(folder.value));
+    std::optional<platform::DataFolder> folder;
+    try {
+        folder = session::open_sessions_dir();
+    } catch (const CommandError&) {
+        return "[]";
+    }
+    if (!folder) return "[]";
+    return json::to_text(session::list_sessions_in(folder->reach()));
 }
 
 std::string load_session(CommandContext& ctx) {
     const auto id = ctx.args.required<std::string>("sessionId");
-    platform::Lookup folder = session::sessions_dir();
-    if (!folder.ok()) throw CommandError(folder.error);
-    return json::to_text(session::load_session_file(folder.value, id));
+    const std::optional<platform::DataFolder> folder = session::open_sessions_dir();
+    if (!folder) throw CommandError(platform::os_error_text(ENOENT));
+    return json::to_text(session::load_session_file(folder->reach(), id));
 }
 
 std::string delete_session(CommandContext& ctx) {
     const auto id = ctx.args.required<std::string>("sessionId");
-    platform::Lookup folder = session::sessions_dir();
-    if (!folder.ok()) throw CommandError(folder.error);
-    session::delete_session_file(folder.value, id);
+    const std::optional<platform::DataFolder> folder = session::open_sessions_dir();
+    if (folder) session::delete_session_file(folder->reach(), id);
     return "null";
 }
 

@@ -10,11 +10,11 @@
 #include <exception>
 #include <mutex>
 #include <cerrno>
-#include <filesystem>
 #include <thread>
 
 #include "commands/session/session_scan.hpp"
 #include "lib/command.hpp"
+#include "platform/env.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
@@ -22,6 +22,8 @@
 namespace vh::session {
 
 namespace {
+
+constexpr std::string_view sessions_folder_name = "sessions";
 
 std::string session_path(const std::string& folder, const std::string& id) {
     return platform::join_path(folder, id + ".json");
@@ -48,10 +50,14 @@ std::optional<SessionInfo> read_session_info(const std::string& path) {
 
 }  // namespace
 
-platform::Lookup sessions_dir() {
-    platform::Lookup base = platform::app_data_dir();
-    if (!base.ok()) return base;
-    return {platform::join_path(base.value, "sessions"), ""};
+std::optional<platform::DataFolder> open_sessions_dir() {
+    const platform::Lookup root = platform::data_root();
+    if (!root.ok()) throw CommandError(root.error);
+    try {
+        return platform::DataFolder::open(root.value, sessions_folder_name);
+    } catch (const platform::FileError& e) {
+        throw CommandError(e.what());
+    }
 }
 
 bool is_safe_session_id(const std::string& id) {
@@ -60,11 +66,14 @@ bool is_safe_session_id(const std::string& id) {
 }
 
 std::optional<std::string> save_session(SessionData& data) {
-    platform::Lookup folder = sessions_dir();
-    if (!folder.ok()) return folder.error;
-    std::error_code ec;
-    std::filesystem::create_directories(folder.value, ec);
-    if (ec) return platform::os_error_text(ec.value());
+    const platform::Lookup root = platform::data_root();
+    if (!root.ok()) return root.error;
+    std::optional<platform::DataFolder> folder;
+    try {
+        folder.emplace(platform::DataFolder::create(root.value, sessions_folder_name));
+    } catch (const platform::FileError& e) {
+        return std::string(e.what());
+    }
 
     // "session_" + milliseconds: a clash moves on to the next free millisecond.
     // Any other id is kept and never replaces a file.
@@ -75,12 +84,12 @@ std::optional<std::string> save_session(SessionData& data) {
                           std::from_chars(id.data() + prefix.size(), id.data() + id.size(), ms).ptr == id.data() + id.size();
     try {
         if (!numbered) {
-            if (!platform::write_new_file(session_path(folder.value, id), json::to_pretty(data)))
+            if (!platform::write_new_file(session_path(folder->reach(), id), json::to_pretty(data)))
                 return platform::os_error_text(EEXIST);
             return std::nullopt;
         }
         platform::create_unique_file(
-            ms, [&](std::uint64_t n) { return session_path(folder.value, std::string(prefix) + std::to_string(n)); },
+            ms, [&](std::uint64_t n) { return session_path(folder->reach(), std::string(prefix) + std::to_string(n)); },
             [&](std::uint64_t n) {
                 data.info.id = std::string(prefix) + std::to_string(n);
                 return json::to_pretty(data);

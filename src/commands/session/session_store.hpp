@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "commands/session/session_summary.hpp"
-#include "platform/env.hpp"
+#include "platform/data_folder.hpp"
 
 namespace vh::session {
 
-// <app data dir>/sessions; creates nothing. The error is the lookup's text.
-platform::Lookup sessions_dir();
+// <app data dir>/sessions, opened without following links: nullopt when it
+// does not exist yet; creates nothing. Throws CommandError with the lookup's
+// text when there is no data folder, and with the file system's text when the
+// folder cannot be opened (a link there included).
+std::optional<platform::DataFolder> open_sessions_dir();
 
 // An id names a file inside the folder only when it is not empty, holds no
 // "/", "\", ":" or NUL and is not "." or "..".
 bool is_safe_session_id(const std::string& id);
 
-// Puts the pretty session file in place, whole, creating the folder; an
+// Puts the pretty session file in place, whole, creating the folder (never
+// through a link); an
 // existing file is never replaced: a "session_<ms>" id taken already moves to
 // the next free millisecond (data.info.id follows). The error text on failure.
 std::optional<std::string> save_session(SessionData& data);

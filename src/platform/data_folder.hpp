@@ -1,0 +1,50 @@
+#pragma once
+// The program's own folders: the data folder <root>/Brenlow and its
+// subfolders (backups, sessions, rollback files). The root ($APPDATA or $HOME)
+// may be a link, as a player's home can be; the folders below it are opened
+// without following links, so a link planted there cannot send the program's
+// reads, writes or deletes anywhere else.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vh::platform {
+
+class DataFolder {
+public:
+    // <root>/Brenlow/<subfolder>; nullopt when a folder on the way does not
+    // exist. Throws FileError: ELOOP for a link, ENOTDIR for another entry.
+    static std::optional<DataFolder> open(const std::string& root, std::string_view subfolder);
+
+    // The same, creating every missing folder (the root's too); each new
+    // folder is synced into its parent. Throws FileError.
+    static DataFolder create(const std::string& root, std::string_view subfolder);
+
+    DataFolder(DataFolder&& other) noexcept;
+    DataFolder& operator=(DataFolder&& other) noexcept;
+    DataFolder(const DataFolder&) = delete;
+    ~DataFolder();
+
+    // The folder's path, and that of an entry in it, for answers to the page.
+    const std::string& path() const { return path_; }
+    std::string path_of(std::string_view name) const;
+
+    // A path for the file functions that reaches the opened folder itself
+    // (through its descriptor), or the entry `name` in it. A link put in place
+    // of the folder after it was opened does not redirect it.
+    std::string reach(std::string_view name = {}) const;
+
+    // Whether `folder` (links followed) is this folder.
+    bool is(const std::string& folder) const;
+
+private:
+    DataFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    static std::optional<DataFolder> open_chain(const std::string& root, std::string_view subfolder, bool create);
+    std::optional<DataFolder> child(std::string_view name, bool create) const;
+
+    int fd_;
+    std::string path_;
+};
+
+}  // namespace vh::platform
