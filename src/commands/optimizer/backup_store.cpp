@@ -6,6 +6,8 @@
 #include <mutex>
 #include <set>
 
+#include <unistd.h>
+
 #include "lib/command.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
@@ -74,6 +76,8 @@ std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerB
         ++backup.created_at_unix;  // taken by another process since the listing
     }
 }
+
+void discard_optimizer_backup(const std::string& path) { ::unlink(path.c_str()); }
 
 std::vector<ListedBackup> list_optimizer_backups() {
     const std::string folder = optimizer_backups_dir();
