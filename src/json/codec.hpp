@@ -1,7 +1,9 @@
 #pragma once
 // Typed JSON: records described once (VH_JSON_RECORD) are written with every
 // field in declaration order and read strictly, from an object in any key order
-// or from an array of field values in field order.
+// or from an array of field values in field order. Stored files are read
+// straight from their text, so a value of the wrong shape fails where it
+// stands and members no record knows are skipped without being kept.
 //
 //   struct SteamProfile { std::string steam_id; std::optional<std::uint64_t> last_modified_unix; };
 //   VH_JSON_RECORD(SteamProfile, steam_id, last_modified_unix)
@@ -28,6 +30,7 @@
 
 #include "json/foreach.hpp"
 #include "json/parse.hpp"
+#include "json/reader.hpp"
 #include "json/value.hpp"
 #include "json/writer.hpp"
 
@@ -96,9 +99,16 @@ template <class T>
 struct is_optional<std::optional<T>> : std::true_type {};
 
 template <class T>
+concept Leaf = std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
+               std::is_same_v<T, std::string> || Enumeration<T>;
+
+template <class T>
 void write(Writer& w, const T& v);
 template <class T>
 T read(const Value& v, const ReadContext& ctx);
+// The same rules, taking the next value of a stored file's text.
+template <class T>
+T read(TextReader& r, const ReadContext& ctx);
 
 namespace detail {
 
@@ -146,18 +156,41 @@ void write_record(Writer& w, const C& value, const RecordDef<C, F...>& def) {
 }
 
 template <class C, class... F>
+[[noreturn]] void too_few_elements(std::size_t found, const RecordDef<C, F...>& def, Position where) {
+    throw ReadError("invalid length " + std::to_string(found) + ", expected struct " + std::string(def.name) + " with " +
+                        std::to_string(sizeof...(F)) + " elements",
+                    where);
+}
+
+[[noreturn]] inline void too_many_elements(std::size_t found, Position where) {
+    throw ReadError("invalid length " + std::to_string(found) + ", expected fewer elements in array", where);
+}
+
+// Fails on the first field that is neither seen nor optional.
+template <class C, class... F>
+void require_fields(const std::array<bool, sizeof...(F)>& seen, const RecordDef<C, F...>& def, Position where) {
+    std::size_t at = 0;
+    std::apply(
+        [&](const auto&... field) {
+            auto check = [&](const auto& f) {
+                using M = std::remove_cvref_t<decltype(std::declval<C&>().*(f.member))>;
+                if (!seen[at] && !is_optional<M>::value)
+                    throw ReadError("missing field `" + std::string(f.name) + "`", where);
+                ++at;
+            };
+            (check(field), ...);
+        },
+        def.fields);
+}
+
+template <class C, class... F>
 C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& def) {
     constexpr std::size_t count = sizeof...(F);
     C out{};
     if (v.is_array()) {
         const Array& items = v.as_array();
-        if (items.size() < count)
-            throw ReadError("invalid length " + std::to_string(items.size()) + ", expected struct " +
-                                std::string(def.name) + " with " + std::to_string(count) + " elements",
-                            v.position);
-        if (items.size() > count)
-            throw ReadError("invalid length " + std::to_string(items.size()) + ", expected fewer elements in array",
-                            v.position);
+        if (items.size() < count) too_few_elements(items.size(), def, v.position);
+        if (items.size() > count) too_many_elements(items.size(), v.position);
         std::size_t i = 0;
         std::apply(
             [&](const auto&... field) {
@@ -190,18 +223,65 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
             },
             def.fields);
     }
-    std::size_t at = 0;
-    std::apply(
-        [&](const auto&... field) {
-            auto check = [&](const auto& f) {
-                using M = std::remove_cvref_t<decltype(out.*(f.member))>;
-                if (!seen[at] && !is_optional<M>::value)
-                    throw ReadError("missing field `" + std::string(f.name) + "`", v.position);
-                ++at;
-            };
-            (check(field), ...);
-        },
-        def.fields);
+    require_fields(seen, def, v.position);
+    return out;
+}
+
+template <class C, class... F>
+C read_record(TextReader& r, const ReadContext& ctx, const RecordDef<C, F...>& def) {
+    constexpr std::size_t count = sizeof...(F);
+    const TextReader::Kind kind = r.peek();
+    if (kind != TextReader::Kind::object && kind != TextReader::Kind::array) return read_record(r.leaf(), ctx, def);
+    C out{};
+    if (kind == TextReader::Kind::array) {
+        r.begin_array();
+        std::size_t taken = 0;
+        bool more = r.next_element();
+        std::apply(
+            [&](const auto&... field) {
+                auto take = [&](const auto& f) {
+                    if (!more) too_few_elements(taken, def, r.position());
+                    out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(r, ctx);
+                    ++taken;
+                    more = r.next_element();
+                };
+                (take(field), ...);
+            },
+            def.fields);
+        if (more) {
+            do {
+                r.skip();
+                ++taken;
+            } while (r.next_element());
+            too_many_elements(taken, r.position());
+        }
+        return out;
+    }
+
+    r.begin_object();
+    std::array<bool, count> seen{};
+    std::string key;
+    while (r.next_member(key)) {
+        bool matched = false;
+        std::apply(
+            [&](const auto&... field) {
+                auto try_field = [&](const auto& f, std::size_t at) {
+                    if (matched || f.name != key) return;
+                    matched = true;
+                    if (seen[at]) {
+                        r.skip();
+                        throw ReadError("duplicate field `" + key + "`", r.position());
+                    }
+                    seen[at] = true;
+                    out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(r, ctx);
+                };
+                std::size_t at = 0;
+                (try_field(field, at++), ...);
+            },
+            def.fields);
+        if (!matched) r.skip();
+    }
+    require_fields(seen, def, r.position());
     return out;
 }
 
@@ -317,6 +397,45 @@ T read(const Value& v, const ReadContext& ctx) {
     }
 }
 
+template <class T>
+T read(TextReader& r, const ReadContext& ctx) {
+    using Kind = TextReader::Kind;
+    if constexpr (CustomRead<T> || std::is_same_v<T, Value>) {
+        return json::read<T>(r.value(), ctx);
+    } else if constexpr (is_optional<T>::value) {
+        if (r.peek() != Kind::null) return json::read<typename T::value_type>(r, ctx);
+        r.leaf();
+        return std::nullopt;
+    } else if constexpr (Record<T>) {
+        return detail::read_record(r, ctx, json_fields(static_cast<const T*>(nullptr)));
+    } else if constexpr (Leaf<T>) {
+        return json::read<T>(r.leaf(), ctx);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        if (r.peek() != Kind::object) return json::read<T>(r.leaf(), ctx);
+        T out;
+        std::string key;
+        r.begin_object();
+        while (r.next_member(key)) out[key] = json::read<typename T::mapped_type>(r, ctx);
+        return out;
+    } else if constexpr (requires { typename T::value_type::second_type; }) {
+        if (r.peek() != Kind::object) return json::read<T>(r.leaf(), ctx);
+        T out;
+        std::string key;
+        r.begin_object();
+        while (r.next_member(key)) {
+            auto item = json::read<typename T::value_type::second_type>(r, ctx);
+            out.emplace_back(key, std::move(item));
+        }
+        return out;
+    } else {
+        if (r.peek() != Kind::array) return json::read<T>(r.leaf(), ctx);
+        T out;
+        r.begin_array();
+        while (r.next_element()) out.push_back(json::read<typename T::value_type>(r, ctx));
+        return out;
+    }
+}
+
 // Compact text of a value, as command answers carry it.
 template <class T>
 std::string to_text(const T& v) {
@@ -336,9 +455,11 @@ std::string to_pretty(const T& v) {
 // Reads a stored file's text; a fault's message ends with " at line L column C".
 template <class T>
 T from_stored_text(std::string_view text) {
-    const Value doc = parse(text);  // ParseError already names the position
+    TextReader reader(text);  // its ParseError already names the position
     try {
-        return json::read<T>(doc, ReadContext{Source::stored_file});
+        T out = json::read<T>(reader, ReadContext{Source::stored_file});
+        reader.end();
+        return out;
     } catch (const ReadError& e) {
         throw ParseError(std::string(e.what()) + " at line " + std::to_string(e.position.line) + " column " +
                          std::to_string(e.position.column));

@@ -30,6 +30,7 @@ std::optional<std::string> Value::as_text() const {
 }
 
 std::string Status::text() const {
+    if (!cause.empty()) return cause;
     std::string message;
     switch (code) {
     case 0: message = "The operation completed successfully."; break;

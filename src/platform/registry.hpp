@@ -72,12 +72,19 @@ inline constexpr std::uint32_t path_not_found = 3;  // the store's place cannot 
 inline constexpr std::uint32_t access_denied = 5;   // a key opened for reading was written, or the store is not writable
 inline constexpr std::uint32_t invalid_parameter = 87;  // a key path nested deeper than the store keeps
 inline constexpr std::uint32_t registry_corrupt = 1009;  // the store's file cannot be read as a registry
+inline constexpr std::uint32_t registry_io_failed = 1016;  // the store's file could not be written (its cause says why)
 
 // The outcome of one operation: 0 is success.
 struct Status {
+    Status() = default;
+    Status(std::uint32_t failure, std::string why = {}) : code(failure), cause(std::move(why)) {}
+
     std::uint32_t code = 0;
+    // The system's text of what failed underneath (a full disk), when known.
+    std::string cause;
     bool ok() const { return code == 0; }
-    // The Windows text of the code followed by " (os error N)".
+    // The cause when there is one, else the Windows text of the code followed
+    // by " (os error N)".
     std::string text() const;
 };
 

@@ -95,7 +95,9 @@ TEST(ApplyAll, AStepsCommandErrorEndsTheRunAndDropsTheResults) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, R"j("Access is denied. (os error 5)")j");
     const auto files = box.backup_files();
-    ASSERT_EQ(files.size(), 6u);  // steps 1-3 and 5-7; step 4 found no interfaces key and saved none
+    // Steps 1 and 5-7; steps 2 and 3 changed nothing and keep none, step 4
+    // found no interfaces key and saved none.
+    ASSERT_EQ(files.size(), 4u);
     for (const auto& file : files) {
         EXPECT_EQ(file.find("Timer_Resolution"), std::string::npos);
         EXPECT_EQ(file.find("Mouse"), std::string::npos);

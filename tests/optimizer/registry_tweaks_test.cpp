@@ -3,6 +3,7 @@
 #include "json/parse.hpp"
 #include "json/writer.hpp"
 #include "sandbox.hpp"
+#include "support/small_disk.hpp"
 
 namespace {
 
@@ -122,7 +123,21 @@ TEST(SingleValueTweaks, AFailedWriteIsAResultNotAnError) {
     Sandbox box;
     box.break_registry();
     for (const auto& c : cases) EXPECT_EQ(box.run(c.command).out, c.answer);
-    EXPECT_EQ(box.backup_files().size(), 5u);
+    // No rollback file is left for a change that was not made.
+    EXPECT_TRUE(box.backup_files().empty());
+}
+
+TEST(SingleValueTweaks, AFullDiskIsNamedAndLeavesNoRollbackFile) {
+    vh::test::SmallDisk disk(64 << 10);
+    VH_REQUIRE_SMALL_DISK(disk);
+    Sandbox box;
+    box.env["VARNHOLT_REGISTRY"] = disk.at("registry.json");
+    disk.fill();
+    EXPECT_EQ(box.run("disable_hags").out,
+              R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): No space left on device (os error 28)"})j");
+    EXPECT_EQ(box.run("disable_game_bar").out,
+              R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
+    EXPECT_TRUE(box.backup_files().empty());
 }
 
 TEST(SingleValueTweaks, AFailedSaveChangesNothing) {
@@ -183,15 +198,12 @@ TEST(MouseTweak, WritesTextZerosAndRestoresThePreviousTexts) {
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold2"), "absent");
 }
 
-TEST(MouseTweak, AMissingKeyFailsAfterTheSaveAndCreatesNothing) {
+TEST(MouseTweak, AMissingKeyFailsAndLeavesNothing) {
     Sandbox box;
     const auto run = box.run("disable_mouse_acceleration");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, R"j("The system cannot find the file specified. (os error 2)")j");
-    EXPECT_EQ(only_entries(box),
-              R"j([{"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseSpeed","value":null},)j"
-              R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold1","value":null},)j"
-              R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold2","value":null}])j");
+    EXPECT_TRUE(box.backup_files().empty());
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseSpeed"), "absent");
 }
 

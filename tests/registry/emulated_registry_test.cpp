@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "platform/linux/registry_store.hpp"
+#include "support/cost.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::platform::registry {
@@ -153,6 +155,73 @@ TEST_F(EmulatedRegistryTest, FallbackAnswersWhatTheStoreLacks) {
     EXPECT_EQ(values[0], (NamedValue{"Language", Value::text("russian")}));
     EXPECT_EQ(values[1], (NamedValue{"AutoLoginUser", Value::text("player")}));
     EXPECT_EQ(key.key->subkey_names(), std::vector<std::string>{"Apps"});
+}
+
+// A store of `n` entries of one shape, each entry made by `entry(i)`.
+std::string store_of(std::size_t n, const std::string& open, const std::function<std::string(std::size_t)>& entry,
+                     const std::string& close) {
+    std::string text = open;
+    for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + entry(i);
+    return text + close;
+}
+
+std::string sibling_key(std::size_t i) { return R"("HKCU\\Software\\k)" + std::to_string(i) + R"(": {})"; }
+
+TEST_F(EmulatedRegistryTest, StoreReadsAreLinearInTheFile) {
+    const std::string dword = R"({"type": "REG_DWORD", "data": 1})";
+    const struct {
+        const char* shape;
+        std::function<std::string(std::size_t)> make;
+    } shapes[] = {
+        {"sibling keys, last first",
+         [](std::size_t n) { return store_of(n, "{", [n](std::size_t i) { return sibling_key(n - i); }, "}"); }},
+        {"values of one key",
+         [&](std::size_t n) {
+             return store_of(n, R"({"HKCU\\Software": {)",
+                             [&](std::size_t i) { return "\"v" + std::to_string(i) + "\": " + dword; }, "}}");
+         }},
+        {"one key listed again and again",
+         [&](std::size_t n) {
+             return store_of(n, "{", [&](std::size_t i) {
+                 return R"("HKCU\\Software": {"v)" + std::to_string(i % 7) + "\": " + dword + "}";
+             }, "}");
+         }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        test::expect_linear(shape.make,
+                            [&](const std::string& text) {
+                                dir_.write("data/registry.json", text);
+                                EXPECT_TRUE(registry_at()->open(Hive::current_user, "Software", Access::read).status.ok());
+                            },
+                            2000, 24);
+    }
+}
+
+TEST_F(EmulatedRegistryTest, StoreIsReadAgainOnlyWhenItChanged) {
+    dir_.write("data/registry.json", store_of(40000, "{", sibling_key, "}"));
+    auto reg = registry_at();
+    auto read_once = [&] { EXPECT_TRUE(reg->open(Hive::current_user, "Software\\k7", Access::read).status.ok()); };
+    const double first = test::cost_of(read_once, 1).seconds;
+    const double hundred_more = test::cost_of([&] { for (int i = 0; i < 100; ++i) read_once(); }, 1).seconds;
+    EXPECT_LT(hundred_more, 5 * first) << "first read " << first << " s";
+
+    // A change by anyone else is seen at the next read, one of the same size too.
+    auto other = registry_at();
+    ASSERT_TRUE(other->open(Hive::current_user, "Software\\k7", Access::write).key->write_dword("V", 1).ok());
+    EXPECT_EQ(reg->open(Hive::current_user, "Software\\k7", Access::read).key->read_dword("V"), 1u);
+    ASSERT_TRUE(other->open(Hive::current_user, "Software\\k7", Access::write).key->write_dword("V", 2).ok());
+    EXPECT_EQ(reg->open(Hive::current_user, "Software\\k7", Access::read).key->read_dword("V"), 2u);
+}
+
+TEST_F(EmulatedRegistryTest, StoreBeyondItsCapIsRefusedUntouched) {
+    const std::string big =
+        R"({"HKCU\\Software\\Big": {"V": {"type": "REG_SZ", "data": ")" + std::string(5 << 20, 'x') + "\"}}}";
+    dir_.write("data/registry.json", big);
+    auto reg = registry_at();
+    EXPECT_EQ(reg->open(Hive::current_user, "Software\\Big", Access::read).status.code, file_not_found);
+    EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.text(), "Access is denied. (os error 5)");
+    EXPECT_EQ(test::read_all(store_file()).size(), big.size());
 }
 
 TEST(EmulatedRegistryPath, RegistryVariableElseAppDataFolder) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "commands/session/session_store.hpp"
+#include "support/cost.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -104,6 +106,48 @@ TEST(SessionFiles, LoadErrors) {
     test::HarnessRun not_text = test::invoke("load_session", R"({"sessionId":5})", home_options(home));
     EXPECT_EQ(not_text.out,
               "\"invalid args `sessionId` for command `load_session`: invalid type: integer `5`, expected a string\"");
+}
+
+// `n` copies of `piece` between brackets, comma-separated.
+std::string listed(std::size_t n, const std::string& piece) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + piece;
+    return text + "]";
+}
+
+TEST(SessionFiles, ReadingIsLinearAndAWrongShapeFailsWhereItStands) {
+    const std::string one_frame = frame_with_cause("none");
+    const std::string frame = one_frame.substr(1, one_frame.size() - 2);
+    const struct {
+        const char* shape;
+        std::function<std::string(std::size_t)> make;
+    } shapes[] = {
+        {"frames", [&](std::size_t n) { return session_json("s", 1, listed(n, frame)); }},
+        {"numbers for frames", [](std::size_t n) { return session_json("s", 1, listed(n * 50, "0")); }},
+        {"a member nobody reads",
+         [](std::size_t n) { return R"({"extra":)" + listed(n * 50, "[0]") + session_json("s", 1).substr(1); }},
+        {"open brackets", [](std::size_t n) { return std::string(n * 100, '['); }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.shape);
+        test::expect_linear(shape.make,
+                            [](const std::string& text) {
+                                try {
+                                    (void)parse_session_text(text);
+                                } catch (const json::ParseError&) {
+                                }
+                            },
+                            2000, 4);
+    }
+}
+
+TEST(SessionFiles, AFileBeyondTheCapIsRefusedUnread) {
+    TempDir home;
+    const auto file = home.write("Brenlow/sessions/huge.json", session_json("huge", 1));
+    std::filesystem::resize_file(file, max_session_bytes + 1);
+    EXPECT_TRUE(list_sessions_in((home.path() / "Brenlow/sessions").string()).empty());
+    test::HarnessRun run = test::invoke("load_session", R"({"sessionId":"huge"})", home_options(home));
+    EXPECT_EQ(run.out, "\"File too large (os error 27)\"");
 }
 
 TEST(SessionFiles, DeleteTouchesOnlyFilesInsideTheFolder) {

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <set>
 
+#include <unistd.h>
+
 #include "lib/command.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
@@ -85,6 +87,8 @@ std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerB
         throw CommandError(e.what());
     }
 }
+
+void discard_optimizer_backup(const std::string& path) { ::unlink(path.c_str()); }
 
 std::vector<ListedBackup> list_optimizer_backups() {
     const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();

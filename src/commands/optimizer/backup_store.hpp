@@ -29,6 +29,10 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label);
 // the folder carries, so a save never replaces a file and never ties with one.
 std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries);
 
+// Removes a rollback file saved for a change that was then not made at all,
+// so the newest rollback file stays the newest real change.
+void discard_optimizer_backup(const std::string& path);
+
 struct ListedBackup {
     std::string path;      // as shown to the player
     std::string filename;  // last component

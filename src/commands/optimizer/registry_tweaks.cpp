@@ -24,9 +24,11 @@ struct SingleValueTweak {
 
 TweakResult apply_single_value(const SingleValueTweak& tweak) {
     const RegistryValueRef& ref = tweak.value_ref;
-    save_optimizer_backup(tweak.label, {registry_dword_entry(ref.hive, ref.path, ref.name)});
-    if (const RegistryFailure failure = set_registry_dword(ref.hive, ref.path, ref.name, tweak.value))
+    const std::string saved = save_optimizer_backup(tweak.label, {registry_dword_entry(ref.hive, ref.path, ref.name)});
+    if (const RegistryFailure failure = set_registry_dword(ref.hive, ref.path, ref.name, tweak.value)) {
+        discard_optimizer_backup(saved);
         return {tweak.label, false, tweak.failure_prefix + *failure};
+    }
     return {tweak.label, true, tweak.success_message};
 }
 
@@ -88,11 +90,14 @@ TweakResult disable_game_bar() {
     const std::array values = {kAutoGameModeEnabled, kAllowAutoGameMode, kGameDvrEnabled};
     std::vector<OptimizerBackupEntry> entries;
     for (const RegistryValueRef& ref : values) entries.emplace_back(registry_dword_entry(ref.hive, ref.path, ref.name));
-    save_optimizer_backup(label, std::move(entries));
+    const std::string saved = save_optimizer_backup(label, std::move(entries));
 
-    bool all_written = true;
-    for (const RegistryValueRef& ref : values)
+    bool all_written = true, any_written = false;
+    for (const RegistryValueRef& ref : values) {
         if (set_registry_dword(ref.hive, ref.path, ref.name, 0)) all_written = false;
+        else any_written = true;
+    }
+    if (!any_written) discard_optimizer_backup(saved);
     if (!all_written) return {label, false, "Partial failure — try running as Administrator"};
     return {label, true, "Game Bar and GameDVR disabled. Restart required."};
 }
@@ -101,14 +106,20 @@ TweakResult disable_mouse_acceleration() {
     constexpr const char* label = "Disable Mouse Acceleration";
     std::vector<OptimizerBackupEntry> entries;
     for (std::string_view name : kMouseValueNames) entries.emplace_back(registry_string_entry(kMousePath, name));
-    save_optimizer_backup(label, std::move(entries));
+    const std::string saved = save_optimizer_backup(label, std::move(entries));
 
-    if (const RegistryFailure failure = open_key_for_writing(RegistryHive::CurrentUser, kMousePath))
+    if (const RegistryFailure failure = open_key_for_writing(RegistryHive::CurrentUser, kMousePath)) {
+        discard_optimizer_backup(saved);
         throw CommandError(*failure);
-    bool all_written = true;
-    for (std::string_view name : kMouseValueNames)
+    }
+    bool all_written = true, any_written = false;
+    for (std::string_view name : kMouseValueNames) {
         if (write_registry_text(RegistryHive::CurrentUser, kMousePath, name, "0", KeyOpening::open_only))
             all_written = false;
+        else
+            any_written = true;
+    }
+    if (!any_written) discard_optimizer_backup(saved);
     if (!all_written) return {label, false, "Partial failure writing mouse settings."};
     return {label, true, "MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."};
 }
@@ -126,17 +137,22 @@ TweakResult disable_nagle_algorithm() {
         for (std::string_view value : kInterfaceValueNames)
             entries.emplace_back(registry_dword_entry(RegistryHive::LocalMachine, paths.back(), value));
     }
-    save_optimizer_backup(label, std::move(entries));
+    const std::string saved = save_optimizer_backup(label, std::move(entries));
 
     unsigned patched = 0, failed = 0;
+    bool any_written = false;
     for (const std::string& path : paths) {
         if (open_key_for_writing(RegistryHive::LocalMachine, path)) continue;  // not ours to patch
         bool both_written = true;
-        for (std::string_view value : kInterfaceValueNames)
+        for (std::string_view value : kInterfaceValueNames) {
             if (write_registry_dword(RegistryHive::LocalMachine, path, value, 1, KeyOpening::open_only))
                 both_written = false;
+            else
+                any_written = true;
+        }
         ++(both_written ? patched : failed);
     }
+    if (failed > 0 && !any_written) discard_optimizer_backup(saved);
     if (patched == 0) return {label, failed == 0, nothing_patched};
     return {label, true, "Patched " + std::to_string(patched) + " network interface(s). Restart required."};
 }
@@ -149,7 +165,7 @@ TweakResult disable_fullscreen_optimizations() {
 
     std::vector<OptimizerBackupEntry> entries;
     for (const std::string& candidate : candidates) entries.emplace_back(registry_string_entry(kLayersPath, candidate));
-    save_optimizer_backup(label, std::move(entries));
+    const std::string saved = save_optimizer_backup(label, std::move(entries));
 
     unsigned applied = 0;
     for (const std::string& candidate : candidates) {
@@ -159,7 +175,10 @@ TweakResult disable_fullscreen_optimizations() {
             !write_registry_text(RegistryHive::CurrentUser, kLayersPath, candidate, *updated, KeyOpening::open_only))
             ++applied;
     }
-    if (applied == 0) return {label, false, "Could not find cs2.exe path. Launch CS2 at least once before applying."};
+    if (applied == 0) {
+        discard_optimizer_backup(saved);
+        return {label, false, "Could not find cs2.exe path. Launch CS2 at least once before applying."};
+    }
     return {label, true,
             "Applied to " + std::to_string(applied) +
                 " CS2 executable path(s). Reduces DWM overhead and input latency."};

@@ -24,6 +24,7 @@ namespace vh::session {
 namespace {
 
 constexpr std::string_view sessions_folder_name = "sessions";
+constexpr platform::ReadLimits session_file{max_session_bytes, false};
 
 std::string session_path(const std::string& folder, const std::string& id) {
     return platform::join_path(folder, id + ".json");
@@ -39,7 +40,7 @@ bool has_json_extension(std::string_view name) {
 // Text that is not UTF-8 is refused by both readers.
 std::optional<SessionInfo> read_session_info(const std::string& path) {
     try {
-        const std::string bytes = platform::read_file(path, platform::own_file);
+        const std::string bytes = platform::read_file(path, session_file);
         if (std::optional<SessionInfo> info = scan_session_info(bytes)) return info;
         return parse_session_text(bytes).info;
     } catch (const platform::FileError&) {
@@ -82,9 +83,14 @@ std::optional<std::string> save_session(SessionData& data) {
     const std::string& id = data.info.id;
     const bool numbered = id.starts_with(prefix) && id.size() > prefix.size() &&
                           std::from_chars(id.data() + prefix.size(), id.data() + id.size(), ms).ptr == id.data() + id.size();
+    auto readable_text = [&] {
+        std::string text = json::to_pretty(data);
+        if (text.size() > max_session_bytes) throw platform::FileError(EFBIG, platform::os_error_text(EFBIG));
+        return text;
+    };
     try {
         if (!numbered) {
-            if (!platform::write_new_file(session_path(folder->reach(), id), json::to_pretty(data)))
+            if (!platform::write_new_file(session_path(folder->reach(), id), readable_text()))
                 return platform::os_error_text(EEXIST);
             return std::nullopt;
         }
@@ -92,7 +98,7 @@ std::optional<std::string> save_session(SessionData& data) {
             ms, [&](std::uint64_t n) { return session_path(folder->reach(), std::string(prefix) + std::to_string(n)); },
             [&](std::uint64_t n) {
                 data.info.id = std::string(prefix) + std::to_string(n);
-                return json::to_pretty(data);
+                return readable_text();
             });
     } catch (const platform::FileError& e) {
         return std::string(e.what());
@@ -145,7 +151,7 @@ SessionData load_session_file(const std::string& folder, const std::string& id) 
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));
     std::string bytes;
     try {
-        bytes = platform::read_file(session_path(folder, id), platform::own_file);
+        bytes = platform::read_file(session_path(folder, id), session_file);
     } catch (const platform::FileError& e) {
         throw CommandError(e.what());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The session files in the "sessions" folder of the per-user data folder.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "platform/data_folder.hpp"
 
 namespace vh::session {
+
+// The largest session file read or written. The recorder takes one frame a
+// second and writes at most about 2.9 MB an hour, so this holds over ten
+// hours of play; a larger file is no session of ours and is refused unread.
+inline constexpr std::size_t max_session_bytes = std::size_t(32) << 20;
 
 // <app data dir>/sessions, opened without following links: nullopt when it
 // does not exist yet; creates nothing. Throws CommandError with the lookup's

@@ -3,66 +3,74 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 #include "json/parse.hpp"
+#include "json/reader.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
+#include "platform/parsed_file.hpp"
 
 namespace vh::platform::registry {
 namespace {
 
-struct Node {
-    std::string name;
-    std::vector<NamedValue> values;
-    std::vector<Node> children;  // ordered by name, ignoring ASCII case
-
-    static std::string folded(std::string_view s) {
-        std::string out(s);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        return out;
+// ASCII case-insensitive order, the registry's order of subkeys.
+struct NameLess {
+    using is_transparent = void;
+    static char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return lower(x) < lower(y); });
     }
+};
 
-    Node* child(std::string_view wanted) {
-        for (Node& c : children)
-            if (same_name(c.name, wanted)) return &c;
-        return nullptr;
+struct Node {
+    std::vector<NamedValue> values;
+    std::map<std::string, Node, NameLess> children;  // keyed by the name as first created
+
+    const Node* child(std::string_view wanted) const {
+        auto it = children.find(wanted);
+        return it == children.end() ? nullptr : &it->second;
     }
 
     Node& child_or_add(std::string_view wanted) {
-        if (Node* c = child(wanted)) return *c;
-        std::string key = folded(wanted);
-        auto at = std::lower_bound(children.begin(), children.end(), key,
-                                   [](const Node& n, const std::string& k) { return folded(n.name) < k; });
-        return *children.insert(at, Node{std::string(wanted), {}, {}});
+        auto it = children.find(wanted);
+        if (it == children.end()) it = children.emplace(std::string(wanted), Node{}).first;
+        return it->second;
     }
 
-    NamedValue* value(std::string_view wanted) {
-        for (NamedValue& v : values)
+    const NamedValue* value(std::string_view wanted) const {
+        for (const NamedValue& v : values)
             if (same_name(v.name, wanted)) return &v;
         return nullptr;
+    }
+    NamedValue* value(std::string_view wanted) {
+        return const_cast<NamedValue*>(std::as_const(*this).value(wanted));
     }
 };
 
 struct Tree {
-    Node current_user{"HKEY_CURRENT_USER", {}, {}};
-    Node local_machine{"HKEY_LOCAL_MACHINE", {}, {}};
+    Node current_user;
+    Node local_machine;
 
-    Node& root(Hive hive) { return hive == Hive::current_user ? current_user : local_machine; }
+    const Node& root(Hive hive) const { return hive == Hive::current_user ? current_user : local_machine; }
 
-    Node* find(Hive hive, std::string_view path) {
-        Node* node = &root(hive);
+    const Node* find(Hive hive, std::string_view path) const {
+        const Node* node = &root(hive);
         for (std::string_view name : split_key_path(path)) {
             node = node->child(name);
             if (!node) return nullptr;
         }
         return node;
     }
+    Node* find(Hive hive, std::string_view path) { return const_cast<Node*>(std::as_const(*this).find(hive, path)); }
 
     Node& make(Hive hive, std::string_view path) {
-        Node* node = &root(hive);
+        Node* node = hive == Hive::current_user ? &current_user : &local_machine;
         for (std::string_view name : split_key_path(path)) node = &node->child_or_add(name);
         return *node;
     }
@@ -80,6 +88,9 @@ constexpr TypeName type_names[] = {
 };
 
 class BadStore {};
+
+// The store holds a few tweaks' values; a file far beyond that is refused.
+constexpr std::size_t max_store_bytes = std::size_t(4) << 20;
 
 // Keys nest at most this deep, as in the registry of Windows. The store's
 // reader and writer walk the tree recursively, so a deeper file is corrupt.
@@ -141,27 +152,53 @@ Value parse_value(const json::Value& v) {
     throw BadStore{};
 }
 
+// Where each value of the tree being read sits, so a value named twice is
+// replaced in place without searching its key.
+struct ValueSlot {
+    const Node* key;
+    std::string folded_name;
+    bool operator==(const ValueSlot&) const = default;
+};
+struct ValueSlotHash {
+    std::size_t operator()(const ValueSlot& s) const {
+        return std::hash<const void*>{}(s.key) ^ (std::hash<std::string>{}(s.folded_name) * 31);
+    }
+};
+
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = NameLess::lower(c);
+    return out;
+}
+
+// One pass over the text: keys and values go straight into the tree, one
+// value's small document at a time, so nothing else is kept while reading.
 Tree parse_store(std::string_view text) {
     Tree tree;
-    json::Value doc;
+    std::unordered_map<ValueSlot, std::size_t, ValueSlotHash> slots;
     try {
-        doc = json::parse(text);
+        json::TextReader reader(text);
+        if (reader.peek() != json::TextReader::Kind::object) throw BadStore{};
+        reader.begin_object();
+        std::string full_path, name;
+        while (reader.next_member(full_path)) {
+            std::size_t cut = full_path.find('\\');
+            std::optional<Hive> hive = hive_named(std::string_view(full_path).substr(0, cut));
+            if (!hive || reader.peek() != json::TextReader::Kind::object) throw BadStore{};
+            std::string_view path = cut == std::string::npos ? "" : std::string_view(full_path).substr(cut + 1);
+            if (too_deep(path)) throw BadStore{};
+            Node& key = tree.make(*hive, path);
+            reader.begin_object();
+            while (reader.next_member(name)) {
+                Value parsed = parse_value(reader.value());
+                auto [slot, added] = slots.try_emplace(ValueSlot{&key, folded(name)}, key.values.size());
+                if (added) key.values.push_back({name, std::move(parsed)});
+                else key.values[slot->second].value = std::move(parsed);
+            }
+        }
+        reader.end();
     } catch (const json::ParseError&) {
         throw BadStore{};
-    }
-    if (!doc.is_object()) throw BadStore{};
-    for (const auto& [full_path, values] : doc.as_object()) {
-        std::size_t cut = full_path.find('\\');
-        std::optional<Hive> hive = hive_named(std::string_view(full_path).substr(0, cut));
-        if (!hive || !values.is_object()) throw BadStore{};
-        std::string_view path = cut == std::string::npos ? "" : std::string_view(full_path).substr(cut + 1);
-        if (too_deep(path)) throw BadStore{};
-        Node& key = tree.make(*hive, path);
-        for (const auto& [name, value] : values.as_object()) {
-            Value parsed = parse_value(value);
-            if (NamedValue* existing = key.value(name)) existing->value = std::move(parsed);
-            else key.values.push_back({name, std::move(parsed)});
-        }
     }
     return tree;
 }
@@ -208,18 +245,47 @@ void write_keys(json::Writer& w, const Node& node, const std::string& path, bool
         }
         w.end_object();
     }
-    for (const Node& c : node.children) write_keys(w, c, path + "\\" + c.name, false);
+    for (const auto& [name, child] : node.children) write_keys(w, child, path + "\\" + name, false);
 }
 
 std::string store_text(const Tree& tree) {
     json::Writer w(json::Writer::Style::pretty);
     w.begin_object();
-    write_keys(w, tree.current_user, tree.current_user.name, true);
-    write_keys(w, tree.local_machine, tree.local_machine.name, true);
+    write_keys(w, tree.current_user, "HKEY_CURRENT_USER", true);
+    write_keys(w, tree.local_machine, "HKEY_LOCAL_MACHINE", true);
     w.end_object();
     return w.take() + "\n";
 }
 
+// The store's file as last read: what reads see and whether it may be changed.
+struct Snapshot {
+    Tree tree;      // empty when the store cannot be read
+    Status status;  // why the store cannot be changed
+    std::string path;
+};
+
+// A failure of the file system in the store's own words: the Windows code
+// where it has one, else the system's text.
+Status failure_of(const FileError& e) {
+    if (e.code == EACCES || e.code == EPERM) return {access_denied};
+    return {registry_io_failed, e.what()};
+}
+
+Snapshot load(const std::string& path) {
+    Snapshot out;
+    out.path = path;
+    try {
+        out.tree = parse_store(read_file(path, {max_store_bytes, false}));
+    } catch (const FileError& e) {
+        if (e.code != ENOENT) out.status = {access_denied};
+    } catch (const BadStore&) {
+        out.status = {registry_corrupt};
+    }
+    return out;
+}
+
+// Reads take the file's parsed form from memory and hold no lock while a
+// changed file is parsed; changes take turns, each on the newest form.
 class EmulatedRegistry : public Registry {
 public:
     EmulatedRegistry(StorePath store_path, Fallback fallback)
@@ -227,8 +293,7 @@ public:
 
 protected:
     Status find_key(Hive hive, std::string_view path) override {
-        std::lock_guard lock(mutex_);
-        if (read_view().find(hive, path) || fallback(hive, path)) return {};
+        if (snapshot()->tree.find(hive, path) || fallback(hive, path)) return {};
         return {file_not_found};
     }
 
@@ -241,10 +306,9 @@ protected:
     }
 
     std::optional<Value> get_value(Hive hive, std::string_view path, std::string_view name) override {
-        std::lock_guard lock(mutex_);
-        Tree tree = read_view();
-        if (Node* key = tree.find(hive, path))
-            if (NamedValue* v = key->value(name)) return v->value;
+        const std::shared_ptr<const Snapshot> store = snapshot();
+        if (const Node* key = store->tree.find(hive, path))
+            if (const NamedValue* v = key->value(name)) return v->value;
         if (auto extra = fallback(hive, path))
             for (NamedValue& v : extra->values)
                 if (same_name(v.name, name)) return std::move(v.value);
@@ -252,23 +316,21 @@ protected:
     }
 
     std::vector<std::string> get_subkey_names(Hive hive, std::string_view path) override {
-        std::lock_guard lock(mutex_);
-        Tree tree = read_view();
+        const std::shared_ptr<const Snapshot> store = snapshot();
         Node merged;
-        if (Node* key = tree.find(hive, path))
-            for (const Node& c : key->children) merged.child_or_add(c.name);
+        if (const Node* key = store->tree.find(hive, path))
+            for (const auto& [name, child] : key->children) merged.child_or_add(name);
         if (auto extra = fallback(hive, path))
             for (const std::string& name : extra->subkeys) merged.child_or_add(name);
         std::vector<std::string> names;
-        for (const Node& c : merged.children) names.push_back(c.name);
+        for (const auto& [name, child] : merged.children) names.push_back(name);
         return names;
     }
 
     std::vector<NamedValue> get_values(Hive hive, std::string_view path) override {
-        std::lock_guard lock(mutex_);
-        Tree tree = read_view();
+        const std::shared_ptr<const Snapshot> store = snapshot();
         Node merged;
-        if (Node* key = tree.find(hive, path)) merged.values = key->values;
+        if (const Node* key = store->tree.find(hive, path)) merged.values = key->values;
         if (auto extra = fallback(hive, path))
             for (NamedValue& v : extra->values)
                 if (!merged.value(v.name)) merged.values.push_back(std::move(v));
@@ -305,41 +367,21 @@ private:
         return fallback_ ? fallback_(hive, path) : std::nullopt;
     }
 
-    struct Loaded {
-        Tree tree;
-        Status status;  // why the store cannot be changed
-        std::string path;
-    };
-
-    Loaded load() const {
-        Loaded out;
+    std::shared_ptr<const Snapshot> snapshot() {
         Lookup where = store_path_();
-        if (!where.ok()) return {{}, {path_not_found}, ""};
-        out.path = where.value;
-        try {
-            out.tree = parse_store(read_file(out.path, own_file));
-        } catch (const FileError& e) {
-            if (e.code != ENOENT) out.status = {access_denied};
-        } catch (const BadStore&) {
-            out.status = {registry_corrupt};
-        }
-        return out;
-    }
-
-    // What reads see: the store, or nothing when it cannot be read.
-    Tree read_view() const {
-        Loaded loaded = load();
-        return loaded.status.ok() ? std::move(loaded.tree) : Tree{};
+        if (!where.ok()) return std::make_shared<const Snapshot>(Snapshot{{}, {path_not_found}, ""});
+        return store_.get(where.value, false, load);
     }
 
     template <class F>
     Status change(F&& apply) {
-        std::lock_guard lock(mutex_);
-        Loaded loaded = load();
-        if (!loaded.status.ok()) return loaded.status;
-        Status status = apply(loaded.tree);
+        std::lock_guard turn(change_turns_);
+        const std::shared_ptr<const Snapshot> store = snapshot();
+        if (!store->status.ok()) return store->status;
+        Tree tree = store->tree;
+        Status status = apply(tree);
         if (!status.ok()) return status;
-        return save(loaded.path, loaded.tree);
+        return save(store->path, tree);
     }
 
     // The safe writer replaces the store whole, so a crash leaves the old file.
@@ -349,15 +391,16 @@ private:
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         try {
             write_file(path, store_text(tree), own_file_write);
-        } catch (const FileError&) {
-            return {access_denied};
+        } catch (const FileError& e) {
+            return failure_of(e);
         }
         return {};
     }
 
     StorePath store_path_;
     Fallback fallback_;
-    std::mutex mutex_;
+    ParsedFile<Snapshot> store_;
+    std::mutex change_turns_;
 };
 
 }  // namespace

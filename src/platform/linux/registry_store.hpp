@@ -1,7 +1,7 @@
 #pragma once
-// The emulated registry: every key and value lives in one JSON file, read at
-// each operation and rewritten whole after each change. The file maps full
-// key paths to their values in order:
+// The emulated registry: every key and value lives in one JSON file, kept in
+// memory once read and read again only when the file changed; each change
+// rewrites it whole. The file maps full key paths to their values in order:
 //   {"HKEY_CURRENT_USER\\Software\\Valve\\Steam\\Apps\\730":
 //      {"Cloud": {"type": "REG_DWORD", "data": 1}}}
 // Types: REG_SZ and REG_EXPAND_SZ (text), REG_MULTI_SZ (array of texts),
@@ -25,8 +25,11 @@ using Fallback = std::function<std::optional<FallbackKey>(Hive, std::string_view
 
 // A registry over the file that `store_path` names at each operation. Reads of
 // keys or values the file lacks go to `fallback` (may be empty). A file that is
-// missing reads as empty; one that cannot be read or parsed reads as empty and
-// refuses every change (access_denied, registry_corrupt), so nothing in it is lost.
+// missing reads as empty; one that cannot be read or parsed (or is larger than
+// any store of ours, 4 MiB) reads as empty and refuses every change
+// (access_denied, registry_corrupt), so nothing in it is lost. A change the file
+// system refuses for a cause of its own (a full disk) answers registry_io_failed
+// with the system's text.
 std::unique_ptr<Registry> make_emulated_registry(StorePath store_path, Fallback fallback);
 
 // $VARNHOLT_REGISTRY when set and not empty, else <app data dir>/emulated-registry.json.

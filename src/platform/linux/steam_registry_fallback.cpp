@@ -2,22 +2,28 @@
 // of nested quoted names ("Registry" > "HKCU" > "Software" > ...).
 #include <charconv>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/env.hpp"
 #include "platform/files.hpp"
+#include "platform/parsed_file.hpp"
 #include "platform/registry_fallback.hpp"
 
 namespace vh::platform::registry {
 namespace {
 
+// A real registry.vdf is a few kilobytes; one far beyond that is not read.
+constexpr std::size_t max_registry_bytes = std::size_t(2) << 20;
+
 struct Block {
     std::string name;
     std::vector<std::pair<std::string, std::string>> pairs;
-    std::vector<std::unique_ptr<Block>> blocks;
+    std::vector<Block> blocks;
 
     const Block* child(std::string_view wanted) const {
-        for (const auto& b : blocks)
-            if (same_name(b->name, wanted)) return b.get();
+        for (const Block& b : blocks)
+            if (same_name(b.name, wanted)) return &b;
         return nullptr;
     }
 };
@@ -79,32 +85,67 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Fills `block` until its closing brace or the end of the text.
-void read_block(Lexer& lexer, Block& block, int depth) {
-    std::optional<std::string> name;
-    for (Token t = lexer.next(); t.kind != TokenKind::end; t = lexer.next()) {
-        if (t.kind == TokenKind::close) return;
-        if (t.kind == TokenKind::open) {
-            auto child = std::make_unique<Block>();
-            child->name = name.value_or("");
-            name.reset();
-            // Deeper nesting than any real file is read flat rather than recursed into.
-            if (depth < 64) read_block(lexer, *child, depth + 1);
-            block.blocks.push_back(std::move(child));
-        } else if (name) {
-            block.pairs.emplace_back(std::move(*name), std::move(t.text));
-            name.reset();
-        } else {
-            name = std::move(t.text);
-        }
-    }
-}
-
 Value typed_value(const std::string& text) {
     std::uint32_t number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return Value::dword(number);
     return Value::text(text);
+}
+
+// The names a block must carry at each depth to lead to the Steam key; blocks
+// off that way are skipped, as are blocks nested deeper than any real file.
+constexpr std::string_view steam_way[] = {"Registry", "HKCU", "Software", "Valve", "Steam"};
+constexpr std::size_t max_depth = 64;
+
+// One pass without recursion: kept blocks form the tree, skipped ones only
+// count their depth, so no text costs more than its own size.
+Block read_registry(std::string_view text) {
+    Block root;
+    std::vector<Block*> open{&root};  // the kept blocks from the root down
+    std::size_t skipped = 0;          // open blocks below the last kept one
+    std::optional<std::string> name;
+    Lexer lexer(text);
+    for (Token t = lexer.next(); t.kind != TokenKind::end; t = lexer.next()) {
+        if (t.kind == TokenKind::close) {
+            if (skipped) --skipped;
+            else if (open.size() > 1) open.pop_back();
+            else break;  // the root closed: the rest is not the registry's
+            name.reset();
+        } else if (t.kind == TokenKind::open) {
+            const std::size_t depth = open.size() - 1;
+            std::string block_name = name.value_or("");
+            name.reset();
+            const bool on_the_way = depth >= std::size(steam_way) || same_name(block_name, steam_way[depth]);
+            if (skipped || !on_the_way || depth >= max_depth) {
+                ++skipped;
+                continue;
+            }
+            open.back()->blocks.push_back(Block{std::move(block_name), {}, {}});
+            open.push_back(&open.back()->blocks.back());
+        } else if (name) {
+            if (!skipped) open.back()->pairs.emplace_back(std::move(*name), std::move(t.text));
+            name.reset();
+        } else {
+            name = std::move(t.text);
+        }
+    }
+    return root;
+}
+
+// The key at `names` below HKCU, or nothing.
+std::optional<FallbackKey> key_at(const Block& root, const std::vector<std::string_view>& names) {
+    const Block* key = root.child("Registry");
+    key = key ? key->child("HKCU") : nullptr;
+    for (std::string_view name : names) {
+        if (!key) return std::nullopt;
+        key = key->child(name);
+    }
+    if (!key) return std::nullopt;
+
+    FallbackKey out;
+    for (const auto& [name, text] : key->pairs) out.values.push_back({name, typed_value(text)});
+    for (const Block& b : key->blocks) out.subkeys.push_back(b.name);
+    return out;
 }
 
 bool under_steam_key(const std::vector<std::string_view>& names) {
@@ -117,33 +158,22 @@ bool under_steam_key(const std::vector<std::string_view>& names) {
 std::optional<FallbackKey> steam_registry_key(std::string_view vdf_text, std::string_view path) {
     std::vector<std::string_view> names = split_key_path(path);
     if (!under_steam_key(names)) return std::nullopt;
-
-    Block root;
-    Lexer lexer(vdf_text);
-    read_block(lexer, root, 0);
-
-    const Block* hkcu = root.child("Registry");
-    hkcu = hkcu ? hkcu->child("HKCU") : nullptr;
-    const Block* key = hkcu;
-    for (std::string_view name : names) {
-        if (!key) return std::nullopt;
-        key = key->child(name);
-    }
-    if (!key) return std::nullopt;
-
-    FallbackKey out;
-    for (const auto& [name, text] : key->pairs) out.values.push_back({name, typed_value(text)});
-    for (const auto& b : key->blocks) out.subkeys.push_back(b->name);
-    return out;
+    return key_at(read_registry(vdf_text), names);
 }
 
 std::optional<FallbackKey> steam_fallback_key(std::string_view path) {
-    if (!under_steam_key(split_key_path(path))) return std::nullopt;
+    std::vector<std::string_view> names = split_key_path(path);
+    if (!under_steam_key(names)) return std::nullopt;
     Lookup home = env_var("HOME");
     if (!home.ok()) return std::nullopt;
-    std::optional<std::string> text = read_text_file(join_path(join_path(home.value, ".steam"), "registry.vdf"));
-    if (!text) return std::nullopt;
-    return steam_registry_key(*text, path);
+    // Steam rewrites the file while it runs; it is read again only when it changed.
+    static ParsedFile<Block> cache;
+    const std::string file = join_path(join_path(home.value, ".steam"), "registry.vdf");
+    const std::shared_ptr<const Block> root = cache.get(file, true, [](const std::string& at) {
+        std::optional<std::string> text = read_text_file(at, {max_registry_bytes, true});
+        return text ? read_registry(*text) : Block{};
+    });
+    return key_at(*root, names);
 }
 
 }  // namespace vh::platform::registry

@@ -1,0 +1,354 @@
+#include "json/reader.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "json/parse.hpp"
+
+namespace vh::json {
+namespace {
+
+constexpr std::size_t max_depth = 128;
+
+void append_utf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+void TextReader::fail(std::string_view what) const {
+    throw ParseError(std::string(what) + " at line " + std::to_string(line_) + " column " + std::to_string(column_));
+}
+
+char TextReader::advance() {
+    char c = text_[pos_++];
+    if (c == '\n') {
+        ++line_;
+        column_ = 0;
+    } else {
+        ++column_;
+    }
+    return c;
+}
+
+void TextReader::skip_blank() {
+    while (!at_end()) {
+        char c = peek_char();
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+        advance();
+    }
+}
+
+TextReader::Kind TextReader::peek() {
+    skip_blank();
+    if (at_end()) fail("EOF while parsing a value");
+    switch (peek_char()) {
+        case '{': return Kind::object;
+        case '[': return Kind::array;
+        case '"': return Kind::string;
+        case 't':
+        case 'f': return Kind::boolean;
+        case 'n': return Kind::null;
+        default:
+            if (peek_char() == '-' || (peek_char() >= '0' && peek_char() <= '9')) return Kind::number;
+            advance();
+            fail("expected value");
+    }
+}
+
+void TextReader::open(char kind) {
+    if (open_.size() + 1 > max_depth) fail("recursion limit exceeded");
+    advance();
+    open_ += kind;
+    first_ = true;
+}
+
+void TextReader::begin_object() {
+    if (peek() != Kind::object) fail("expected value");
+    open('o');
+}
+
+void TextReader::begin_array() {
+    if (peek() != Kind::array) fail("expected value");
+    open('a');
+}
+
+bool TextReader::next_member(std::string& key) {
+    const bool first = first_;
+    first_ = false;
+    skip_blank();
+    if (first) {
+        if (!at_end() && peek_char() == '}') {
+            advance();
+            open_.pop_back();
+            return false;
+        }
+    } else {
+        if (at_end()) fail("EOF while parsing an object");
+        char c = advance();
+        if (c == '}') {
+            open_.pop_back();
+            return false;
+        }
+        if (c != ',') fail("expected `,` or `}`");
+        skip_blank();
+    }
+    if (at_end()) fail("EOF while parsing an object");
+    if (peek_char() != '"') {
+        advance();
+        fail("key must be a string");
+    }
+    advance();
+    key = string_body();
+    skip_blank();
+    if (at_end()) fail("EOF while parsing an object");
+    if (advance() != ':') fail("expected `:`");
+    return true;
+}
+
+bool TextReader::next_element() {
+    const bool first = first_;
+    first_ = false;
+    skip_blank();
+    if (first) {
+        if (!at_end() && peek_char() == ']') {
+            advance();
+            open_.pop_back();
+            return false;
+        }
+        return true;
+    }
+    if (at_end()) fail("EOF while parsing a list");
+    char c = advance();
+    if (c == ']') {
+        open_.pop_back();
+        return false;
+    }
+    if (c != ',') fail("expected `,` or `]`");
+    return true;
+}
+
+Value TextReader::value() {
+    switch (peek()) {
+        case Kind::object: {
+            begin_object();
+            Object members;
+            std::string key;
+            while (next_member(key)) {
+                Value v = value();
+                members.emplace_back(std::move(key), std::move(v));
+            }
+            return finish(Value(std::move(members)));
+        }
+        case Kind::array: {
+            begin_array();
+            Array items;
+            while (next_element()) items.push_back(value());
+            return finish(Value(std::move(items)));
+        }
+        default: return scalar();
+    }
+}
+
+void TextReader::skip() {
+    const std::size_t base = open_.size();
+    std::string key;
+    for (;;) {
+        switch (peek()) {
+            case Kind::object: begin_object(); break;
+            case Kind::array: begin_array(); break;
+            default: scalar(); break;
+        }
+        while (open_.size() > base) {
+            const bool more = open_.back() == 'o' ? next_member(key) : next_element();
+            if (more) break;
+        }
+        if (open_.size() == base) return;
+    }
+}
+
+Value TextReader::leaf() {
+    switch (peek()) {
+        case Kind::object: skip(); return finish(Value(Object{}));
+        case Kind::array: skip(); return finish(Value(Array{}));
+        default: return scalar();
+    }
+}
+
+void TextReader::end() {
+    skip_blank();
+    if (pos_ < text_.size()) {
+        advance();
+        fail("trailing characters");
+    }
+}
+
+Value TextReader::finish(Value v) const {
+    v.position = position();
+    return v;
+}
+
+Value TextReader::scalar() {
+    switch (peek()) {
+        case Kind::string: advance(); return finish(Value(string_body()));
+        case Kind::boolean:
+            if (peek_char() == 't') {
+                literal("true");
+                return finish(Value(true));
+            }
+            literal("false");
+            return finish(Value(false));
+        case Kind::null: literal("null"); return finish(Value());
+        case Kind::number: return finish(number());
+        default: advance(); fail("expected value");
+    }
+}
+
+void TextReader::literal(std::string_view word) {
+    for (char expected : word) {
+        if (at_end()) fail("EOF while parsing a value");
+        if (advance() != expected) fail("expected ident");
+    }
+}
+
+Value TextReader::number() {
+    const std::size_t start = pos_;
+    bool is_float = false;
+    if (peek_char() == '-') advance();
+    if (at_end()) fail("EOF while parsing a value");
+    if (peek_char() == '0') {
+        advance();
+    } else if (peek_char() >= '1' && peek_char() <= '9') {
+        while (!at_end() && peek_char() >= '0' && peek_char() <= '9') advance();
+    } else {
+        advance();
+        fail("invalid number");
+    }
+    if (!at_end() && peek_char() == '.') {
+        is_float = true;
+        advance();
+        if (at_end() || peek_char() < '0' || peek_char() > '9') fail("invalid number");
+        while (!at_end() && peek_char() >= '0' && peek_char() <= '9') advance();
+    }
+    if (!at_end() && (peek_char() == 'e' || peek_char() == 'E')) {
+        is_float = true;
+        advance();
+        if (!at_end() && (peek_char() == '+' || peek_char() == '-')) advance();
+        if (at_end() || peek_char() < '0' || peek_char() > '9') fail("invalid number");
+        while (!at_end() && peek_char() >= '0' && peek_char() <= '9') advance();
+    }
+    const std::string_view digits = text_.substr(start, pos_ - start);
+    const char* first = digits.data();
+    const char* last = digits.data() + digits.size();
+    if (!is_float) {
+        if (digits.front() == '-') {
+            std::int64_t i = 0;
+            auto r = std::from_chars(first, last, i);
+            if (r.ec == std::errc() && r.ptr == last) return Value(i);
+        } else {
+            std::uint64_t u = 0;
+            auto r = std::from_chars(first, last, u);
+            if (r.ec == std::errc() && r.ptr == last) return Value(u);
+        }
+    }
+    // strtod handles the whole grammar checked above; out-of-range integers become floats.
+    std::string copy(digits);
+    double d = std::strtod(copy.c_str(), nullptr);
+    if (std::isinf(d)) fail("number out of range");
+    return Value(d);
+}
+
+unsigned TextReader::hex4() {
+    unsigned v = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (at_end()) fail("EOF while parsing a string");
+        char c = advance();
+        v <<= 4;
+        if (c >= '0' && c <= '9') v |= unsigned(c - '0');
+        else if (c >= 'a' && c <= 'f') v |= unsigned(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') v |= unsigned(c - 'A' + 10);
+        else fail("invalid escape");
+    }
+    return v;
+}
+
+// Copies one UTF-8 sequence starting at a lead byte, refusing malformed input.
+void TextReader::utf8_sequence(std::string& out, unsigned char lead) {
+    int extra = 0;
+    unsigned cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; }
+    else fail("invalid unicode code point");
+    out += char(lead);
+    for (int i = 0; i < extra; ++i) {
+        if (at_end()) fail("EOF while parsing a string");
+        unsigned char c = static_cast<unsigned char>(peek_char());
+        if ((c & 0xC0) != 0x80) fail("invalid unicode code point");
+        cp = (cp << 6) | (c & 0x3F);
+        out += char(advance());
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        fail("invalid unicode code point");
+}
+
+std::string TextReader::string_body() {
+    std::string out;
+    for (;;) {
+        if (at_end()) fail("EOF while parsing a string");
+        unsigned char c = static_cast<unsigned char>(advance());
+        if (c == '"') return out;
+        if (c == '\\') {
+            if (at_end()) fail("EOF while parsing a string");
+            char e = advance();
+            switch (e) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '/': out += '/'; break;
+                case 'b': out += '\b'; break;
+                case 'f': out += '\f'; break;
+                case 'n': out += '\n'; break;
+                case 'r': out += '\r'; break;
+                case 't': out += '\t'; break;
+                case 'u': {
+                    unsigned cp = hex4();
+                    if (cp >= 0xDC00 && cp <= 0xDFFF) fail("lone leading surrogate in hex escape");
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (at_end() || advance() != '\\' || at_end() || advance() != 'u')
+                            fail("unexpected end of hex escape");
+                        unsigned low = hex4();
+                        if (low < 0xDC00 || low > 0xDFFF) fail("lone leading surrogate in hex escape");
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    append_utf8(out, cp);
+                    break;
+                }
+                default: fail("invalid escape");
+            }
+        } else if (c < 0x20) {
+            fail("control character (\\u0000-\\u001F) found while parsing a string");
+        } else if (c < 0x80) {
+            out += char(c);
+        } else {
+            utf8_sequence(out, c);
+        }
+    }
+}
+
+}  // namespace vh::json

@@ -1,0 +1,73 @@
+#pragma once
+// A pull reader over JSON text: the caller takes the document value by value,
+// so a stored file's shape is checked while it is read and nothing is built
+// that the caller does not keep. Syntax errors are those of parse(), with the
+// same texts and positions; nesting is limited to 128 levels.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "json/value.hpp"
+
+namespace vh::json {
+
+class TextReader {
+public:
+    enum class Kind { null, boolean, number, string, array, object };
+
+    explicit TextReader(std::string_view text) : text_(text) {}
+
+    // The kind of the next value, blanks skipped; fails at the end of the text
+    // or at a character no value starts with.
+    Kind peek();
+
+    // Opens the object or array that comes next.
+    void begin_object();
+    void begin_array();
+    // The next member of the open object (its key into `key`), or false after
+    // its closing brace.
+    bool next_member(std::string& key);
+    // Whether the open array has another element; false after its closing bracket.
+    bool next_element();
+
+    // The next value, whole.
+    Value value();
+    // The next value, checked and dropped; containers are walked without recursion.
+    void skip();
+    // The next value when it is no container; a container is skipped and stands
+    // as an empty one, enough for a message about a value of the wrong kind.
+    Value leaf();
+
+    // Fails unless only blanks follow the document.
+    void end();
+
+    // Where the last character taken is (1-based line and column).
+    Position position() const { return {line_, column_}; }
+
+private:
+    [[noreturn]] void fail(std::string_view what) const;
+    bool at_end() const { return pos_ >= text_.size(); }
+    char peek_char() const { return text_[pos_]; }
+    char advance();
+    void skip_blank();
+    void open(char kind);
+    Value scalar();
+    Value finish(Value v) const;
+    void literal(std::string_view word);
+    Value number();
+    unsigned hex4();
+    void utf8_sequence(std::string& out, unsigned char lead);
+    std::string string_body();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::uint32_t line_ = 1;
+    std::uint32_t column_ = 0;
+    // The open containers, innermost last: 'o' object, 'a' array.
+    std::string open_;
+    // Set when a container was just opened: its first member needs no comma.
+    bool first_ = false;
+};
+
+}  // namespace vh::json
