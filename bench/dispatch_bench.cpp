@@ -95,7 +95,7 @@ void BM_DispatchAgainstInline(benchmark::State& state) {
     static Caller call;  // outlives the last worker wake-up
     const std::string args = one_kilobyte_args();
     vh::bench::run_paired(
-        state, [&] { benchmark::DoNotOptimize(call(args)); },
+        state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(call(args)); },
         [&] { benchmark::DoNotOptimize(inline_run(args)); });
 }
 BENCHMARK(BM_DispatchAgainstInline)->Unit(benchmark::kMicrosecond);

@@ -132,7 +132,8 @@ void BM_ListSessionsAgainstRead(benchmark::State& state) {
     const SessionFolder& f = folder();
     const ThreadedRead read(f);
     vh::bench::run_paired(
-        state, [&] { benchmark::DoNotOptimize(vh::session::list_sessions_in(f.str())); },
+        state, vh::bench::Work::on_other_threads,
+        [&] { benchmark::DoNotOptimize(vh::session::list_sessions_in(f.str())); },
         [&] { benchmark::DoNotOptimize(read()); });
     state.SetLabel(std::to_string(ThreadedRead::threads()) + " threads");
 }

@@ -74,11 +74,13 @@ void BM_ReadCurrentConfig(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCurrentConfig)->Unit(benchmark::kMicrosecond);
 
-// The command against its floor in the same iterations: work_us / floor_us = ratio.
+// The command against its floor in the same iterations: work_us / floor_us = ratio;
+// cpu_ratio compares this thread's processor time.
 void BM_ReadCurrentConfigAgainstRead(benchmark::State& state) {
     ReadCurrentConfig command;
     vh::bench::run_paired(
-        state, [&] { benchmark::DoNotOptimize(command()); }, [] { benchmark::DoNotOptimize(read_profile_bytes()); });
+        state, vh::bench::Work::on_this_thread, [&] { benchmark::DoNotOptimize(command()); },
+        [] { benchmark::DoNotOptimize(read_profile_bytes()); });
 }
 BENCHMARK(BM_ReadCurrentConfigAgainstRead)->Unit(benchmark::kMicrosecond);
 

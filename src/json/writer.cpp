@@ -100,6 +100,8 @@ std::size_t clean_run(std::string_view s) {
 
 }  // namespace
 
+bool needs_escaping(std::string_view s) { return clean_run(s) != s.size(); }
+
 // Runs of characters that need no escape are copied whole: most texts are one run.
 void append_escaped(std::string& out, std::string_view s) {
     out += '"';
@@ -167,6 +169,11 @@ void Writer::number(double d) {
 void Writer::string(std::string_view s) {
     before_value();
     append_escaped(out_, s);
+}
+
+void Writer::compact_json(std::string_view json) {
+    before_value();
+    out_ += json;
 }
 
 void Writer::begin_object() {

@@ -22,6 +22,9 @@ TEST(SettingMap, ReplacedValuesKeepTheirPlace) {
     EXPECT_EQ(settings.at("volume"), "1");
     EXPECT_EQ(settings.find("missing"), std::nullopt);
     EXPECT_THROW(settings.at("missing"), std::out_of_range);
+
+    settings.set("say", "\"gg\"\n");
+    EXPECT_EQ(vh::json::to_text(settings), R"({"volume":"1","sensitivity":"","fps_max":"400","say":"\"gg\"\n"})");
 }
 
 TEST(SettingMap, ManyNamesAndAValueTakenFromItself) {

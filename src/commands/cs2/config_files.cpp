@@ -1,5 +1,5 @@
 // The I/O half of reading the configuration: the five files, in their order.
-#include <cstring>
+#include <algorithm>
 
 #include "commands/cs2/config_parsers.hpp"
 #include "commands/cs2/current_config.hpp"
@@ -27,13 +27,8 @@ constexpr ConfigFile config_files[] = {
     {true, "cs2_video.txt", parse_video_text},
 };
 
-std::size_t count_lines(std::string_view text) {
-    std::size_t lines = 1;
-    for (const char* at = text.data(), *end = at + text.size();
-         (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
-        ++lines;
-    return lines;
-}
+// One pass the compiler vectorises; lines are too short for a call per line.
+std::size_t count_lines(std::string_view text) { return 1 + std::size_t(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace
 

@@ -18,7 +18,8 @@ public:
 
 private:
     void store(std::string_view prefix, std::string_view name, std::string_view value) {
-        name_.assign(prefix);
+        name_.clear();
+        name_.append(prefix);
         append_lower_full(name_, name);
         settings_.set(name_, value);
     }

@@ -23,18 +23,20 @@ const std::vector<std::string_view>& QuotedTokenizer::split(std::string_view lin
     const char* at = line.data();
     const char* const end = at + line.size();
     while (at < end) {
+        while (*at == ' ' || *at == '\t')
+            if (++at == end) return tokens_;
         const char* const bare = at;
         while (at < end && *at != ' ' && *at != '\t' && *at != '"') ++at;
         std::string_view token(bare, std::size_t(at - bare));
         if (at < end && *at == '"') {
             // A quoted run ends the token at its closing quote (or the line's end).
+            // Runs are short: a plain loop beats a call to memchr.
             const char* const open = at + 1;
-            const auto* close = static_cast<const char*>(std::memchr(open, '"', std::size_t(end - open)));
-            const std::string_view quoted(open, std::size_t((close ? close : end) - open));
+            const char* close = open;
+            while (close < end && *close != '"') ++close;
+            const std::string_view quoted(open, std::size_t(close - open));
             token = token.empty() ? quoted : quoted.empty() ? token : join(token, quoted);
-            at = close ? close + 1 : end;
-        } else if (at < end) {
-            ++at;  // the separator
+            at = close < end ? close + 1 : end;
         }
         if (!token.empty()) tokens_.push_back(token);
     }

@@ -110,13 +110,40 @@ bool operator==(const SettingMap& a, const SettingMap& b) {
     return true;
 }
 
+// Names and values seldom hold a character JSON escapes, which one look over
+// the map's text tells; the object is then laid out whole, which beats a
+// thousand separate writes of keys and strings.
 void json_write(json::Writer& w, const SettingMap& settings) {
-    w.begin_object();
-    for (const auto& [name, value] : settings) {
-        w.key(name);
-        w.string(value);
+    if (json::needs_escaping(settings.text_)) {
+        w.begin_object();
+        for (const auto& [name, value] : settings) {
+            w.key(name);
+            w.string(value);
+        }
+        w.end_object();
+        return;
     }
-    w.end_object();
+    std::size_t size = 2;  // the braces
+    for (const SettingMap::Entry& e : settings.entries_)
+        size += e.name_size + e.value_size + 6;  // four quotes, a colon and a comma
+    std::string text(size, '\0');
+    char* at = text.data();
+    const auto put = [&at](std::string_view s) {
+        std::memcpy(at, s.data(), s.size());
+        at += s.size();
+    };
+    *at++ = '{';
+    for (const auto& [name, value] : settings) {
+        if (at != text.data() + 1) *at++ = ',';
+        *at++ = '"';
+        put(name);
+        put("\":\"");
+        put(value);
+        *at++ = '"';
+    }
+    *at++ = '}';
+    text.resize(std::size_t(at - text.data()));
+    w.compact_json(text);
 }
 
 }  // namespace vh::cs2

@@ -70,6 +70,9 @@ public:
     // The same names with the same values, in any order.
     friend bool operator==(const SettingMap& a, const SettingMap& b);
 
+    // A JSON object, names in the map's order.
+    friend void json_write(json::Writer& w, const SettingMap& settings);
+
 private:
     std::string_view name_of(const Entry& e) const { return {text_.data() + e.name_at, e.name_size}; }
     std::string_view value_of(const Entry& e) const { return {text_.data() + e.value_at, e.value_size}; }
@@ -82,8 +85,5 @@ private:
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> slots_;  // entry index + 1; 0 for an empty slot
 };
-
-// A JSON object, names in the map's order.
-void json_write(json::Writer& w, const SettingMap& settings);
 
 }  // namespace vh::cs2
