@@ -1,10 +1,14 @@
 // Dispatch of one small command with a 1 KB argument object: name match, argument
-// reading and answer writing, measured through the real dispatcher and pool.
+// reading and answer writing, measured through the real dispatcher and pool
+// with a caller that sleeps until the answer comes, as the GTK thread does,
+// against the same command run inline. tools/bench-bridge times the whole
+// round trip from the page.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
+
+#include "paired.hpp"
 
 #include "json/parse.hpp"
 #include "lib/dispatcher.hpp"
@@ -22,9 +26,10 @@ public:
     void emit(std::string_view, std::string) override {}
 };
 
-// The caller's side of one answer: looks for it for a while, then sleeps on the
-// flag. Lighter than a promise, whose shared state is allocated and locked.
-class OneAnswer {
+// The caller's side of its answers, one at a time: sleeps on the flag until it
+// is set. It outlives every call, so a worker's late wake-up never meets a
+// freed flag.
+class Answers {
 public:
     void set(vh::Reply reply) {
         reply_ = std::move(reply);
@@ -32,14 +37,9 @@ public:
         ready_.notify_one();
     }
 
-    vh::Reply get() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
-        for (unsigned i = 1; !ready_.load(std::memory_order_acquire); ++i) {
-            if (i % 64 == 0 && std::chrono::steady_clock::now() > until) {
-                ready_.wait(false, std::memory_order_acquire);
-                break;
-            }
-        }
+    vh::Reply take() {
+        ready_.wait(false, std::memory_order_acquire);
+        ready_.store(false, std::memory_order_relaxed);
         return std::move(reply_);
     }
 
@@ -56,30 +56,49 @@ std::string one_kilobyte_args() {
     return R"({"text":")" + std::string(200, 'x') + R"(","lines":[)" + lines + "]}";
 }
 
-void BM_DispatchRoundTrip(benchmark::State& state) {
-    const vh::Dispatcher d(table);
-    const std::string args = one_kilobyte_args();
-    for (auto _ : state) {
-        OneAnswer done;
-        vh::Payload payload{vh::json::parse(args)};
-        d.invoke_handler({"echo_length_command", std::move(payload), [&](vh::Reply r) { done.set(std::move(r)); }});
-        benchmark::DoNotOptimize(done.get());
+class Caller {
+public:
+    vh::Reply operator()(const std::string& args) {
+        dispatcher_.invoke_handler(
+            {"echo_length_command", vh::Payload{vh::json::parse(args)}, [this](vh::Reply r) { answers_.set(std::move(r)); }});
+        return answers_.take();
     }
+
+private:
+    const vh::Dispatcher dispatcher_{table};
+    Answers answers_;
+};
+
+// The same work without the hand-off to a worker thread.
+vh::Reply inline_run(const std::string& args) {
+    static NoEvents events;
+    const vh::Payload payload{vh::json::parse(args)};
+    return vh::run_command(table[0], payload, events);
+}
+
+void BM_DispatchRoundTrip(benchmark::State& state) {
+    static Caller call;  // outlives the last worker wake-up
+    const std::string args = one_kilobyte_args();
+    for (auto _ : state) benchmark::DoNotOptimize(call(args));
     state.SetLabel(std::to_string(args.size()) + " byte args");
 }
 BENCHMARK(BM_DispatchRoundTrip)->Unit(benchmark::kMicrosecond);
 
-// The same work without the hand-off to a worker thread: what the dispatcher
-// itself costs, apart from the thread wake-ups.
 void BM_CommandBodyInline(benchmark::State& state) {
     const std::string args = one_kilobyte_args();
-    NoEvents events;
-    for (auto _ : state) {
-        vh::Payload payload{vh::json::parse(args)};
-        benchmark::DoNotOptimize(vh::run_command(table[0], payload, events));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(inline_run(args));
 }
 BENCHMARK(BM_CommandBodyInline)->Unit(benchmark::kMicrosecond);
+
+// The round trip against the inline run in the same iterations: work_us / floor_us = ratio.
+void BM_DispatchAgainstInline(benchmark::State& state) {
+    static Caller call;  // outlives the last worker wake-up
+    const std::string args = one_kilobyte_args();
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(call(args)); },
+        [&] { benchmark::DoNotOptimize(inline_run(args)); });
+}
+BENCHMARK(BM_DispatchAgainstInline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

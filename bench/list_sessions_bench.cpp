@@ -1,17 +1,18 @@
 // list_sessions over 200 stored sessions of 3,600 frames each, next to the
 // time it takes only to read those files' bytes: on one thread, and on as many
-// threads as list_sessions itself uses (taskset to one processor to compare both
-// on one thread).
+// threads as list_sessions itself uses (as many as the processors the process
+// may run on, up to its cap; taskset gives it fewer).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <atomic>
+#include <filesystem>
 #include <random>
 #include <thread>
 #include <vector>
 
 #include <unistd.h>
 
+#include "paired.hpp"
 #include "commands/session/recording.hpp"
 #include "commands/session/session_store.hpp"
 #include "platform/files.hpp"
@@ -81,25 +82,36 @@ void BM_ReadSessionBytes(benchmark::State& state) {
 BENCHMARK(BM_ReadSessionBytes)->Unit(benchmark::kMillisecond);
 
 // The same reading spread over list_sessions' thread count, files taken in turn.
-void BM_ReadSessionBytesOnListThreads(benchmark::State& state) {
-    const SessionFolder& f = folder();
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(f.str())) paths.push_back(entry.path().string());
-    const unsigned threads = std::min(std::max(1u, std::thread::hardware_concurrency()), 8u);
-    for (auto _ : state) {
+class ThreadedRead {
+public:
+    explicit ThreadedRead(const SessionFolder& f) {
+        for (const auto& entry : std::filesystem::directory_iterator(f.str())) paths_.push_back(entry.path().string());
+    }
+
+    std::uint64_t operator()() const {
         std::atomic<std::size_t> next{0};
         std::atomic<std::uint64_t> total{0};
         auto work = [&] {
-            for (std::size_t i = next++; i < paths.size(); i = next++) total += vh::platform::read_file(paths[i]).size();
+            for (std::size_t i = next++; i < paths_.size(); i = next++) total += vh::platform::read_file(paths_[i]).size();
         };
         std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
+        for (unsigned t = 1; t < threads(); ++t) helpers.emplace_back(work);
         work();
         helpers.clear();
-        benchmark::DoNotOptimize(total.load());
+        return total.load();
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
-    state.SetLabel(std::to_string(threads) + " threads");
+
+    static unsigned threads() { return vh::session::session_reading_threads(); }
+
+private:
+    std::vector<std::string> paths_;
+};
+
+void BM_ReadSessionBytesOnListThreads(benchmark::State& state) {
+    const ThreadedRead read(folder());
+    for (auto _ : state) benchmark::DoNotOptimize(read());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(folder().bytes()));
+    state.SetLabel(std::to_string(ThreadedRead::threads()) + " threads");
 }
 BENCHMARK(BM_ReadSessionBytesOnListThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -113,6 +125,19 @@ void BM_ListSessions(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
 }
 BENCHMARK(BM_ListSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// list_sessions against its floor on as many threads, in the same iterations:
+// work_us / floor_us = ratio.
+void BM_ListSessionsAgainstRead(benchmark::State& state) {
+    const SessionFolder& f = folder();
+    const ThreadedRead read(f);
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_other_threads,
+        [&] { benchmark::DoNotOptimize(vh::session::list_sessions_in(f.str())); },
+        [&] { benchmark::DoNotOptimize(read()); });
+    state.SetLabel(std::to_string(ThreadedRead::threads()) + " threads");
+}
+BENCHMARK(BM_ListSessionsAgainstRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,108 +1,88 @@
-// read_current_config on a large, realistic set of game files (config.cfg of
-// 2,000 lines with 300 binds, two vcfg files of 1,500 lines, cs2_video.txt),
-// against merely reading the same files' bytes.
+// read_current_config on a profile of real size and shape (bench/fixtures/cs2-profile:
+// config.cfg, autoexec.cfg, the user's convars and keys files and cs2_video.txt,
+// 35 KB in 1,300 lines), against reading the same five files' bytes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "paired.hpp"
 #include "commands/cs2/current_config.hpp"
-#include "json/codec.hpp"
+#include "json/parse.hpp"
+#include "lib/dispatcher.hpp"
 #include "platform/files.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+const std::string cfg = VARNHOLT_BENCH_FIXTURES "/cs2-profile/cfg";
+const std::string userdata_cfg = VARNHOLT_BENCH_FIXTURES "/cs2-profile/userdata-cfg";
 
-std::string config_cfg() {
-    std::string text = "// This file is overwritten whenever you quit the game.\n";
-    for (int i = 0; i < 300; ++i) text += "bind \"KEY_" + std::to_string(i) + "\" \"+command_" + std::to_string(i) + "\"\n";
-    for (int i = 0; i < 1700; ++i)
-        text += "cl_setting_number_" + std::to_string(i) + " \"" + std::to_string(i % 7) + ".25\"\n";
-    return text;
-}
-
-std::string vcfg(const char* section, const char* prefix) {
-    std::string text = "\"config\"\n{\n\t\"" + std::string(section) + "\"\n\t{\n";
-    for (int i = 0; i < 1494; ++i)
-        text += "\t\t\"" + std::string(prefix) + std::to_string(i) + "\"\t\t\"" + std::to_string(i * 3) + "\"\n";
-    return text + "\t}\n}\n";
-}
-
-std::string video_txt() {
-    std::string text = "\"video.cfg\"\n{\n\t\"Version\"\t\t\"17\"\n\t\"AutoConfig\"\t\t\"2\"\n";
-    const char* names[] = {"defaultres", "defaultresheight", "refreshrate_numerator", "refreshrate_denominator",
-                           "fullscreen", "nowindowborder", "aspectratiomode", "mat_vsync", "shaderquality",
-                           "r_texturefilteringquality", "msaa_samples", "r_csgo_cmaa_enable",
-                           "videocfg_shadow_quality", "videocfg_texture_detail", "videocfg_particle_detail",
-                           "videocfg_ao_detail", "videocfg_fsr_detail", "r_low_latency", "cpu_level", "gpu_level",
-                           "gpu_mem_level", "high_dpi"};
-    for (const char* name : names) text += "\t\"setting." + std::string(name) + "\"\t\t\"1\"\n";
-    return text + "}\n";
-}
-
-struct GameFiles {
-    fs::path root;
-    std::string cfg, user;
-    std::vector<std::string> paths;
-
-    GameFiles() {
-        std::string pattern = (fs::temp_directory_path() / "varnholt-bench-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
-        cfg = (root / "cfg").string();
-        user = (root / "user").string();
-        fs::create_directories(cfg);
-        fs::create_directories(user);
-        put(cfg + "/config.cfg", config_cfg());
-        put(cfg + "/autoexec.cfg", "cl_crosshairsize \"2\"\nbind \"MOUSE1\" \"+attack\"\n");
-        put(user + "/cs2_user_convars_0_slot0.vcfg", vcfg("convars", "cl_convar_"));
-        put(user + "/cs2_user_keys_0_slot0.vcfg", vcfg("bindings", "KEY_"));
-        put(user + "/cs2_video.txt", video_txt());
-    }
-    ~GameFiles() { fs::remove_all(root); }
-
-    void put(const std::string& path, const std::string& text) {
-        vh::platform::write_file(path, text);
-        paths.push_back(path);
-    }
+class NoEvents : public vh::EventSink {
+public:
+    void emit(std::string_view, std::string) override {}
 };
 
-GameFiles& files() {
-    static GameFiles instance;
-    return instance;
+// The floor: the five files' bytes, read as the command reads them.
+std::size_t read_profile_bytes() {
+    std::size_t bytes = 0;
+    for (const char* name : {"/config.cfg", "/autoexec.cfg"}) bytes += vh::platform::read_file(cfg + name).size();
+    for (const char* name : {"/cs2_user_convars_0_slot0.vcfg", "/cs2_user_keys_0_slot0.vcfg", "/cs2_video.txt"})
+        bytes += vh::platform::read_file(userdata_cfg + name).size();
+    return bytes;
 }
 
-void BM_ReadFileBytes(benchmark::State& state) {
+// The command as the dispatcher runs it: its arguments read, the files read
+// and parsed, the compact answer written.
+class ReadCurrentConfig {
+public:
+    ReadCurrentConfig()
+        : spec_(*vh::Dispatcher().find("read_current_config")),
+          payload_{vh::json::parse(R"({"cfgPath":")" + cfg + R"(","userdataCfgPath":")" + userdata_cfg + "\"}")} {}
+
+    vh::Reply operator()() { return vh::run_command(spec_, payload_, events_); }
+
+private:
+    const vh::CommandSpec& spec_;
+    vh::Payload payload_;
+    NoEvents events_;
+};
+
+void BM_ReadProfileBytes(benchmark::State& state) {
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = 0;
-        for (const auto& path : files().paths) bytes += vh::platform::read_file(path).size();
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bytes = read_profile_bytes());
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadProfileBytes)->Unit(benchmark::kMicrosecond);
 
+// Reading and parsing without the answer: where the command's time goes.
 void BM_ReadGameConfig(benchmark::State& state) {
     for (auto _ : state) {
-        auto config = vh::cs2::read_game_config(files().cfg, files().user);
+        auto config = vh::cs2::read_game_config(cfg, userdata_cfg);
         benchmark::DoNotOptimize(config);
     }
 }
 BENCHMARK(BM_ReadGameConfig)->Unit(benchmark::kMicrosecond);
 
-// What the command does: read, parse and write the compact answer.
-void BM_ReadCurrentConfigAnswer(benchmark::State& state) {
+void BM_ReadCurrentConfig(benchmark::State& state) {
+    ReadCurrentConfig command;
     std::size_t answer = 0;
     for (auto _ : state) {
-        answer = vh::json::to_text(vh::cs2::read_game_config(files().cfg, files().user)).size();
-        benchmark::DoNotOptimize(answer);
+        const vh::Reply reply = command();
+        if (!reply.ok) state.SkipWithError(reply.body.c_str());
+        benchmark::DoNotOptimize(answer = reply.body.size());
     }
     state.counters["answer_bytes"] = double(answer);
 }
-BENCHMARK(BM_ReadCurrentConfigAnswer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCurrentConfig)->Unit(benchmark::kMicrosecond);
+
+// The command against its floor in the same iterations: work_us / floor_us = ratio;
+// cpu_ratio compares this thread's processor time.
+void BM_ReadCurrentConfigAgainstRead(benchmark::State& state) {
+    ReadCurrentConfig command;
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_this_thread, [&] { benchmark::DoNotOptimize(command()); },
+        [] { benchmark::DoNotOptimize(read_profile_bytes()); });
+}
+BENCHMARK(BM_ReadCurrentConfigAgainstRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The test build's start-up hooks: the 45 commands plus a slow one and one that
-// emits an event, and a page
-// script named by VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its
-// result is printed as one JSON line on standard output, then the program quits.
+// emits an event, a bare echo channel for the page, and a page script named by
+// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as
+// one JSON line on standard output, then the program quits.
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/application.hpp"
+#include "host/gtk_callback.hpp"
 #include "host/startup_hooks.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
@@ -34,13 +35,26 @@ std::string e2e_emit(CommandContext& ctx) {
     return "null";
 }
 
+// The web view's own message round trip, the floor of a command's: a second
+// message handler on the same view whose reply is sent at once on the GTK
+// thread, with no dispatcher, worker or main-loop hop in between.
+void install_echo_channel(WebKitWebView* view) {
+    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, "varnholt_echo", nullptr);
+    g_signal_connect(content, "script-message-with-reply-received::varnholt_echo",
+                     as_callback([](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                    gpointer) -> gboolean {
+                         PendingReply(reply, jsc_value_get_context(message)).answer("vnull");
+                         return TRUE;
+                     }),
+                     nullptr);
+}
+
 void print_line(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
-
-
 }  // namespace
 
 std::span<const CommandSpec> startup_command_table() {
@@ -54,6 +68,7 @@ std::span<const CommandSpec> startup_command_table() {
 }
 
 void install_startup_hooks(App& app) {
+    install_echo_channel(app.view().webkit());
     const char* path = std::getenv("VARNHOLT_E2E_SCRIPT");
     if (!path) return;
     // The script's value as JSON text, written by the page in its own key order.

@@ -1,6 +1,8 @@
 #include "json/writer.hpp"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 
@@ -77,13 +79,34 @@ void append_escape(std::string& out, unsigned char c) {
     }
 }
 
+// True when any of the eight bytes needs an escape: one below 0x20, '"' or '\\'.
+bool word_needs_escape(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto has_zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
+    return (below_space | has_zero_byte(w ^ (ones * '"')) | has_zero_byte(w ^ (ones * '\\'))) != 0;
+}
+
+// Length of the leading run of `s` that needs no escape, eight bytes at a time.
+std::size_t clean_run(std::string_view s) {
+    std::size_t at = 0;
+    for (std::uint64_t w; at + sizeof w <= s.size(); at += sizeof w) {
+        std::memcpy(&w, s.data() + at, sizeof w);
+        if (word_needs_escape(w)) break;
+    }
+    while (at < s.size() && !needs_escape(static_cast<unsigned char>(s[at]))) ++at;
+    return at;
+}
+
 }  // namespace
+
+bool needs_escaping(std::string_view s) { return clean_run(s) != s.size(); }
 
 // Runs of characters that need no escape are copied whole: most texts are one run.
 void append_escaped(std::string& out, std::string_view s) {
     out += '"';
     std::size_t run = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = clean_run(s); i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (!needs_escape(c)) continue;
         out.append(s.data() + run, i - run);
@@ -146,6 +169,11 @@ void Writer::number(double d) {
 void Writer::string(std::string_view s) {
     before_value();
     append_escaped(out_, s);
+}
+
+void Writer::compact_json(std::string_view json) {
+    before_value();
+    out_ += json;
 }
 
 void Writer::begin_object() {

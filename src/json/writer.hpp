@@ -29,6 +29,8 @@ public:
     void number(double d);  // NaN and infinities as null
     void string(std::string_view s);
     void value(const Value& v);
+    // A value already laid out as compact JSON, taken as it is.
+    void compact_json(std::string_view json);
 
     void begin_object();
     void key(std::string_view k);
@@ -55,5 +57,8 @@ private:
 };
 
 void append_escaped(std::string& out, std::string_view s);
+
+// True when some character of `s` is escaped in a JSON string.
+bool needs_escaping(std::string_view s);
 
 }  // namespace vh::json

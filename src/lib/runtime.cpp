@@ -1,26 +1,20 @@
 #include "lib/runtime.hpp"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#include "platform/processors.hpp"
+
 namespace vh {
 namespace {
 
-void cpu_relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-// Workers that finish a job look for the next one for a short while before
-// sleeping, so a caller that answers and asks again reaches an awake worker
-// without a futex wake-up. A poster wakes a sleeper only when no worker is
-// looking; a looking worker that takes a job while more wait wakes one more.
+// Idle workers sleep on the condition variable; a posted job wakes one. A job
+// is a whole command, so a wake-up is small beside it, and a worker that
+// waited for the next job by spinning would take the processor from the GTK
+// thread that is about to hand the answer back.
 class WorkerPool {
 public:
     explicit WorkerPool(unsigned threads) {
@@ -31,58 +25,31 @@ public:
         {
             std::lock_guard lock(mutex_);
             jobs_.push_back(std::move(job));
-            queued_.store(jobs_.size(), std::memory_order_relaxed);
         }
-        if (looking_.load() == 0) ready_.notify_one();
+        ready_.notify_one();
     }
 
 private:
-    static constexpr auto kLookFor = std::chrono::microseconds(100);
-    static constexpr int kMaxLooking = 2;
-
     void work() {
         for (;;) next_job()();
     }
 
-    // Waits for a job for a while without sleeping; returns early when one is queued.
-    void look_for_job() {
-        if (looking_.fetch_add(1) >= kMaxLooking) {
-            looking_.fetch_sub(1);
-            return;
-        }
-        const auto until = std::chrono::steady_clock::now() + kLookFor;
-        for (unsigned i = 1; queued_.load(std::memory_order_relaxed) == 0; ++i) {
-            cpu_relax();
-            if (i % 64 == 0 && std::chrono::steady_clock::now() > until) break;
-        }
-        // After this, a poster that saw this worker looking has its job in the
-        // queue before the lock below is taken.
-        looking_.fetch_sub(1);
-    }
-
     std::function<void()> next_job() {
-        look_for_job();
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [this] { return !jobs_.empty(); });
         std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
-        queued_.store(jobs_.size(), std::memory_order_relaxed);
-        const bool more = !jobs_.empty();
-        lock.unlock();
-        if (more && looking_.load() == 0) ready_.notify_one();
         return job;
     }
 
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> jobs_;
-    std::atomic<std::size_t> queued_{0};
-    std::atomic<int> looking_{0};
 };
 
 WorkerPool& task_pool() {
     // Never destroyed: workers may still run while the process exits.
-    static WorkerPool* pool = new WorkerPool(std::max(4u, std::thread::hardware_concurrency()));
+    static WorkerPool* pool = new WorkerPool(std::max(4u, platform::usable_processors()));
     return *pool;
 }
 

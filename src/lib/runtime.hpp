@@ -1,7 +1,8 @@
 #pragma once
-// The task runtime: a worker pool (one thread per processor, at least four,
-// since commands block on files and child processes) and a pool for the two
-// long blocking jobs. Both start on first use and live for the whole process.
+// The task runtime: a worker pool (one thread per processor the process may
+// run on, at least four, since commands block on files and child processes)
+// and a pool for the two long blocking jobs. Both start on first use and live
+// for the whole process.
 
 #include <functional>
 

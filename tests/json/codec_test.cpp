@@ -173,6 +173,10 @@ TEST(Writer, EscapesQuotesBackslashesAndControlCharactersAndCopiesTheRest) {
         {std::string_view("\x01x\x1f", 3), R"("\u0001x\u001f")"},
         {"\"", R"("\"")"},
         {"Прицел \xF0\x9F\x98\x80", "\"Прицел \xF0\x9F\x98\x80\""},
+        // Eight bytes are looked at together: escapes in a later word and in the tail.
+        {"cl_crosshairsize \"2\"", R"("cl_crosshairsize \"2\"")"},
+        {"0123456789abcdef\\", R"("0123456789abcdef\\")"},
+        {"01234567\x7f\x1f", "\"01234567\x7f\\u001f\""},
     };
     for (const auto& [text, json] : cases) {
         std::string out = "[";

@@ -1,5 +1,5 @@
 // The I/O half of reading the configuration: the five files, in their order.
-#include <cstring>
+#include <algorithm>
 
 #include "commands/cs2/config_parsers.hpp"
 #include "commands/cs2/current_config.hpp"
@@ -27,28 +27,27 @@ constexpr ConfigFile config_files[] = {
     {true, "cs2_video.txt", parse_video_text},
 };
 
-std::size_t count_lines(std::string_view text) {
-    std::size_t lines = 1;
-    for (const char* at = text.data(), *end = at + text.size();
-         (at = static_cast<const char*>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
-        ++lines;
-    return lines;
-}
+// One pass the compiler vectorises; lines are too short for a call per line.
+std::size_t count_lines(std::string_view text) { return 1 + std::size_t(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace
 
 CurrentConfig read_game_config(const std::optional<std::string>& cfg_path,
                                const std::optional<std::string>& userdata_cfg_path) {
     std::optional<std::string> texts[std::size(config_files)];
-    std::size_t lines = 0;
+    std::size_t lines = 0, bytes = 0;
     for (std::size_t i = 0; i < std::size(config_files); ++i) {
         const auto& folder = config_files[i].in_user_folder ? userdata_cfg_path : cfg_path;
         if (!folder) continue;
         texts[i] = platform::read_text_file(platform::join_path(*folder, config_files[i].name));
-        if (texts[i]) lines += count_lines(*texts[i]);
+        if (!texts[i]) continue;
+        lines += count_lines(*texts[i]);
+        bytes += texts[i]->size();
     }
     SettingMap raw;
-    raw.reserve(lines);  // an upper bound: every setting takes a line
+    // Room for the usual case: every setting takes a line, and its name and
+    // value are no longer than the line and a bind's prefix.
+    raw.reserve(lines, bytes + lines * std::string_view("bind_").size());
     for (std::size_t i = 0; i < std::size(config_files); ++i)
         if (texts[i]) config_files[i].parse(*texts[i], raw);
     return build_current_config(std::move(raw));

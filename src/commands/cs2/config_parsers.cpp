@@ -8,8 +8,7 @@ namespace vh::cs2 {
 
 namespace {
 
-// Stores settings by lower-cased name, building each name in one reused buffer
-// so that a name already present costs no allocation.
+// Stores settings by lower-cased name, building each name in one reused buffer.
 class SettingWriter {
 public:
     explicit SettingWriter(SettingMap& settings) : settings_(settings) {}
@@ -19,10 +18,10 @@ public:
 
 private:
     void store(std::string_view prefix, std::string_view name, std::string_view value) {
-        name_.assign(prefix);
+        name_.clear();
+        name_.append(prefix);
         append_lower_full(name_, name);
-        const auto [entry, inserted] = settings_.try_emplace(name_, value);
-        if (!inserted) entry->second.assign(value);
+        settings_.set(name_, value);
     }
 
     SettingMap& settings_;

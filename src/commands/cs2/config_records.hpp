@@ -3,11 +3,11 @@
 // them; every value is the text found in the game's files, null when absent.
 
 #include <cstdint>
-#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/cs2/setting_map.hpp"
 #include "json/codec.hpp"
 
 namespace vh::cs2 {
@@ -54,15 +54,12 @@ struct HudConfig {
 };
 VH_JSON_RECORD(HudConfig, color, scale, safezone_x, safezone_y, radar_scale, radar_rotate)
 
-// Setting name (lower case) to value text; the order of names carries no meaning.
-using SettingMap = std::unordered_map<std::string, std::string>;
-
 struct CurrentConfig {
     CrosshairConfig crosshair;
     SettingMap binds;  // key name in upper case to the bound command
     VideoConfig video;
     HudConfig hud;
-    SettingMap raw;
+    SettingMap raw;  // setting name in lower case to its value
 };
 VH_JSON_RECORD(CurrentConfig, crosshair, binds, video, hud, raw)
 

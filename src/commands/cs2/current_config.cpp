@@ -64,7 +64,7 @@ template <class R, std::size_t N>
 R pick(const SettingMap& raw, const std::array<FieldSource<R>, N>& sources) {
     R record{};
     for (const auto& [field, setting] : sources)
-        if (const auto found = raw.find(setting); found != raw.end()) record.*field = found->second;
+        if (const auto found = raw.find(setting)) record.*field = std::string(*found);
     return record;
 }
 
@@ -81,7 +81,7 @@ CurrentConfig build_current_config(SettingMap raw) {
         std::string_view key = name;
         if (!key.starts_with(bind_prefix)) continue;
         while (key.starts_with(bind_prefix)) key.remove_prefix(bind_prefix.size());
-        config.binds.insert_or_assign(to_upper_full(key), value);
+        config.binds.set(to_upper_full(key), value);
     }
     config.raw = std::move(raw);
     return config;

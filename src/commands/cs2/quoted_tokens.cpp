@@ -6,35 +6,40 @@ namespace vh::cs2 {
 
 // Tab, space and quote are ASCII, and UTF-8 never uses ASCII bytes inside a
 // multi-byte character, so walking bytes gives the same tokens as walking
-// characters. Taking the quotes out leaves every token one contiguous run of
-// the remaining text.
+// characters. A token is a bare run, a quoted run or a bare run joined by the
+// quoted run right after it; only that last kind is copied out of the line.
 const std::vector<std::string_view>& QuotedTokenizer::split(std::string_view line) {
-    // Sized once per line: the text only shrinks, so the views stay valid.
-    if (text_.size() < line.size()) text_.resize(line.size());
-    char* const text = text_.data();
     tokens_.clear();
-    std::size_t length = 0;
-    std::size_t start = 0;
+    std::size_t joined = 0;  // bytes of text_ taken by joined tokens of this line
+    const auto join = [&](std::string_view bare, std::string_view quoted) {
+        // Sized once per line before any view into it: joined tokens never outgrow the line.
+        if (text_.size() < line.size()) text_.resize(line.size());
+        char* const at = text_.data() + joined;
+        std::memcpy(at, bare.data(), bare.size());
+        std::memcpy(at + bare.size(), quoted.data(), quoted.size());
+        joined += bare.size() + quoted.size();
+        return std::string_view(at, bare.size() + quoted.size());
+    };
     const char* at = line.data();
     const char* const end = at + line.size();
     while (at < end) {
-        const char c = *at++;
-        if (c == '"') {
-            // A quoted run is copied whole up to its closing quote (or the line's end).
-            const auto* close = static_cast<const char*>(std::memchr(at, '"', std::size_t(end - at)));
-            const char* stop = close ? close : end;
-            std::memcpy(text + length, at, std::size_t(stop - at));
-            length += std::size_t(stop - at);
-            at = close ? close + 1 : end;
-            if (!close) break;
-        } else if (c != ' ' && c != '\t') {
-            text[length++] = c;
-            continue;
+        while (*at == ' ' || *at == '\t')
+            if (++at == end) return tokens_;
+        const char* const bare = at;
+        while (at < end && *at != ' ' && *at != '\t' && *at != '"') ++at;
+        std::string_view token(bare, std::size_t(at - bare));
+        if (at < end && *at == '"') {
+            // A quoted run ends the token at its closing quote (or the line's end).
+            // Runs are short: a plain loop beats a call to memchr.
+            const char* const open = at + 1;
+            const char* close = open;
+            while (close < end && *close != '"') ++close;
+            const std::string_view quoted(open, std::size_t(close - open));
+            token = token.empty() ? quoted : quoted.empty() ? token : join(token, quoted);
+            at = close < end ? close + 1 : end;
         }
-        if (length > start) tokens_.emplace_back(text + start, length - start);
-        start = length;
+        if (!token.empty()) tokens_.push_back(token);
     }
-    if (length > start) tokens_.emplace_back(text + start, length - start);
     return tokens_;
 }
 

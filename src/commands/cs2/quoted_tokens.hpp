@@ -14,14 +14,15 @@ namespace vh::cs2 {
 // unterminated quoted run still yields its token.
 std::vector<std::string> split_quoted_tokens(std::string_view line);
 
-// The same split for readers of many lines: tokens are views into a buffer the
-// tokenizer reuses, valid until the next split, so no line allocates.
+// The same split for readers of many lines: tokens are views into the line or
+// into a buffer the tokenizer reuses, valid until the next split and while the
+// line lives, so no line allocates.
 class QuotedTokenizer {
 public:
     const std::vector<std::string_view>& split(std::string_view line);
 
 private:
-    std::string text_;  // the line with its quote characters taken out
+    std::string text_;  // joined tokens, their quote characters taken out
     std::vector<std::string_view> tokens_;
 };
 

@@ -4,6 +4,8 @@
 #include <unicode/casemap.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vh::cs2 {
 
@@ -31,17 +33,30 @@ void append_with_icu(std::string& out, std::string_view utf8, Mapper mapper) {
 }  // namespace
 
 // ASCII text maps the same under full Unicode rules, and nearly every name is
-// ASCII, so ICU is only asked about the rest.
+// ASCII, so ICU is only asked about the rest. The text is copied and lowered
+// in place, eight bytes at a time.
 void append_lower_full(std::string& out, std::string_view utf8) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     const std::size_t at = out.size();
-    out.resize(at + utf8.size());
-    char* lowered = out.data() + at;
-    for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            out.resize(at);
-            return append_with_icu(out, utf8, icu::CaseMap::utf8ToLower);
-        }
-        *lowered++ = ascii_lower(c);
+    out.append(utf8);
+    char* const text = out.data() + at;
+    const auto to_icu = [&] {
+        out.resize(at);
+        append_with_icu(out, utf8, icu::CaseMap::utf8ToLower);
+    };
+    std::size_t i = 0;
+    for (std::uint64_t w; i + sizeof w <= utf8.size(); i += sizeof w) {
+        std::memcpy(&w, text + i, sizeof w);
+        if (w & highs) return to_icu();
+        // With every byte below 0x80, adding a constant carries into no other byte.
+        const std::uint64_t from_a = w + ones * (0x80 - 'A');
+        const std::uint64_t past_z = w + ones * (0x80 - 'Z' - 1);
+        w |= (from_a & ~past_z & highs) >> 2;  // 0x20 on each capital
+        std::memcpy(text + i, &w, sizeof w);
+    }
+    for (; i < utf8.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return to_icu();
+        text[i] = ascii_lower(text[i]);
     }
 }
 

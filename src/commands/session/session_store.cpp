@@ -17,6 +17,7 @@
 #include "platform/env.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/files.hpp"
+#include "platform/processors.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::session {
@@ -132,7 +133,7 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
             next = names.size();
         }
     };
-    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+    const std::size_t helpers = session_reading_threads() - 1;
     std::vector<std::jthread> threads;
     for (std::size_t t = 0; t < std::min(helpers, names.size()); ++t) threads.emplace_back(work);
     work();
@@ -146,6 +147,8 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
                      [](const SessionInfo& a, const SessionInfo& b) { return a.started_at > b.started_at; });
     return out;
 }
+
+unsigned session_reading_threads() { return std::min(platform::usable_processors(), 8u); }
 
 SessionData load_session_file(const std::string& folder, const std::string& id) {
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));

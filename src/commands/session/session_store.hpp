@@ -35,6 +35,10 @@ std::optional<std::string> save_session(SessionData& data);
 // Every readable session's summary in `folder`, newest started_at first.
 std::vector<SessionInfo> list_sessions_in(const std::string& folder);
 
+// The threads list_sessions_in reads files on: one per processor the process
+// may run on, at most eight.
+unsigned session_reading_threads();
+
 // Throws CommandError with the file system's or the reader's text.
 SessionData load_session_file(const std::string& folder, const std::string& id);
 
