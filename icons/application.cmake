@@ -8,6 +8,10 @@ set(VARNHOLT_IDENTIFIER "studio.quenmar.desktop")
 set(VARNHOLT_PACKAGE_NAME "brenlow-desk")
 set(VARNHOLT_PACKAGE_AUTHOR "Varnholt Team")
 set(VARNHOLT_PACKAGE_DESCRIPTION "Varnholt")
+# The Debian package's Maintainer: whoever publishes the package sets theirs, here
+# or with -DVARNHOLT_PACKAGE_MAINTAINER="Name <address>".
+set(VARNHOLT_PACKAGE_MAINTAINER "Varnholt maintainers <maintainers@varnholt.example>" CACHE STRING
+  "Maintainer of the Debian package: Name <address>")
 set(VARNHOLT_SUMMARY "Edit and tune your Counter-Strike 2 settings with live previews")
 
 # Package icons, in the configuration's order; each must exist.
