@@ -2,6 +2,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
+import { gameCommands, installFakeHost } from "./support/fake-host.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
 
 describe("constructor video and game tabs and the advice strip in browser mode", () => {
@@ -82,6 +83,41 @@ describe("constructor video and game tabs and the advice strip in browser mode",
       const video = await stored(page, "video");
       assert.deepEqual([video.resWidth, video.refreshRate, video.displayMode, video.cmaaEnable], [1920, 144, 1, false]);
     }));
+
+  it("refuses to write a value the video file cannot take, naming the field and its range", async () => {
+    const { context, page, errors } = await openPage(suite.browser);
+    const calls = [];
+    await installFakeHost(context, async (command, args) => {
+      if (command === "write_video_config") calls.push(args.config);
+      return command === "write_video_config" ? `${args.userdataCfgPath}/cs2_video.txt` : gameCommands(command);
+    });
+    try {
+      await page.goto(suite.server.url + "/constructor");
+      await page.waitForFunction(() => localStorage.getItem("crosshair-storage") !== null);
+      await page.getByRole("tab", { name: "Видео" }).click();
+      const width = page.getByRole("spinbutton", { name: "Ширина" });
+      const height = page.getByRole("spinbutton", { name: "Высота" });
+      await width.fill("-5");
+      await height.fill("99999999999");
+      assert.equal(await summary(page, "Разрешение").textContent(), "-5×99999999999 @ 144Hz");
+
+      const write = page.getByRole("button", { name: "Записать в cs2_video.txt" });
+      await write.click();
+      await toast(page, "Не записано: «Ширина» должно быть целым числом от 0 до 4294967295, сейчас -5");
+      await width.fill("2560");
+      await write.click();
+      await toast(page, "Не записано: «Высота» должно быть целым числом от 0 до 4294967295, сейчас 99999999999");
+      assert.deepEqual(calls, []);
+
+      await height.fill("1440");
+      await write.click();
+      await toast(page, "Видео настройки записаны → /steam/userdata/42/730/local/cfg/cs2_video.txt");
+      assert.deepEqual([calls.length, calls[0].resolution_width, calls[0].resolution_height], [1, 2560, 1440]);
+      assert.deepEqual(errors.map(String), []);
+    } finally {
+      await context.close();
+    }
+  });
 
   it("applies a hardware recommendation once the hardware screen has analysed", () =>
     withConstructor(async (page) => {

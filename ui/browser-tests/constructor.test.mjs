@@ -209,6 +209,33 @@ describe("constructor in browser mode", () => {
       assert.match(await page.getByLabel("Мышь", { exact: true }).innerText(), /skipped workshop_unsafe: sensitivity "0\.5"/);
     }));
 
+  it("number boxes keep what is typed and read an emptied box only when it is left", () =>
+    withConstructor(async (page) => {
+      await page.getByRole("tab", { name: "Мышь" }).click();
+      const mouse = async () => (await stored(page, "game-settings-storage-v3")).mouse;
+      const dpi = page.getByRole("spinbutton", { name: "DPI мыши" });
+      await dpi.click();
+      await dpi.press("Control+a");
+      await dpi.press("Backspace");
+      assert.equal(await dpi.inputValue(), "");
+      await dpi.pressSequentially("800");
+      assert.equal(await dpi.inputValue(), "800");
+      assert.equal((await mouse()).myDpi, 800);
+      assert.equal(await page.getByRole("spinbutton", { name: "Текущий DPI" }).inputValue(), "800");
+
+      await dpi.press("Control+a");
+      await dpi.press("Backspace");
+      assert.equal((await mouse()).myDpi, 800);
+      await dpi.blur();
+      assert.deepEqual([await dpi.inputValue(), (await mouse()).myDpi], ["1", 1]);
+
+      // A clamped box shows the value it wrote once it is left.
+      const width = page.getByRole("spinbutton", { name: "Ширина, см" });
+      await width.fill("5");
+      await width.press("Enter");
+      assert.deepEqual([await width.inputValue(), (await mouse()).mousepadWidthCm], ["10", 10]);
+    }));
+
   it("sets the sound volumes and resets them", () =>
     withConstructor(async (page) => {
       await page.getByRole("tab", { name: "Звук" }).click();

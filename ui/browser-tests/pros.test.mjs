@@ -124,11 +124,21 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await transfer.getByRole("spinbutton").fill("32000");
     await transfer.getByText("Sensitivity < 0.1 — выберите больший DPI").waitFor();
     assert.equal(await transfer.getByRole("button", { name: "Применить мышь в конструктор" }).isDisabled(), true);
-    await transfer.getByRole("spinbutton").fill("800");
+    const box = transfer.getByRole("spinbutton");
+    await box.press("Control+a");
+    await box.press("Backspace");
+    await box.pressSequentially("800");
+    assert.equal(await box.inputValue(), "800");
+    assert.equal(await transfer.locator("[data-target-sensitivity]").textContent(), "1.545");
     await transfer.getByRole("button", { name: "Применить мышь в конструктор" }).click();
     await toast(page, "Настройки мыши Kestrun применены (sens 1.545 @ 800 DPI)");
     const mouse = (await storedState(page, "game-settings-storage-v3")).mouse;
     assert.deepEqual([mouse.sensitivity, mouse.myDpi, mouse.zoomSensitivity], [1.545, 800, 1]);
+    await box.press("Control+a");
+    await box.press("Backspace");
+    await box.blur();
+    assert.equal(await box.inputValue(), "1");
+    await transfer.getByText("Sensitivity > 10 — выберите меньший DPI").waitFor();
     assert.equal(await dialog.locator('[data-comparison] tr[data-differs="true"]').first().locator("td").first().textContent(), "Разрешение");
 
     await dialog.getByRole("button", { name: "Применить конфиг Kestrun в CS2" }).click();

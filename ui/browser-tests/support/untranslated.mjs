@@ -1,15 +1,17 @@
-// Russian texts still visible in English mode: text nodes and the translated
-// attributes, outside the player's own data ([data-no-runtime-i18n]) and outside
-// fields, code and preformatted file contents.
+// Russian texts still visible in English mode: text nodes outside the player's own
+// data ([data-no-runtime-i18n]) and outside fields, code and preformatted file
+// contents, and the translated attributes outside the player's own data: the
+// accessible name of a listing is no file content.
 
 const CYRILLIC = /[А-Яа-яЁё]/;
 const PLAYER_DATA = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
+const PLAYER_OWN = "[data-no-runtime-i18n]";
 const ATTRIBUTES = ["title", "placeholder", "aria-label"];
 
 /** The distinct untranslated texts of the page (or of the element a selector names). */
 export function untranslatedTexts(page, rootSelector = "body") {
   return page.evaluate(
-    ({ rootSelector, cyrillic, playerData, attributes }) => {
+    ({ rootSelector, cyrillic, playerData, playerOwn, attributes }) => {
       const pattern = new RegExp(cyrillic);
       const root = document.querySelector(rootSelector);
       if (!root) return [];
@@ -21,8 +23,7 @@ export function untranslatedTexts(page, rootSelector = "body") {
         if (pattern.test(node.data)) found.add(node.data.trim());
       }
       for (const element of root.querySelectorAll(attributes.map((name) => `[${name}]`).join(","))) {
-        const holder = element.tagName === "INPUT" || element.tagName === "TEXTAREA" ? element.parentElement : element;
-        if (holder?.closest(playerData)) continue;
+        if (element.closest(playerOwn)) continue;
         for (const name of attributes) {
           const value = element.getAttribute(name);
           if (value && pattern.test(value)) found.add(`[${name}] ${value.trim()}`);
@@ -30,6 +31,6 @@ export function untranslatedTexts(page, rootSelector = "body") {
       }
       return [...found];
     },
-    { rootSelector, cyrillic: CYRILLIC.source, playerData: PLAYER_DATA, attributes: ATTRIBUTES },
+    { rootSelector, cyrillic: CYRILLIC.source, playerData: PLAYER_DATA, playerOwn: PLAYER_OWN, attributes: ATTRIBUTES },
   );
 }

@@ -1,6 +1,7 @@
-import { useEffect, useId, useRef, useState, type KeyboardEvent } from "react";
+import { useId } from "react";
 import { commitNumberText, roundTo } from "./numberCommit";
 import { SettingName } from "./SettingName";
+import { useNumberBox } from "./useNumberBox";
 
 export interface NumberSliderFieldProps {
   label: string;
@@ -20,34 +21,7 @@ const boxWidth = (text: string, min: number, max: number) =>
 /** A labelled number box over a range slider; the box commits on Enter or when it loses focus. */
 export function NumberSliderField({ label, value, min, max, step = 0.1, display, onChange }: NumberSliderFieldProps) {
   const id = useId();
-  const [pending, setPending] = useState(String(value));
-  const discard = useRef(false);
-
-  useEffect(() => setPending(String(value)), [value]);
-
-  // Reads the box itself: a keystroke may arrive before the typed text is rendered.
-  const commit = (text: string) => {
-    if (discard.current) {
-      discard.current = false;
-      return;
-    }
-    const committed = commitNumberText(text, { min, max, step });
-    if (committed === null) {
-      setPending(String(value));
-      return;
-    }
-    setPending(String(committed));
-    if (committed !== value) onChange(committed);
-  };
-
-  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === "Enter") commit(event.currentTarget.value);
-    if (event.key === "Escape") {
-      setPending(String(value));
-      discard.current = true;
-      event.currentTarget.blur();
-    }
-  };
+  const box = useNumberBox({ value, commit: (text) => commitNumberText(text, { min, max, step }), onChange });
 
   return (
     <div className="space-y-1.5">
@@ -68,11 +42,8 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             aria-valuemax={max}
             aria-valuenow={value}
             className="h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
-            style={{ width: boxWidth(pending, min, max) }}
-            value={pending}
-            onChange={(event) => setPending(event.target.value)}
-            onBlur={(event) => commit(event.currentTarget.value)}
-            onKeyDown={onKeyDown}
+            style={{ width: boxWidth(box.value, min, max) }}
+            {...box}
           />
         </div>
       </div>

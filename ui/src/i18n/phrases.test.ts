@@ -26,6 +26,11 @@ describe("the phrase dictionary", () => {
     ],
     ["a stutter reason", "CPU spike: 95% (было 40%)", "CPU spike: 95% (was 40%)"],
     ["a drive model kept inside a finding", "SMART предупреждение: накопитель «ST2000DM008» может выйти из строя", 'SMART warning: drive "ST2000DM008" may fail'],
+    [
+      "a refused video value",
+      "Не записано: «Ширина» должно быть целым числом от 0 до 4294967295, сейчас -5",
+      "Not written: «Width» must be a whole number from 0 to 4294967295, now -5",
+    ],
     ["a failed tweak with its system error", "Не удалось записать реестр: Отказано в доступе", "Could not write the registry: Отказано в доступе"],
   ])("translates %s", (_name, russian, english) => {
     expect(translateText(russian, "en")).toBe(english);

@@ -3,7 +3,7 @@ import { useTranslation } from "react-i18next";
 import { DRAG_REGION_ATTRIBUTE } from "../bridge/host";
 import { APP_VERSION } from "../update/version";
 import { NAV_ENTRIES } from "./navigation";
-import { StatusBadge } from "./StatusBadge";
+import { StatusBadge } from "../notices/StatusBadge";
 
 const dragRegion = { [DRAG_REGION_ATTRIBUTE]: "" };
 

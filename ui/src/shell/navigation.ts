@@ -1,5 +1,5 @@
 import { Activity, Cpu, Crosshair, Keyboard, LayoutDashboard, Settings, Trophy, Zap, type LucideIcon } from "lucide-react";
-import type { ScreenStatus } from "./StatusBadge";
+import type { ScreenStatus } from "../notices/StatusBadge";
 
 export type NavLabelKey =
   | "nav.dashboard"

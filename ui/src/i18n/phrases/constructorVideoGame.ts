@@ -1,5 +1,7 @@
 // Phrases of the constructor's video and game tabs.
 
+import type { PatternList } from "../phrasePatterns";
+
 const phrases: ReadonlyArray<readonly [string, string]> = [
   ["Ошибка рекомендации:", "Recommendation error:"],
   ["Зайдите на страницу «Железо» для анализа — рекомендации по железу станут доступны", "Go to the «Hardware» page for an analysis — hardware recommendations will become available"],
@@ -78,3 +80,11 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
 ];
 
 export default phrases;
+
+export const patterns: PatternList = [
+  [
+    "Не записано: «{{field}}» должно быть целым числом от {{min}} до {{max}}, сейчас {{dataValue}}",
+    "Not written: «{{field}}» must be a whole number from {{min}} to {{max}}, now {{dataValue}}",
+  ],
+  ["Не записано: «{{field}}» должно быть вкл или выкл, сейчас {{dataValue}}", "Not written: «{{field}}» must be on or off, now {{dataValue}}"],
+];

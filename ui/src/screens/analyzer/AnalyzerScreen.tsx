@@ -1,7 +1,7 @@
 import { Clock } from "lucide-react";
 import { useState } from "react";
 import { errorText } from "../../bridge/errorText";
-import { BetaNotice } from "../../shell/BetaNotice";
+import { BetaNotice } from "../../notices/BetaNotice";
 import { AnalyzerHeader } from "./AnalyzerHeader";
 import { AnalyzerTabs, type AnalyzerTab } from "./AnalyzerTabs";
 import { TEXTS } from "./analyzerTexts";

@@ -4,7 +4,7 @@ import { VIEWMODEL_PICTURE } from "../../preview/artwork";
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
 import { isOnText } from "../../stores/configImport/configText";
 import type { HudSettings, VideoSettings, ViewmodelSettings } from "../../stores/gameSettings/sections";
-import { useAfterFirstFrame } from "../../shell/useAfterFirstFrame";
+import { useAfterFirstFrame } from "../../preview/useAfterFirstFrame";
 import { previewAspect } from "./dashboardFormat";
 import { InfoRow } from "./InfoRow";
 import { previewCrosshairFromConfig } from "./previewCrosshair";

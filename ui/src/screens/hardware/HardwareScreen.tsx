@@ -1,7 +1,7 @@
 import { CircleX, LoaderCircle, RefreshCw } from "lucide-react";
 import { useEffect } from "react";
 import type { HardwareAnalysis } from "../../bridge/types";
-import { BetaNotice } from "../../shell/BetaNotice";
+import { BetaNotice } from "../../notices/BetaNotice";
 import { useAppDataStore } from "../../stores/appDataStore";
 import { CompatibilityCard } from "./CompatibilityCard";
 import { CpuCard } from "./CpuCard";

@@ -1,5 +1,5 @@
 import { RefreshCw } from "lucide-react";
-import { BetaNotice } from "../../shell/BetaNotice";
+import { BetaNotice } from "../../notices/BetaNotice";
 import { isTweakInEffect } from "./effectShare";
 import { EMULATED_SUCCESS_NOTE, tweaksOnlyEmulated } from "./emulatedTweaks";
 import { EmulatedNotice } from "./EmulatedNotice";

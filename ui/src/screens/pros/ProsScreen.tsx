@@ -1,6 +1,6 @@
 import { Link, RefreshCw, Trophy } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
-import { BetaNotice } from "../../shell/BetaNotice";
+import { BetaNotice } from "../../notices/BetaNotice";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { BUILTIN_PRO_CARDS } from "./cards/builtinCards";
 import {

@@ -26,6 +26,18 @@ describe("cards shown", () => {
     expect(conformCachedCard(first, "junk")).toBe(first);
   });
 
+  it("takes a cached card's optional fields from the cached entry alone", () => {
+    const builtin = BUILTIN_PRO_CARDS.find((card) => card.video.scalingMode !== undefined && card.crosshair.shareCode !== undefined)!;
+    const { scalingMode: _scaling, ...video } = builtin.video;
+    const { shareCode: _code, ...crosshair } = builtin.crosshair;
+    const cached = { ...builtin, crosshair, video: { ...video, resolutionW: 1920, resolutionH: 1080, aspectRatio: "16:9" } };
+    const shown = conformCachedCard(builtin, cached);
+    expect(shown).toEqual(cached);
+    expect("scalingMode" in shown.video || "shareCode" in shown.crosshair).toBe(false);
+    const recoloured = { ...cached, crosshair: { ...crosshair, color: 5, colorR: 10, outlineThickness: "2" } };
+    expect(conformCachedCard(builtin, recoloured).crosshair).toEqual({ ...crosshair, color: 5, colorR: 10 });
+  });
+
   it("keeps the cache in local storage and reads anything unreadable as empty", () => {
     expect(loadProCardsCache()).toEqual({});
     saveProCardsCache({ X: BUILTIN_PRO_CARDS[0] }, new Date("2026-12-16T01:00:00Z"));

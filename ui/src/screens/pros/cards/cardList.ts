@@ -7,10 +7,15 @@ import type { ProCardsMap } from "./proCardsCache";
 
 type Kind = "number" | "string";
 
-/** Fields of the defaults' kinds, plus the optional ones when they have theirs. */
+/**
+ * Fields of the defaults' kinds, plus the optional ones when the value has them in their kind.
+ * An optional field the value lacks stays absent: the defaults' own is not carried over.
+ * A value that is no record at all gives the defaults.
+ */
 function conformWithOptionals<T extends object>(defaults: T, optional: Record<string, Kind>, value: unknown): T {
-  const result = conformRecord(defaults, value) as Record<string, unknown>;
-  if (!isPlainObject(value)) return result as T;
+  if (!isPlainObject(value)) return defaults;
+  const required = Object.fromEntries(Object.entries(defaults).filter(([key]) => !(key in optional)));
+  const result = conformRecord(required, value);
   for (const [key, kind] of Object.entries(optional)) {
     const field = value[key];
     if (kind === "number" ? typeof field === "number" && Number.isFinite(field) : typeof field === kind) {

@@ -2,7 +2,9 @@ import { describe, expect, it } from "vitest";
 import type { ProPlayerSettings } from "../../../bridge/types";
 import { sampleProPlayer } from "../../../bridge/samples/prosettings";
 import { BUILTIN_PRO_CARDS } from "./builtinCards";
+import { localeDateTime } from "../../../format/localeDateTime";
 import { mergeFetchedIntoCard } from "./mergeFetched";
+import { readRefreshNote } from "./refreshNote";
 
 const NOW = new Date(2026, 11, 16, 1, 2, 3);
 const base = BUILTIN_PRO_CARDS[0];
@@ -29,6 +31,17 @@ describe("mergeFetchedIntoCard", () => {
     // A second refresh replaces the note rather than adding another.
     const again = mergeFetchedIntoCard({ ...base, notable: merged.notable }, record(), "prosettings.example", NOW);
     expect(again.notable).toEqual(merged.notable);
+  });
+
+  it("keeps the refresh time readable, so the note can be written in either language", () => {
+    const note = merge({}).notable[0];
+    const refresh = readRefreshNote(note);
+    expect(refresh).toEqual({ site: "prosettings.example", at: NOW });
+    expect(localeDateTime(NOW, "ru-RU")).toBe("16.12.2026, 01:02:03");
+    expect(localeDateTime(NOW, "en-US")).toBe("12/16/2026, 01:02:03 AM");
+    for (const other of [base.notable[0], "Обновлено с x: 16.12.2026", "Обновлено с x: 99.99.2026, 01:02:03"]) {
+      expect(readRefreshNote(other), other).toBeNull();
+    }
   });
 
   it("takes the fetched team unless it is empty, a placeholder or longer than 40 characters", () => {

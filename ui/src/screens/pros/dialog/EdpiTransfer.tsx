@@ -1,5 +1,6 @@
 import { ArrowRight } from "lucide-react";
 import { useState } from "react";
+import { WholeNumberBox } from "../../../fields/WholeNumberBox";
 import { useGameSettingsStore } from "../../../stores/gameSettingsStore";
 import { cardEdpi } from "../cards/cardView";
 import { DPI_PRESETS, transferredSensitivity, transferVerdict, typedDpi } from "../cards/edpiTransfer";
@@ -32,13 +33,14 @@ export function EdpiTransfer({ card }: { card: ProCard }) {
           </button>
         ))}
         <label className="ml-2 inline-flex items-center gap-1 text-xs">
-          <input
-            type="number"
+          <WholeNumberBox
+            label="DPI"
+            value={dpi}
             min={100}
             max={32000}
             step={100}
-            value={dpi}
-            onChange={(event) => setPicked(typedDpi(event.target.value))}
+            read={typedDpi}
+            onChange={setPicked}
             className="w-24 rounded-md border border-border bg-background px-2 py-0.5 font-mono"
           />
           DPI

@@ -1,8 +1,11 @@
 // The mouse, video, launch options and notes of a card in its dialog.
 
 import { Copy, Monitor, MousePointer2, Terminal, Trophy, Star } from "lucide-react";
+import { localeDateTime } from "../../../format/localeDateTime";
+import { useInterfaceLocale } from "../../../i18n/locale";
 import { cardEdpi } from "../cards/cardView";
 import type { ProCard } from "../cards/proCard";
+import { readRefreshNote } from "../cards/refreshNote";
 import { pieces } from "../textPieces";
 import { TEXTS } from "../prosTexts";
 import { copyLaunchOptions } from "./cardActions";
@@ -79,13 +82,19 @@ export function LaunchBlock({ card }: { card: ProCard }) {
   );
 }
 
-/** A refreshed card's first note names the site and the time: only its fixed start is translated. */
-function noteText(note: string) {
+/**
+ * A refreshed card's first note names the site and the time: its fixed start is translated
+ * and the time is written in the interface's language.
+ */
+function noteText(note: string, locale: string) {
   if (!note.startsWith(TEXTS.notableRefreshed)) return note;
-  return pieces([TEXTS.notableRefreshed, { value: note.slice(TEXTS.notableRefreshed.length), data: true }]);
+  const refresh = readRefreshNote(note);
+  const rest = refresh ? `${refresh.site}: ${localeDateTime(refresh.at, locale)}` : note.slice(TEXTS.notableRefreshed.length);
+  return pieces([TEXTS.notableRefreshed, { value: rest, data: true }]);
 }
 
 export function NotesBlock({ card }: { card: ProCard }) {
+  const locale = useInterfaceLocale();
   if (card.notable.length === 0) return null;
   return (
     <section>
@@ -94,7 +103,7 @@ export function NotesBlock({ card }: { card: ProCard }) {
         {card.notable.map((note, index) => (
           <li key={index} className="flex items-start gap-2">
             <Star aria-hidden className="mt-0.5 size-3.5 shrink-0 fill-yellow-400 text-yellow-400" />
-            <span>{noteText(note)}</span>
+            <span>{noteText(note, locale)}</span>
           </li>
         ))}
       </ul>

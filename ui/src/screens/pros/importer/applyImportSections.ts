@@ -8,6 +8,7 @@ import { useGameSettingsStore } from "../../../stores/gameSettingsStore";
 import {
   crosshairFromRawFields,
   fieldText,
+  isWholeDecimal,
   leadingNumber,
   msaaSamplesFromLabel,
   rawFlag,
@@ -92,10 +93,13 @@ function applyHud(raw: RawFields, target: ImportTarget) {
   });
 }
 
-/** "1920 x 1080" as width and height; nothing unless both are non-zero numbers. */
+/** A piece that is one plain decimal with nothing but blanks around it. */
+const pieceNumber = (piece: string) => (isWholeDecimal(piece.trim()) ? Number(piece.trim()) : undefined);
+
+/** "1920 x 1080" as width and height; nothing unless both are non-zero numbers ("900 (native)" is none). */
 function resolutionOf(text: string): { resWidth: number; resHeight: number } | undefined {
   if (text === "") return undefined;
-  const [width, height] = text.toLowerCase().split("x").map((piece) => leadingNumber(piece));
+  const [width, height] = text.toLowerCase().split("x").map(pieceNumber);
   return width && height ? { resWidth: width, resHeight: height } : undefined;
 }
 

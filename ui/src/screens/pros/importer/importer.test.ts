@@ -64,6 +64,11 @@ describe("import of a player page", () => {
       [{ resolution: "1920 x 1080" }, ["video"], "video", { resWidth: 1920, resHeight: 1080 }],
       [{ resolution: "1920×1080" }, ["video"], "video", {}],
       [{ resolution: "0x1080" }, ["video"], "video", {}],
+      [{ resolution: " 1280X960 " }, ["video"], "video", { resWidth: 1280, resHeight: 960 }],
+      [{ resolution: "1600x900 (native)" }, ["video"], "video", {}],
+      [{ resolution: "1600px x 900" }, ["video"], "video", {}],
+      [{ resolution: "1920x1080x60" }, ["video"], "video", { resWidth: 1920, resHeight: 1080 }],
+      [{ resolution: "1e3x900" }, ["video"], "video", {}],
       [
         {
           "multisampling_anti-aliasing_mode": "4x MSAA",

@@ -143,9 +143,11 @@ export function CrosshairPreviewPanel({ view, onView }: Props) {
       </PanelSection>
       <ShareCodeImport />
       <PanelSection title="Текущий конфиг">
-        <pre aria-label="Текущий конфиг" className="rounded-md bg-black/50 p-2 font-mono text-xs leading-5">
-          {config.map(([command, value]) => `${command} ${valueText(value)}`).join("\n")}
-        </pre>
+        <figure aria-label="Текущий конфиг">
+          <pre className="rounded-md bg-black/50 p-2 font-mono text-xs leading-5">
+            {config.map(([command, value]) => `${command} ${valueText(value)}`).join("\n")}
+          </pre>
+        </figure>
       </PanelSection>
       {hints.length > 0 && (
         <PanelSection title="Валидация">

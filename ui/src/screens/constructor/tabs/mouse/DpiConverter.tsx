@@ -1,6 +1,6 @@
 import { convertSensitivity, dpiFromText } from "../../../../mouse/dpiConversion";
 import { HelpTip, PanelSection } from "../PanelSection";
-import { WholeNumberBox } from "../WholeNumberBox";
+import { WholeNumberBox } from "../../../../fields/WholeNumberBox";
 import { DpiPresets } from "./DpiPresets";
 
 interface Props {

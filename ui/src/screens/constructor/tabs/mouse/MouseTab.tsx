@@ -8,7 +8,7 @@ import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ConfigListing } from "../ConfigListing";
 import { mouseListing } from "../configListings";
 import { HelpTip, PanelSection, ResetButton, resetSection } from "../PanelSection";
-import { WholeNumberBox } from "../WholeNumberBox";
+import { WholeNumberBox } from "../../../../fields/WholeNumberBox";
 import { DpiConverter } from "./DpiConverter";
 import { DpiPresets } from "./DpiPresets";
 import { PadSimulation } from "./PadSimulation";

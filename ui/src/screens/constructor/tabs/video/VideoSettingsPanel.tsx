@@ -5,7 +5,7 @@ import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ChoiceButton } from "../ChoiceButton";
 import { ChoiceRow, EditorPanel } from "../EditorPanel";
 import { PanelSection, ResetButton, resetSection } from "../PanelSection";
-import { WholeNumberBox } from "../WholeNumberBox";
+import { WholeNumberBox } from "../../../../fields/WholeNumberBox";
 import { HardwareRecommendation } from "./HardwareRecommendation";
 import { LevelBar } from "./LevelBar";
 import {

@@ -30,9 +30,14 @@ export function VideoWritePanel() {
       toast.error("CS2 не найден");
       return;
     }
+    const outcome = videoConfigInputOf(useGameSettingsStore.getState().video);
+    if ("refusal" in outcome) {
+      toast.error(outcome.refusal);
+      return;
+    }
     setWriting(true);
     try {
-      const path = await CommandBridge.writeVideoConfig(folder, videoConfigInputOf(useGameSettingsStore.getState().video));
+      const path = await CommandBridge.writeVideoConfig(folder, outcome.config);
       toast.success(<ValueText before={"Видео настройки записаны → "} value={path} />);
     } catch (error) {
       toast.error(errorText(error));

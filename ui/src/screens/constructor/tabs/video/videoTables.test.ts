@@ -5,8 +5,14 @@ import { presetMatches, READY_PRESETS, RESOLUTION_PRESETS } from "./videoChoices
 import { videoSummaryRows } from "./videoSummary";
 
 describe("the video file argument", () => {
+  const written = (video: VideoSettings) => {
+    const outcome = videoConfigInputOf(video);
+    if (!("config" in outcome)) throw new Error(outcome.refusal);
+    return outcome.config;
+  };
+
   it("sends every field of the default section, in the writer's order", () => {
-    expect(Object.entries(videoConfigInputOf({ ...DEFAULT_VIDEO }))).toEqual([
+    expect(Object.entries(written({ ...DEFAULT_VIDEO }))).toEqual([
       ["resolution_width", 1920],
       ["resolution_height", 1080],
       ["refresh_rate", 144],
@@ -30,21 +36,24 @@ describe("the video file argument", () => {
     ]);
   });
 
+  it("sends the edges of what the writer reads as they are", () => {
+    const config = written({ ...DEFAULT_VIDEO, resWidth: 4294967295, resHeight: 0, fsrDetail: -2147483648, cmaaEnable: true });
+    expect(config).toMatchObject({ resolution_width: 4294967295, resolution_height: 0, fsr_detail: -2147483648, cmaa_enable: true });
+  });
+
+  const U32 = "целым числом от 0 до 4294967295";
   it.each([
-    ["a fraction is rounded", { refreshRate: 59.94 }, "refresh_rate", 60],
-    ["a text from an old profile is the default", { resWidth: "2560" }, "resolution_width", 1920],
-    ["null is the default", { shadowQuality: null }, "shadow_quality", 0],
-    ["a negative number is no u32", { msaaSamples: -2 }, "msaa_samples", 0],
-    ["beyond u32 is the default", { resHeight: 2 ** 32 }, "resolution_height", 1080],
-    ["not a number is the default", { gpuLevel: Number.NaN }, "gpu_level", 2],
-    ["a negative FSR detail is kept", { fsrDetail: -1 }, "fsr_detail", -1],
-    ["a switch of another kind is the default", { highDpi: 1 }, "high_dpi", false],
-    ["a switch is sent as it is", { cmaaEnable: true }, "cmaa_enable", true],
-  ])("%s", (_name, change, key, sent) => {
-    const video = { ...DEFAULT_VIDEO, ...change } as unknown as VideoSettings;
-    const config = videoConfigInputOf(video) as unknown as Record<string, unknown>;
-    expect(config[key]).toBe(sent);
-    expect(Object.values(config).every((value) => typeof value === "boolean" || Number.isInteger(value))).toBe(true);
+    [{ resWidth: -5 }, `«Ширина» должно быть ${U32}, сейчас -5`],
+    [{ resHeight: 99999999999 }, `«Высота» должно быть ${U32}, сейчас 99999999999`],
+    [{ refreshRate: 59.94 }, `«Частота обновления» должно быть ${U32}, сейчас 59.94`],
+    [{ resWidth: "2560" }, `«Ширина» должно быть ${U32}, сейчас "2560"`],
+    [{ shadowQuality: null }, `«Тени» должно быть ${U32}, сейчас null`],
+    [{ gpuLevel: Number.NaN }, `«gpu_level» должно быть ${U32}, сейчас NaN`],
+    [{ fsrDetail: 2 ** 31 }, "«fsr_detail» должно быть целым числом от -2147483648 до 2147483647, сейчас 2147483648"],
+    [{ highDpi: 1 }, "«High DPI» должно быть вкл или выкл, сейчас 1"],
+  ])("refuses %o, naming the field and its range", (change, reason) => {
+    const outcome = videoConfigInputOf({ ...DEFAULT_VIDEO, ...change } as unknown as VideoSettings);
+    expect(outcome).toEqual({ refusal: `Не записано: ${reason}` });
   });
 });
 
