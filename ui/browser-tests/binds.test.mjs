@@ -141,6 +141,43 @@ describe("key binds screen in browser mode", () => {
       await dialog.waitFor({ state: "detached" });
     }));
 
+  // What the drawing occupies: each group's box, the keyboard's, its column's and the page's scroll sizes.
+  const keyboardBoxes = (page) =>
+    page.evaluate(() => {
+      const box = (el) => el.getBoundingClientRect().toJSON();
+      const keyboard = document.querySelector("[data-keyboard]");
+      const main = document.querySelector("main");
+      return {
+        keyboard: { ...box(keyboard), scrollHeight: keyboard.scrollHeight, clientHeight: keyboard.clientHeight },
+        groups: Object.fromEntries([...keyboard.querySelectorAll("[data-group]")].map((g) => [g.dataset.group, box(g)])),
+        space: box(keyboard.querySelector('[data-key="SPACE"]')),
+        column: box(keyboard.parentElement.parentElement),
+        sideways: [document.scrollingElement, main].map((el) => el.scrollWidth - el.clientWidth),
+      };
+    });
+
+  for (const [width, height, locale] of [[1366, 768, "ru-RU"], [1366, 768, "en-US"], [1360, 860, "ru-RU"]]) {
+    it(`keeps the whole keyboard in view with the editor open at ${width}×${height} (${locale})`, () =>
+      withBinds(
+        async (page) => {
+          const closed = await keyboardBoxes(page);
+          await page.locator('[data-key="SPACE"]').click();
+          await page.getByRole("region", { name: /Редактор бинда|Bind editor/ }).waitFor();
+          const open = await keyboardBoxes(page);
+          assert.equal(open.keyboard.height, closed.keyboard.height);
+          assert.ok(open.keyboard.scrollHeight <= open.keyboard.clientHeight, "the keyboard's rows are cut");
+          assert.ok(open.space.bottom <= open.keyboard.bottom && open.keyboard.bottom <= height, "the bottom row is out of view");
+          assert.deepEqual(open.sideways, [0, 0]);
+          for (const [group, r] of Object.entries(open.groups)) {
+            assert.ok(r.left >= open.column.left && r.right <= open.column.right && r.right <= width, `${group} is outside the column`);
+          }
+          // Scaled as a whole: the space bar keeps its drawn proportions.
+          assert.ok(Math.abs(open.space.width / open.space.height - (6.25 * 2.65) / 2.25) < 0.05, JSON.stringify(open.space));
+        },
+        { locale, width, height },
+      ));
+  }
+
   it("reads wholly in English, dialog and toasts included", () =>
     withBinds(
       async (page) => {
