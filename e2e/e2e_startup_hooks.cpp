@@ -1,5 +1,5 @@
-// The test build's start-up hooks: the 45 commands plus a slow one and one that
-// emits an event, and a page
+// The test build's start-up hooks: the 45 commands plus a slow one, one that
+// emits an event and one that takes a screenshot, and a page
 // script named by VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its
 // result is printed as one JSON line on standard output, then the program quits.
 
@@ -13,6 +13,7 @@
 #include "host/startup_hooks.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
+#include "platform/process.hpp"
 
 namespace vh::host {
 namespace {
@@ -34,6 +35,14 @@ std::string e2e_emit(CommandContext& ctx) {
     return "null";
 }
 
+// Saves a picture of the whole X screen to `path`: the page as drawn, with any native popup over it.
+std::string e2e_screenshot(CommandContext& ctx) {
+    const auto path = ctx.args.required<std::string>("path");
+    const auto run = platform::run_process({"import", "-window", "root", path}, std::chrono::seconds(30));
+    if (!run.succeeded()) throw CommandError("the screenshot failed: " + run.err + run.start_error);
+    return "null";
+}
+
 void print_line(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -48,6 +57,7 @@ std::span<const CommandSpec> startup_command_table() {
         std::vector<CommandSpec> all(command_table().begin(), command_table().end());
         all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
         all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
+        all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
         return all;
     }();
     return table;
