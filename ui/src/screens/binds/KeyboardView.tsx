@@ -90,12 +90,6 @@ function Row({ row, props, className }: { row: KeyRow; props: Props; className: 
 }
 
 // Navigation and keypad start level with the number row; the arrows sit level with the bottom row.
-const GROUP_LAYOUT: Record<KeyGroupId, string> = {
-  main: "flex flex-col",
-  navigation: "flex flex-col",
-  keypad: "flex flex-col",
-  mouse: "flex flex-col items-center",
-};
 const ROW_DOWN = units(KEY_HEIGHT + KEY_GAP);
 
 function groupStyle(group: KeyGroupId): CSSProperties {
@@ -124,7 +118,12 @@ export function KeyboardView(props: Props) {
         data-keyboard
       >
         {KEY_GROUPS.map((group) => (
-          <div key={group.id} data-group={group.id} className={GROUP_LAYOUT[group.id]} style={groupStyle(group.id)}>
+          <div
+            key={group.id}
+            data-group={group.id}
+            className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
+            style={groupStyle(group.id)}
+          >
             {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
             {group.rows.map((row, index) => (
               <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
