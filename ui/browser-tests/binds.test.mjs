@@ -156,25 +156,33 @@ describe("key binds screen in browser mode", () => {
       };
     });
 
-  for (const [width, height, locale] of [[1366, 768, "ru-RU"], [1366, 768, "en-US"], [1360, 860, "ru-RU"]]) {
-    it(`keeps the whole keyboard in view with the editor open at ${width}×${height} (${locale})`, () =>
+  // The small window in both languages, and the default one.
+  for (const [locale, sizes] of [["ru-RU", [[1366, 768], [1360, 860]]], ["en-US", [[1366, 768]]]]) {
+    it(`keeps the whole keyboard in view with the editor open (${locale}, ${sizes.map((s) => s.join("×")).join(", ")})`, () =>
       withBinds(
         async (page) => {
-          const closed = await keyboardBoxes(page);
-          await page.locator('[data-key="SPACE"]').click();
-          await page.getByRole("region", { name: /Редактор бинда|Bind editor/ }).waitFor();
-          const open = await keyboardBoxes(page);
-          assert.equal(open.keyboard.height, closed.keyboard.height);
-          assert.ok(open.keyboard.scrollHeight <= open.keyboard.clientHeight, "the keyboard's rows are cut");
-          assert.ok(open.space.bottom <= open.keyboard.bottom && open.keyboard.bottom <= height, "the bottom row is out of view");
-          assert.deepEqual(open.sideways, [0, 0]);
-          for (const [group, r] of Object.entries(open.groups)) {
-            assert.ok(r.left >= open.column.left && r.right <= open.column.right && r.right <= width, `${group} is outside the column`);
+          for (const [width, height] of sizes) {
+            await page.setViewportSize({ width, height });
+            const editor = page.getByRole("region", { name: /Редактор бинда|Bind editor/ });
+            if (await editor.count()) await page.locator('[data-key="SPACE"]').click();
+            await editor.waitFor({ state: "detached" });
+            const closed = await keyboardBoxes(page);
+            await page.locator('[data-key="SPACE"]').click();
+            await editor.waitFor();
+            const open = await keyboardBoxes(page);
+            const at = `${width}×${height}`;
+            assert.equal(open.keyboard.height, closed.keyboard.height, at);
+            assert.ok(open.keyboard.scrollHeight <= open.keyboard.clientHeight, `${at}: the keyboard's rows are cut`);
+            assert.ok(open.space.bottom <= open.keyboard.bottom && open.keyboard.bottom <= height, `${at}: the bottom row is out of view`);
+            assert.deepEqual(open.sideways, [0, 0], at);
+            for (const [group, r] of Object.entries(open.groups)) {
+              assert.ok(r.left >= open.column.left && r.right <= open.column.right && r.right <= width, `${at}: ${group} is outside the column`);
+            }
+            // Scaled as a whole: the space bar keeps its drawn proportions.
+            assert.ok(Math.abs(open.space.width / open.space.height - (6.25 * 2.65) / 2.25) < 0.05, `${at}: ${JSON.stringify(open.space)}`);
           }
-          // Scaled as a whole: the space bar keeps its drawn proportions.
-          assert.ok(Math.abs(open.space.width / open.space.height - (6.25 * 2.65) / 2.25) < 0.05, JSON.stringify(open.space));
         },
-        { locale, width, height },
+        { locale, width: sizes[0][0], height: sizes[0][1] },
       ));
   }
 
