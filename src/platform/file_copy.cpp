@@ -22,10 +22,11 @@ void copy_file(const std::string& from, const std::string& to, ReadLimits limits
 }
 
 CreatedFile create_unique_file(std::uint64_t first, const std::function<std::string(std::uint64_t)>& path_for,
-                               const std::function<std::string(std::uint64_t)>& content_for) {
+                               const std::function<std::string(std::uint64_t)>& content_for,
+                               const std::string& attributes_from) {
     for (std::uint64_t stamp = first;; ++stamp) {
         std::string path = path_for(stamp);
-        if (write_new_file(path, content_for(stamp))) return {path, stamp};
+        if (write_new_file(path, content_for(stamp), attributes_from)) return {path, stamp};
     }
 }
 

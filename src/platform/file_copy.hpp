@@ -11,7 +11,8 @@
 
 namespace vh::platform {
 
-// Copies `from` over `to` through the safe writer. The source is read whole
+// Copies `from` over the player's file `to` through the safe writer (its
+// links, mode and owner treated as write_file does). The source is read whole
 // first, so a failed read leaves the target untouched; a target that is the
 // source itself is left as it is. Throws FileError.
 void copy_file(const std::string& from, const std::string& to, ReadLimits limits = {});
@@ -23,8 +24,10 @@ struct CreatedFile {
 
 // Puts a new file `path_for(n)` holding `content_for(n)` in place for the
 // first n from `first` on whose name is free. The file is complete before it
-// takes its name and no existing file is ever replaced. Throws FileError.
+// takes its name and no existing file is ever replaced; it takes the mode and
+// owner of `attributes_from` when given. Throws FileError.
 CreatedFile create_unique_file(std::uint64_t first, const std::function<std::string(std::uint64_t)>& path_for,
-                               const std::function<std::string(std::uint64_t)>& content_for);
+                               const std::function<std::string(std::uint64_t)>& content_for,
+                               const std::string& attributes_from = {});
 
 }  // namespace vh::platform

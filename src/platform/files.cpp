@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_descriptor.hpp"
+#include "platform/file_staging.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::platform {
@@ -16,28 +18,6 @@ std::string os_error_text(int code) {
 }
 
 namespace {
-
-[[noreturn]] void fail(int code) { throw FileError(code, os_error_text(code)); }
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now so a failed close (a late write error) is seen.
-    int close() {
-        int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-private:
-    int fd_;
-};
 
 // Reads into out[done..] until `out` is full or the file ends; the count read.
 std::size_t read_into(int fd, std::string& out, std::size_t done) {
@@ -95,22 +75,8 @@ std::optional<std::string> read_text_file(const std::string& path, ReadLimits li
 
 namespace {
 
-void write_all(int fd, std::string_view bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += std::size_t(n);
-    }
-}
-
-std::string parent_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+void refuse_unreadable_size(std::string_view bytes) {
+    if (bytes.size() > max_read_bytes) fail(EFBIG);
 }
 
 // Flushes the folder's entries, so the new name survives a power cut.
@@ -119,83 +85,58 @@ void sync_folder(const std::string& folder) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-constexpr std::string_view staging_mark = ".tmp-";
-
-// A complete, flushed file under a hidden temporary name beside `target`;
-// removed again unless it was given its final name.
-class StagedFile {
-public:
-    StagedFile(const std::string& target, std::string_view bytes, mode_t mode) {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-        // The name ends in neither ".cfg" nor ".json", so no listing takes a
-        // left-over temporary file for a backup or a session.
-        path_ = folder + "." + name + std::string(staging_mark) + "XXXXXX";
-        Fd fd(::mkostemp(path_.data(), O_CLOEXEC));
-        if (fd.get() < 0) fail(errno);
-        try {
-            if (::fchmod(fd.get(), mode) != 0) fail(errno);
-            write_all(fd.get(), bytes);
-            if (::fsync(fd.get()) != 0) fail(errno);
-            if (fd.close() != 0) fail(errno);
-        } catch (...) {
-            ::unlink(path_.c_str());
-            throw;
-        }
+// Gives the staged file the name `path` unless an entry holds it already;
+// false then.
+bool place_without_replacing(StagedFile& staged, const std::string& path) {
+    if (::link(staged.path().c_str(), path.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EPERM && errno != EOPNOTSUPP) fail(errno);
+    // File systems without hard links: a rename that refuses to replace.
+    if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        staged.placed();
+        return true;
     }
-    ~StagedFile() {
-        if (!path_.empty()) ::unlink(path_.c_str());
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) fail(errno);
+    // Nor that (exFAT): the name is taken by an empty file created
+    // exclusively, which the complete file then replaces in one rename. A
+    // reader sees no name, an empty file, or the whole file.
+    Fd holder(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (holder.get() < 0) {
+        if (errno == EEXIST) return false;
+        fail(errno);
     }
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-
-    const std::string& path() const { return path_; }
-    void placed() { path_.clear(); }
-
-private:
-    std::string path_;
-};
-
-// The mode a replaced regular file had, so a rewrite keeps it.
-mode_t mode_for(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-    return 0644;
+    holder.close();
+    if (::rename(staged.path().c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(path.c_str());
+        fail(code);
+    }
+    staged.placed();
+    return true;
 }
 
 }  // namespace
 
-bool is_staging_name(std::string_view file_name) {
-    constexpr std::size_t suffix = staging_mark.size() + 6;
-    return file_name.size() > suffix + 1 && file_name.front() == '.' &&
-           file_name.substr(file_name.size() - suffix, staging_mark.size()) == staging_mark;
-}
-
-void write_file(const std::string& path, std::string_view bytes) {
-    StagedFile staged(path, bytes, mode_for(path));
-    if (::rename(staged.path().c_str(), path.c_str()) != 0) fail(errno);
+void write_file(const std::string& path, std::string_view bytes, const WriteOptions& options) {
+    refuse_unreadable_size(bytes);
+    const std::string target = options.players_file ? players_target(path) : path;
+    const FileAttributes attributes = options.attributes_from.empty() ? attributes_of(target, false)
+                                                                      : attributes_of(options.attributes_from, true);
+    StagedFile staged(target, bytes, attributes);
+    if (::rename(staged.path().c_str(), target.c_str()) != 0) fail(errno);
     staged.placed();
-    sync_folder(parent_of(path));
+    sync_folder(parent_of(target));
 }
 
-bool write_new_file(const std::string& path, std::string_view bytes) {
-    // An early look saves writing a file whose name is taken; the link below
-    // still decides.
+bool write_new_file(const std::string& path, std::string_view bytes, const std::string& attributes_from) {
+    refuse_unreadable_size(bytes);
+    // An early look saves writing a file whose name is taken; the placing
+    // below still decides.
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) return false;
-    StagedFile staged(path, bytes, 0644);
-    if (::link(staged.path().c_str(), path.c_str()) != 0) {
-        const int code = errno;
-        if (code == EEXIST) return false;
-        // File systems without hard links: a rename that refuses to replace.
-        if (code != EPERM && code != EOPNOTSUPP) fail(code);
-        if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
-            if (errno == EEXIST) return false;
-            fail(errno);
-        }
-        staged.placed();
-    }
+    StagedFile staged(path, bytes, attributes_from.empty() ? FileAttributes{} : attributes_of(attributes_from, true));
+    if (!place_without_replacing(staged, path)) return false;
     sync_folder(parent_of(path));
     return true;
 }

@@ -67,6 +67,7 @@ std::vector<std::string> existing(std::vector<std::string> paths) {
 const std::vector<WriterCase>& writer_cases() {
     static const std::vector<WriterCase> cases = {
         {"autoexec",
+         "cfg/autoexec.cfg",
          [](const Place& p) { write(p.at("cfg/autoexec.cfg"), "exec old\n"); },
          [](const Place& p, int v) {
              return Call{{"write_autoexec", "-"}, R"({"cfgPath":)" + quoted(p.at("cfg")) + R"(,"lines":)" + autoexec_lines(p.lines, v) + "}"};
@@ -78,6 +79,7 @@ const std::vector<WriterCase>& writer_cases() {
          },
          {}},
         {"video",
+         "video/cs2_video.txt",
          [](const Place& p) { write(p.at("video/cs2_video.txt"), video_file(p.lines)); },
          [](const Place& p, int v) {
              return Call{{"write_video_config", "-"}, R"({"userdataCfgPath":)" + quoted(p.at("video")) +
@@ -86,6 +88,7 @@ const std::vector<WriterCase>& writer_cases() {
          [](const Place& p) { return existing({p.at("video/cs2_video.txt"), p.at("video/cs2_video.txt.bak")}); },
          {}},
         {"launch options",
+         "Steam/userdata/1/config/localconfig.vdf",
          [](const Place& p) { write(p.at("Steam/userdata/1/config/localconfig.vdf"), localconfig(p.lines)); },
          [](const Place& p, int v) {
              return Call{{"set_cs2_launch_options", "-"}, R"({"steamPath":)" + quoted(p.at("Steam")) +
@@ -97,6 +100,7 @@ const std::vector<WriterCase>& writer_cases() {
          },
          {}},
         {"session",
+         "",
          [](const Place&) {},
          [](const Place& p, int) { return Call{{"--session"}, session_script(p.lines / 20)}; },
          [](const Place& p) { return files_in(p.at("Brenlow/sessions"), ".json"); },
@@ -110,6 +114,12 @@ const std::vector<WriterCase>& writer_cases() {
          }},
     };
     return cases;
+}
+
+std::map<std::string, std::string> snapshot(const WriterCase& writer, const Place& place) {
+    std::map<std::string, std::string> files;
+    for (const std::string& file : writer.owned_files(place)) files[file] = read_all(file);
+    return files;
 }
 
 HarnessRun run_call(const Place& place, const Call& call) {

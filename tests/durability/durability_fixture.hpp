@@ -30,6 +30,8 @@ struct Call {
 
 struct WriterCase {
     std::string name;
+    // The player's file the writer replaces, below HOME; empty for sessions.
+    std::string target;
     // Plants the files as a player would have them.
     std::function<void(const Place&)> plant;
     // A write of version 0 or 1 of the new content.
@@ -48,6 +50,9 @@ const std::vector<WriterCase>& writer_cases();
 // planted or that whole runs of both versions leave (found by running them in
 // a scratch folder), or one its reader takes.
 std::function<bool(const std::string&)> whole_file_test(const WriterCase& writer, int lines);
+
+// Every file the writer owns, by path, with its content.
+std::map<std::string, std::string> snapshot(const WriterCase& writer, const Place& place);
 
 // The harness run by `call` in `place`.
 HarnessRun run_call(const Place& place, const Call& call);

@@ -25,13 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Every file the writer owns, by path.
-std::map<std::string, std::string> snapshot(const WriterCase& writer, const Place& place) {
-    std::map<std::string, std::string> files;
-    for (const std::string& file : writer.owned_files(place)) files[file] = read_all(file);
-    return files;
-}
-
 TEST(Durability, KilledWritersLeaveEveryFileWhole) {
     constexpr int kRuns = 40;
     std::mt19937 random(std::random_device{}());
@@ -138,14 +131,16 @@ TEST(Durability, ConcurrentMixedWritesLeaveEveryFileWhole) {
 namespace vh::test {
 namespace {
 
-TEST(PlantedFiles, LinksAtTheWrittenNamesAreReplacedNeverFollowed) {
+TEST(PlantedFiles, LinksAtTheCopiesNamesAreReplacedNeverFollowed) {
     for (const WriterCase& writer : writer_cases()) {
         if (writer.reads_whole) continue;  // session names are never taken: created exclusively
         TempDir home;
         const Place place{home.str(), 20};
         writer.plant(place);
         run_call(place, writer.call(place, 0));
+        // The player's own file may be a link of theirs (tested on its own).
         std::vector<std::string> links = writer.owned_files(place);
+        std::erase(links, place.at(writer.target));
         // The names the next autoexec copies would take, too.
         const auto now = std::uint64_t(std::chrono::duration_cast<std::chrono::seconds>(
                                            std::chrono::system_clock::now().time_since_epoch())
@@ -166,8 +161,8 @@ TEST(PlantedFiles, LinksAtTheWrittenNamesAreReplacedNeverFollowed) {
         EXPECT_EQ(run.exit_code, 0) << writer.name << ": " << run.out;
         for (std::size_t i = 0; i < links.size(); ++i)
             EXPECT_EQ(read_all(place.at("outside-" + std::to_string(i))), outside_texts[i]) << links[i];
-        // The target and its one-generation copy are files of their own now;
-        // the links at names of new copies are passed over, left as they are.
+        // The one-generation copy is a file of its own now; the links at
+        // names of new copies are passed over, left as they are.
         for (const std::string& file : writer.owned_files(place)) {
             const bool new_copy_name = file.find("/Brenlow/backups/") != std::string::npos;
             EXPECT_TRUE(new_copy_name || !fs::is_symlink(file)) << file;

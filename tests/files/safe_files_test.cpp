@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -20,16 +22,9 @@ namespace vh::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using test::names_in;
 using test::read_all;
 using test::TempDir;
-
-// The names in `folder`, so a test sees any temporary file left behind.
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The error text of reading `path`, or nothing when the read succeeds.
 std::optional<std::string> read_error(const std::string& path, ReadLimits limits = {}) {
@@ -95,12 +90,12 @@ TEST(SafeWriter, ReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_THROW(write_file(dir.str() + "/none/file", "x"), FileError);
 }
 
-TEST(SafeWriter, LinkAtTheTargetIsReplacedNotWrittenThrough) {
+TEST(SafeWriter, CopyNamesNeverFollowALink) {
     TempDir dir;
     dir.write("elsewhere.txt", "keep me");
-    const std::string link = dir.str() + "/cs2_video.txt";
+    const std::string link = dir.str() + "/cs2_video.txt.bak";
     fs::create_symlink(dir.path() / "elsewhere.txt", link);
-    write_file(link, "written");
+    write_file(link, "written", copy_of(dir.str() + "/elsewhere.txt"));
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(read_all(link), "written");
     EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "keep me");
@@ -115,7 +110,49 @@ TEST(SafeWriter, LinkAtTheTargetIsReplacedNotWrittenThrough) {
     EXPECT_TRUE(write_new_file(dir.str() + "/fresh.cfg", "whole"));
     EXPECT_EQ(read_all(dir.path() / "fresh.cfg"), "whole");
     EXPECT_EQ(names_in(dir.str()),
-              (std::vector<std::string>{"backup.cfg", "cs2_video.txt", "dangling.cfg", "elsewhere.txt", "fresh.cfg"}));
+              (std::vector<std::string>{"backup.cfg", "cs2_video.txt.bak", "dangling.cfg", "elsewhere.txt", "fresh.cfg"}));
+}
+
+TEST(SafeWriter, RefusesContentNoReaderCouldTakeBack) {
+    TempDir dir;
+    const std::string target = dir.write("autoexec.cfg", "exec old").string();
+    const std::string too_big(max_read_bytes + 1, 'x');
+    auto error_of = [](const std::function<void()>& write) -> std::string {
+        try {
+            write();
+        } catch (const FileError& e) {
+            return e.what();
+        }
+        return "written";
+    };
+    EXPECT_EQ(error_of([&] { write_file(target, too_big); }), "File too large (os error 27)");
+    EXPECT_EQ(error_of([&] { write_new_file(dir.str() + "/autoexec_1.cfg", too_big); }), "File too large (os error 27)");
+    EXPECT_EQ(read_all(target), "exec old");
+    EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"autoexec.cfg"});
+}
+
+TEST(SafeWriter, AWriteSweepsOnlyStaleStagingFilesFromItsFolder) {
+    TempDir dir;
+    auto aged = [&](const std::string& name, long seconds_ago) {
+        const timespec when{::time(nullptr) - seconds_ago, 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() / name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
+    };
+    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".session_1.json.tmp-zz99YY", ".cs2_video.txt.tmp-Qw34Er",
+                             "notes.tmp-Ab12Cd", ".notes.tmp-Ab-12C", "elsewhere.txt"})
+        dir.write(name, "left");
+    fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / ".linked.cfg.tmp-Lk12Lk");
+    fs::create_directory(dir.path() / ".folder.tmp-Dr12Dr");
+    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".session_1.json.tmp-zz99YY", "notes.tmp-Ab12Cd",
+                             ".notes.tmp-Ab-12C", ".linked.cfg.tmp-Lk12Lk", ".folder.tmp-Dr12Dr"})
+        aged(name, 3600);
+    aged(".cs2_video.txt.tmp-Qw34Er", 60);  // a write still under way
+
+    write_file(dir.str() + "/autoexec.cfg", "exec new");
+    EXPECT_EQ(names_in(dir.str()),
+              (std::vector<std::string>{".cs2_video.txt.tmp-Qw34Er", ".folder.tmp-Dr12Dr", ".linked.cfg.tmp-Lk12Lk",
+                                        ".notes.tmp-Ab-12C", "autoexec.cfg", "elsewhere.txt", "notes.tmp-Ab12Cd"}));
+    EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "left");
 }
 
 TEST(SafeWriter, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
@@ -158,7 +195,7 @@ TEST(SafeWriter, ConcurrentWritersEachLeaveAWholeFile) {
 
 TEST(SafeWriter, StagingNamesAreKnownByTheirShape) {
     for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".x.tmp-000000"}) EXPECT_TRUE(is_staging_name(name)) << name;
-    for (const char* name : {"autoexec.cfg", "x.tmp-Ab12Cd", "..tmp-Ab12Cd", ".x.tmp-Ab12C", ".x.tmp-Ab12Cde"})
+    for (const char* name : {"autoexec.cfg", "x.tmp-Ab12Cd", "..tmp-Ab12Cd", ".x.tmp-Ab12C", ".x.tmp-Ab12Cde", ".x.tmp-Ab 2Cd"})
         EXPECT_FALSE(is_staging_name(name)) << name;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vh::test {
 
@@ -25,5 +26,8 @@ private:
 };
 
 std::string read_all(const std::filesystem::path& file);
+
+// The names in `folder`, sorted, so a test sees any temporary file left behind.
+std::vector<std::string> names_in(const std::filesystem::path& folder);
 
 }  // namespace vh::test

@@ -37,10 +37,13 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups) {
 }
 
 std::string copy_into_backups(const std::string& source, const std::string& folder, std::uint64_t unix_seconds) {
-    std::string bytes = platform::read_file(source);
+    // Read where the write that follows would go: a link the player may not
+    // write through is not copied from either.
+    const std::string file = platform::players_target(source);
+    std::string bytes = platform::read_file(file);
     auto created = platform::create_unique_file(
         unix_seconds, [&](std::uint64_t n) { return platform::join_path(folder, backup_file_name(n)); },
-        [&](std::uint64_t) { return bytes; });
+        [&](std::uint64_t) { return bytes; }, file);
     return created.path;
 }
 

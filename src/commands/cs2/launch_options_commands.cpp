@@ -62,16 +62,22 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     std::string path = localconfig_path(steam_path, steam_id);
     const platform::FileTurn turn(path);
     if (!platform::path_exists(path)) throw CommandError("localconfig.vdf not found at " + text::to_utf8_lossy(path));
-    std::string text = read_vdf(path, "Read error: ");
+    std::string file;
+    try {
+        file = platform::players_target(path);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write error: ") + e.what());
+    }
+    std::string text = read_vdf(file, "Read error: ");
     std::optional<std::string> changed = cs2::with_launch_options(text, options);
     if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
     try {
-        platform::write_file(path + ".bak", text);
+        platform::write_file(path + ".bak", text, platform::copy_of(file));
     } catch (const platform::FileError&) {
         // Without a fresh copy the change still goes on.
     }
     try {
-        platform::write_file(path, *changed);
+        platform::write_file(file, *changed);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write error: ") + e.what());
     }

@@ -43,13 +43,19 @@ std::string write_video_config(CommandContext& ctx) {
     }
     std::string video = platform::join_path(folder, "cs2_video.txt");
     const platform::FileTurn turn(video);
+    std::string file;
+    try {
+        file = platform::players_target(video);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
 
     cs2::VideoSettings settings = cs2::fresh_video_settings();
-    if (platform::path_exists(video)) {
-        const std::string old = read_existing_file(video);
+    if (platform::path_exists(file)) {
+        const std::string old = read_existing_file(file);
         settings = cs2::parse_video_settings(old);
         try {
-            platform::write_file(video + ".bak", old);
+            platform::write_file(video + ".bak", old, platform::copy_of(file));
         } catch (const platform::FileError&) {
             // Without a fresh copy the write still goes on.
         }
@@ -57,7 +63,7 @@ std::string write_video_config(CommandContext& ctx) {
 
     cs2::merge_video_config(settings, config);
     try {
-        platform::write_file(video, cs2::render_video_settings(settings));
+        platform::write_file(file, cs2::render_video_settings(settings));
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write failed: ") + e.what());
     }

@@ -348,7 +348,7 @@ private:
         std::filesystem::path parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         try {
-            write_file(path, store_text(tree));
+            write_file(path, store_text(tree), own_file_write);
         } catch (const FileError&) {
             return {access_denied};
         }

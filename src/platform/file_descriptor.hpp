@@ -1,0 +1,43 @@
+#pragma once
+// The open descriptors and error throws the file readers and writers share.
+
+#include <cerrno>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "platform/files.hpp"
+
+namespace vh::platform {
+
+[[noreturn]] inline void fail(int code) { throw FileError(code, os_error_text(code)); }
+
+// Closes its descriptor at the end of the scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now so a failed close (a late write error) is seen.
+    int close() {
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+private:
+    int fd_;
+};
+
+// The folder part of `path` ("." for a bare name, "/" for a name at the root).
+inline std::string parent_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace vh::platform
