@@ -1,7 +1,8 @@
-// The test build's start-up hooks: the 45 commands plus a slow one and one that
-// emits an event, a bare echo channel for the page, and a page script named by
-// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as
-// one JSON line on standard output, then the program quits.
+// The test build's start-up hooks: the 45 commands plus a slow one, one that
+// emits an event and one that takes a screenshot, a bare echo channel for the
+// page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page
+// is ready. Its result is printed as one JSON line on standard output, then the
+// program quits.
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "host/startup_hooks.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
+#include "platform/process.hpp"
 
 namespace vh::host {
 namespace {
@@ -32,6 +34,14 @@ std::string e2e_emit(CommandContext& ctx) {
     json::Writer out;
     out.value(payload);
     ctx.events.emit(event, out.take());
+    return "null";
+}
+
+// Saves a picture of the whole X screen to `path`: the page as drawn, with any native popup over it.
+std::string e2e_screenshot(CommandContext& ctx) {
+    const auto path = ctx.args.required<std::string>("path");
+    const auto run = platform::run_process({"import", "-window", "root", path}, std::chrono::seconds(30));
+    if (!run.succeeded()) throw CommandError("the screenshot failed: " + run.err + run.start_error);
     return "null";
 }
 
@@ -62,6 +72,7 @@ std::span<const CommandSpec> startup_command_table() {
         std::vector<CommandSpec> all(command_table().begin(), command_table().end());
         all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
         all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
+        all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
         return all;
     }();
     return table;

@@ -1,6 +1,7 @@
 // The pro players screen in the real window against a loopback pro-settings site
 // holding a fixture player page: refresh the cards, import one player by its page
-// address into the constructor's stores, and write a card's autoexec into the game.
+// address into the constructor's stores, and write a card's autoexec into the game;
+// the cards' flags as they show on the screen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "page_helpers.hpp"
 #include "support/loopback_server.hpp"
 #include "support/temp_dir.hpp"
+#include "screen_pixels.hpp"
 #include "window_run.hpp"
 
 namespace {
@@ -99,6 +101,47 @@ TEST(ProsWindow, RefreshesImportsAndWritesFromALoopbackSite) {
     }
     EXPECT_EQ(written.substr(written.rfind('\n') + 1), "echo \">>> Kestrun config loaded!\"");
     EXPECT_GE(server.requests().size(), 25u);
+}
+
+// The flags of two cards on a screenshot, as screen rectangles.
+std::string flags_flow(const std::string& shot) {
+    return std::string(vh::e2e::page_helpers) + "const shot = \"" + shot + "\";" + R"(
+    await useRussian();
+    await openScreen("/pros");
+    const flag = (id) => document.querySelector(`[data-card="${id}"] [data-flag]`);
+    await until("the cards", () => flag("Kestrun") && flag("Quorvin"));
+    await new Promise((r) => setTimeout(r, 400));
+    await window.__VARNHOLT_HOST__.invoke("e2e_screenshot", { path: shot });
+    const at = await window.__VARNHOLT_HOST__.currentWindow().outerPosition();
+    const place = (id) => { const r = flag(id).getBoundingClientRect(); return [at.x + r.x, at.y + r.y, r.width, r.height]; };
+    return { Kestrun: place("Kestrun"), Quorvin: place("Quorvin") };
+)";
+}
+
+TEST(ProsWindow, CardFlagsShowWithoutAnEmojiFont) {
+    TempDir home;
+    const auto shot = home.path() / "pros.png";
+    const auto run = run_window(home, flags_flow(shot.string()), "1366x768x24");
+    // A point of the flag's 30 × 20 drawing, on the screen.
+    const auto colour_at = [&](const char* card, double fx, double fy) {
+        const auto* place = run.result.find(card);
+        if (!place || !place->is_array() || place->as_array().size() != 4) return vh::e2e::Rgb{-1, -1, -1};
+        const auto& r = place->as_array();
+        return vh::e2e::pixel_at(shot, static_cast<int>(r[0].as_number() + fx * r[2].as_number() / 30),
+                                 static_cast<int>(r[1].as_number() + fy * r[3].as_number() / 20));
+    };
+    const auto white = [](const vh::e2e::Rgb& c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; };
+    const auto blue = [](const vh::e2e::Rgb& c) { return c[2] > c[0] + 40 && c[2] > 60; };
+    const auto red = [](const vh::e2e::Rgb& c) { return c[0] > 150 && c[1] < 80 && c[2] < 90; };
+    const auto seen = [&](const char* card, double fx, double fy, auto looks, const char* what) {
+        const auto c = colour_at(card, fx, fy);
+        EXPECT_TRUE(looks(c)) << card << " at " << fx << "," << fy << " shows " << c[0] << "," << c[1] << "," << c[2]
+                              << " where " << what << " belongs; " << text(run.result) << run.process.err;
+    };
+    seen("Kestrun", 4, 4, white, "the white field");
+    seen("Kestrun", 11, 4, blue, "the blue cross");
+    seen("Quorvin", 4, 4, red, "the red field");
+    seen("Quorvin", 11, 4, white, "the white cross");
 }
 
 }  // namespace

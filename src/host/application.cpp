@@ -54,6 +54,9 @@ std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
     // The window's class (and application id) is the name of the installed desktop entry.
     g_set_prgname(context.identity.identifier.c_str());
     if (!gtk_init_check(nullptr, nullptr)) throw HostError("cannot open the display");
+    // The page is dark: the web view's native popups (a drop-down's open list) are GTK's own
+    // widgets and follow the theme's dark variant only when the program asks for it.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     const json::Value settings = json::parse(context.plugin_settings_json);
     for (const auto& plugin : plugins_) {
         const json::Value* own = settings.find(plugin->name());

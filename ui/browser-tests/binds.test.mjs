@@ -141,6 +141,51 @@ describe("key binds screen in browser mode", () => {
       await dialog.waitFor({ state: "detached" });
     }));
 
+  // What the drawing occupies: each group's box, the keyboard's, its column's and the page's scroll sizes.
+  const keyboardBoxes = (page) =>
+    page.evaluate(() => {
+      const box = (el) => el.getBoundingClientRect().toJSON();
+      const keyboard = document.querySelector("[data-keyboard]");
+      const main = document.querySelector("main");
+      return {
+        keyboard: { ...box(keyboard), scrollHeight: keyboard.scrollHeight, clientHeight: keyboard.clientHeight },
+        groups: Object.fromEntries([...keyboard.querySelectorAll("[data-group]")].map((g) => [g.dataset.group, box(g)])),
+        space: box(keyboard.querySelector('[data-key="SPACE"]')),
+        column: box(keyboard.parentElement.parentElement),
+        sideways: [document.scrollingElement, main].map((el) => el.scrollWidth - el.clientWidth),
+      };
+    });
+
+  // The small window in both languages, and the default one.
+  for (const [locale, sizes] of [["ru-RU", [[1366, 768], [1360, 860]]], ["en-US", [[1366, 768]]]]) {
+    it(`keeps the whole keyboard in view with the editor open (${locale}, ${sizes.map((s) => s.join("×")).join(", ")})`, () =>
+      withBinds(
+        async (page) => {
+          for (const [width, height] of sizes) {
+            await page.setViewportSize({ width, height });
+            const editor = page.getByRole("region", { name: /Редактор бинда|Bind editor/ });
+            if (await editor.count()) await page.locator('[data-key="SPACE"]').click();
+            await editor.waitFor({ state: "detached" });
+            const closed = await keyboardBoxes(page);
+            await page.locator('[data-key="SPACE"]').click();
+            await editor.waitFor();
+            const open = await keyboardBoxes(page);
+            const at = `${width}×${height}`;
+            assert.equal(open.keyboard.height, closed.keyboard.height, at);
+            assert.ok(open.keyboard.scrollHeight <= open.keyboard.clientHeight, `${at}: the keyboard's rows are cut`);
+            assert.ok(open.space.bottom <= open.keyboard.bottom && open.keyboard.bottom <= height, `${at}: the bottom row is out of view`);
+            assert.deepEqual(open.sideways, [0, 0], at);
+            for (const [group, r] of Object.entries(open.groups)) {
+              assert.ok(r.left >= open.column.left && r.right <= open.column.right && r.right <= width, `${at}: ${group} is outside the column`);
+            }
+            // Scaled as a whole: the space bar keeps its drawn proportions.
+            assert.ok(Math.abs(open.space.width / open.space.height - (6.25 * 2.65) / 2.25) < 0.05, `${at}: ${JSON.stringify(open.space)}`);
+          }
+        },
+        { locale, width: sizes[0][0], height: sizes[0][1] },
+      ));
+  }
+
   it("reads wholly in English, dialog and toasts included", () =>
     withBinds(
       async (page) => {

@@ -203,6 +203,45 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await context.close();
   });
 
+  it("keeps the crosshair previews whole beside huge values and shows the import's share code", async () => {
+    const SHARE_CODE = "CSGO-aBcDe-FgHiJ-kLmNo-PqRsT-uVwXy";
+    const usual = { dpi: "800", sensitivity: "1.25", edpi: "1000", resolution: "1280 x 960", aspect_ratio: "4:3", scaling_mode: "Stretched" };
+    const huge = { dpi: "99999999999999999999", sensitivity: "123456789.123456789", hz: "88888888888888888888" };
+    const { context, page, errors } = await prosPage(suite, {
+      commands: (command, { url }) => {
+        if (command !== "fetch_prosettings_player") return undefined;
+        if (url.endsWith("/kestrun/")) return record(url, "x", huge);
+        return { ...record(url, "Alpha", usual), crosshair_share_code: SHARE_CODE };
+      },
+    });
+    await page.setViewportSize({ width: 1366, height: 768 });
+    const size = (locator) => locator.evaluate((el) => el.getBoundingClientRect().toJSON());
+
+    await page.getByRole("button", { name: "Refresh all" }).click();
+    await page.getByText("Обновление завершено").waitFor();
+    const tile = page.locator('[data-card="Kestrun"]');
+    await tile.getByText("ProSettings").waitFor();
+    const preview = await size(tile.locator('[data-preview="crosshair"]'));
+    assert.deepEqual([preview.width, preview.height], [56, 56]);
+    const box = await size(tile);
+    const lines = await tile.locator(".font-mono > div").evaluateAll((divs) => divs.map((d) => d.getBoundingClientRect().right));
+    assert.ok(Math.max(...lines) <= box.right, "a value line runs past its tile");
+
+    await page.getByRole("button", { name: "Import by URL" }).click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByRole("button", { name: "Zelko" }).click();
+    await dialog.getByRole("button", { name: "Загрузить" }).click();
+    const summary = dialog.locator("[data-import-summary]");
+    const code = summary.locator("[data-share-code]");
+    await code.waitFor();
+    const [card, shown] = [await size(summary), await size(code)];
+    assert.ok(shown.width > 0 && shown.left >= card.left && shown.right <= card.right, JSON.stringify({ card, shown }));
+    assert.equal(await code.evaluate((el) => el.scrollWidth <= el.clientWidth), true);
+    assert.equal((await size(summary.locator('[data-preview="crosshair"]'))).width, 60);
+    assert.deepEqual(errors.map(String), []);
+    await context.close();
+  });
+
   it("reads fully in English: the screen, the card dialog, the import dialog and their toasts", async () => {
     const { context, page, errors } = await prosPage(suite, {
       locale: "en-US",

@@ -55,7 +55,8 @@ export function CrosshairPreview({
       ? placeViewmodel(viewmodel ?? DEFAULT_VIEWMODEL, { width: W, height: H, aspectRatio, fit })
       : null;
 
-  const boxStyle = fill ? { width: "100%", height: "100%" } : { width: W, height: H };
+  // A fixed-size preview keeps its size in a flex row; the texts beside it give way instead.
+  const boxStyle = fill ? { width: "100%", height: "100%" } : { width: W, height: H, flexShrink: 0 };
 
   return (
     <div

@@ -74,23 +74,26 @@ export function BindsScreen() {
         onPreview={onPreview}
       />
       <div className="flex min-h-0 flex-1 gap-4">
-        <div className="flex min-w-0 flex-1 flex-col gap-4 overflow-y-auto">
+        <div className="flex min-w-0 flex-1 flex-col gap-4">
           <KeyboardView
             binds={binds}
             selectedKey={selectedKey}
             onKey={(key) => setSelectedKey((current) => (current === key ? null : key))}
           />
-          {selectedKey ? (
-            <BindEditor
-              keyName={selectedKey}
-              binds={binds}
-              onApply={(text) => setBindFromEditor(selectedKey, text)}
-              onRemove={() => removeBinding(selectedKey)}
-              onClose={() => setSelectedKey(null)}
-            />
-          ) : (
-            <p className="text-sm text-muted-foreground">Нажмите на клавишу выше чтобы назначить бинд</p>
-          )}
+          {/* Only the editor scrolls, so the keyboard above it stays whole. */}
+          <div className="min-h-0 flex-1 overflow-y-auto" data-bind-editor-area>
+            {selectedKey ? (
+              <BindEditor
+                keyName={selectedKey}
+                binds={binds}
+                onApply={(text) => setBindFromEditor(selectedKey, text)}
+                onRemove={() => removeBinding(selectedKey)}
+                onClose={() => setSelectedKey(null)}
+              />
+            ) : (
+              <p className="text-sm text-muted-foreground">Нажмите на клавишу выше чтобы назначить бинд</p>
+            )}
+          </div>
         </div>
         <aside className="flex w-64 shrink-0 flex-col gap-4 overflow-y-auto pr-1">
           <BindIssuesPanel issues={block.issues} compact />

@@ -1,6 +1,8 @@
+import type { CSSProperties } from "react";
 import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { GAP, KEY_GROUPS, type KeyDef, type KeyGroupId, type KeyRow } from "./data/keyboardLayout";
+import { FULL_UNIT_REM, GAP_WIDTH, GROUP_GAP, KEY_GAP, KEY_HEIGHT, SIDE_PADDING, keyboardWidth } from "./data/keyboardScale";
 
 interface Props {
   binds: Readonly<Binds>;
@@ -8,11 +10,28 @@ interface Props {
   onKey: (key: string) => void;
 }
 
-const UNIT_REM = 2.65;
+/** A length of `n` key units. */
+const units = (n: number) => `calc(var(--key-unit) * ${n})`;
 
-function DrawnKey({ def, command, selected, onKey }: { def: KeyDef; command: string | undefined; selected: boolean; onKey: (key: string) => void }) {
+// The unit shrinks below its full size when the container is narrower than the whole drawing.
+const SCALED: CSSProperties = {
+  ["--key-unit" as string]: `min(${FULL_UNIT_REM}rem, (100cqw - 2px) / ${keyboardWidth(KEY_GROUPS)})`,
+  columnGap: units(GROUP_GAP),
+  paddingInline: units(SIDE_PADDING),
+};
+
+interface KeyProps {
+  def: KeyDef;
+  command: string | undefined;
+  selected: boolean;
+  /** The first key of a row: its tooltip starts at the key instead of centring on it. */
+  rowStart: boolean;
+  onKey: (key: string) => void;
+}
+
+function DrawnKey({ def, command, selected, rowStart, onKey }: KeyProps) {
   const id = def.cs2.toUpperCase();
-  const width = `${def.width * UNIT_REM}rem`;
+  const width = units(def.width);
   const category = command === undefined ? null : categoryOf(command);
   const style = selected
     ? undefined
@@ -31,14 +50,16 @@ function DrawnKey({ def, command, selected, onKey }: { def: KeyDef; command: str
       aria-label={id}
       aria-pressed={selected}
       onClick={() => onKey(id)}
-      style={{ width, minWidth: width, ...style }}
-      className={`group relative h-9 shrink-0 rounded-md border font-mono text-[10px] hover:brightness-125 ${look}`}
+      style={{ width, minWidth: width, height: units(KEY_HEIGHT), fontSize: `min(10px, ${units(0.36)})`, ...style }}
+      className={`group relative shrink-0 rounded-md border font-mono hover:brightness-125 ${look}`}
     >
       {def.display}
       {category && !selected && (
         <span
           data-no-runtime-i18n
-          className="pointer-events-none absolute bottom-full left-1/2 z-10 mb-1 hidden -translate-x-1/2 whitespace-nowrap rounded bg-popover px-1.5 py-0.5 text-[10px] text-popover-foreground shadow group-hover:block"
+          className={`pointer-events-none absolute bottom-full z-10 mb-1 hidden whitespace-nowrap rounded bg-popover px-1.5 py-0.5 text-[10px] text-popover-foreground shadow group-hover:block ${
+            rowStart ? "left-0" : "left-1/2 -translate-x-1/2"
+          }`}
         >
           {command}
         </span>
@@ -49,16 +70,17 @@ function DrawnKey({ def, command, selected, onKey }: { def: KeyDef; command: str
 
 function Row({ row, props, className }: { row: KeyRow; props: Props; className: string }) {
   return (
-    <div className={`flex gap-1 ${className}`}>
+    <div className={`flex ${className}`} style={{ columnGap: units(KEY_GAP) }}>
       {row.map((item, index) =>
         item === GAP ? (
-          <span key={`gap-${index}`} aria-hidden style={{ width: `${UNIT_REM / 2}rem` }} className="shrink-0" />
+          <span key={`gap-${index}`} aria-hidden style={{ width: units(GAP_WIDTH) }} className="shrink-0" />
         ) : (
           <DrawnKey
             key={item.cs2}
             def={item}
             command={props.binds[item.cs2.toUpperCase()]}
             selected={props.selectedKey === item.cs2.toUpperCase()}
+            rowStart={index === 0}
             onKey={props.onKey}
           />
         ),
@@ -68,30 +90,47 @@ function Row({ row, props, className }: { row: KeyRow; props: Props; className: 
 }
 
 // Navigation and keypad start level with the number row; the arrows sit level with the bottom row.
-const GROUP_LAYOUT: Record<KeyGroupId, string> = {
-  main: "flex flex-col gap-1",
-  navigation: "flex flex-col gap-1 pt-10",
-  keypad: "flex flex-col gap-1 pt-10",
-  mouse: "flex flex-col items-center gap-1",
-};
+const ROW_DOWN = units(KEY_HEIGHT + KEY_GAP);
+
+function groupStyle(group: KeyGroupId): CSSProperties {
+  const rows = { rowGap: units(KEY_GAP) };
+  return group === "navigation" || group === "keypad" ? { ...rows, paddingTop: ROW_DOWN } : rows;
+}
 
 function rowClass(group: KeyGroupId, row: KeyRow, index: number): string {
   const centred = group !== "main" && row.length === 1 ? "justify-center" : "";
   return group === "navigation" && index === 2 ? `${centred} mt-auto` : centred;
 }
 
-/** The drawn keys: main block, navigation block, keypad and mouse in one scrollable row (room above for tooltips). */
+/**
+ * The drawn keys: main block, navigation block, keypad and mouse side by side (room above for tooltips).
+ * The whole drawing always fits the width it has: it is drawn at full size where there is room
+ * and scaled down where there is not, never cut or scrolled.
+ */
 export function KeyboardView(props: Props) {
   return (
-    <div className="flex gap-6 overflow-x-auto rounded-lg border bg-card/60 px-4 pb-4 pt-8" aria-label="Клавиатура" role="group">
-      {KEY_GROUPS.map((group) => (
-        <div key={group.id} data-group={group.id} className={GROUP_LAYOUT[group.id]}>
-          {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
-          {group.rows.map((row, index) => (
-            <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
-          ))}
-        </div>
-      ))}
+    <div className="@container shrink-0">
+      <div
+        className="flex w-fit max-w-full rounded-lg border bg-card/60 pb-4 pt-8"
+        style={SCALED}
+        aria-label="Клавиатура"
+        role="group"
+        data-keyboard
+      >
+        {KEY_GROUPS.map((group) => (
+          <div
+            key={group.id}
+            data-group={group.id}
+            className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
+            style={groupStyle(group.id)}
+          >
+            {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
+            {group.rows.map((row, index) => (
+              <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
+            ))}
+          </div>
+        ))}
+      </div>
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
 import { useInterfaceLocale } from "../../i18n/locale";
 import { cardCrosshairParams, cardEdpi } from "./cards/cardView";
+import { CountryFlag } from "./flags/CountryFlag";
 import { isRefreshed, type ProCard } from "./cards/proCard";
 import { Rating } from "./Rating";
 import { RoleChip } from "./RoleChip";
@@ -25,7 +26,7 @@ export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => voi
       <div className="flex w-full items-start gap-2">
         <div className="min-w-0 flex-1">
           <div className="flex items-center gap-2">
-            <span aria-hidden>{card.country}</span>
+            <CountryFlag emoji={card.country} height={14} />
             <span className="truncate font-bold" data-no-runtime-i18n="">
               {card.name}
             </span>
@@ -34,7 +35,7 @@ export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => voi
             {card.realName} · {card.team}
           </div>
         </div>
-        <div className="flex flex-col items-end gap-1">
+        <div className="flex shrink-0 flex-col items-end gap-1">
           <RoleChip role={card.role} />
           <Rating value={card.rating2024} />
           {refreshed && (
@@ -46,7 +47,7 @@ export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => voi
       </div>
       <div className="flex items-center gap-3">
         <CrosshairPreview params={cardCrosshairParams(card)} size={56} bgColor="#5a5a5a" />
-        <div className="min-w-0 space-y-0.5 font-mono text-xs text-muted-foreground">
+        <div className="min-w-0 space-y-0.5 font-mono text-xs text-muted-foreground [overflow-wrap:anywhere]">
           <div data-no-runtime-i18n="">{resolutionLine(card)}</div>
           <div>
             {card.mouse.dpi} DPI · sens {card.mouse.sensitivity} · eDPI {cardEdpi(card)}

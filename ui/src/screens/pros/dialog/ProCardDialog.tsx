@@ -2,6 +2,7 @@ import { Cpu } from "lucide-react";
 import { useState } from "react";
 import type { Cs2Installation } from "../../../bridge/types";
 import { isRefreshed, type ProCard } from "../cards/proCard";
+import { CountryFlag } from "../flags/CountryFlag";
 import { proSettingsSite } from "../proSettingsSite";
 import { TEXTS } from "../prosTexts";
 import { Rating } from "../Rating";
@@ -58,8 +59,8 @@ export function ProCardDialog({ card, detection, onClose }: Props) {
   return (
     <ModalFrame labelledBy="pro-card-title" width="max-w-[42rem]" onClose={onClose} closeOnBackdrop>
       <header className="sticky top-0 z-10 flex items-start gap-3 border-b border-border bg-background p-4">
-        <span aria-hidden className="text-2xl">
-          {card.country}
+        <span className="pt-1.5">
+          <CountryFlag emoji={card.country} height={20} />
         </span>
         <div className="min-w-0 flex-1">
           <h2 id="pro-card-title" className="text-lg font-bold" data-no-runtime-i18n="">

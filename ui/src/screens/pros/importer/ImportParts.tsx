@@ -13,15 +13,20 @@ export function FetchedSummary({ record }: { record: ProPlayerSettings }) {
   return (
     <div className="flex items-center gap-3 rounded-lg border border-green-500/40 bg-green-500/10 p-3" data-import-summary>
       <CrosshairPreview params={crosshairFromRawFields(raw)} size={60} bgColor="#2d2d2d" />
-      <div className="min-w-0 flex-1" data-no-runtime-i18n="">
+      <div className="min-w-0 flex-1 [overflow-wrap:anywhere]" data-no-runtime-i18n="">
         <div className="font-bold">{record.player_name}</div>
         <div className="text-sm text-muted-foreground">{record.team}</div>
-        <div className="truncate font-mono text-xs">
+        {/* Wraps rather than cuts, so the share code at its end is always seen. */}
+        <div className="font-mono text-xs">
           {parts.join(" · ")}
-          {record.crosshair_share_code && <span className="ml-2 text-primary">{record.crosshair_share_code}</span>}
+          {record.crosshair_share_code && (
+            <span className="ml-2 inline-block max-w-full text-primary" data-share-code>
+              {record.crosshair_share_code}
+            </span>
+          )}
         </div>
       </div>
-      <div className="flex items-center gap-1 text-sm text-green-400">
+      <div className="flex shrink-0 items-center gap-1 text-sm text-green-400">
         <Check aria-hidden className="size-4" />
         <span data-field-count>{Object.keys(raw).length}</span>
         {TEXTS.fieldsCount}
