@@ -121,6 +121,23 @@ TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
               R"("Command plugin:fs|read_file not allowed by ACL"],"origin":"varnholt://localhost","popup":true})");
 }
 
+TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        const long = await host.openExternal("https://example.org/" + "a".repeat(1 << 20)).catch((e) => e);
+        const frame = document.createElement("iframe");
+        const loaded = new Promise((r) => frame.addEventListener("load", r));
+        frame.src = location.origin + "/";
+        document.body.appendChild(frame);
+        await Promise.race([loaded, new Promise((r) => setTimeout(r, 3000))]);
+        let framedRoot = null;
+        try { framedRoot = frame.contentDocument && frame.contentDocument.getElementById("root") !== null; } catch { framedRoot = "cross-origin"; }
+        return { long, framedRoot, alive: await host.invoke("is_recording", {}) === false };)");
+    EXPECT_EQ(text(run.result),
+              R"j({"long":"Not allowed to open an address of 1048596 bytes (at most 8192)","framedRoot":false,"alive":true})j");
+}
+
 TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {
     TempDir home;
     const WindowRun run = run_window(home, R"(

@@ -48,6 +48,14 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     return TRUE;
 }
 
+void add_user_script(WebKitUserContentManager* content, const char* source, WebKitUserContentInjectedFrames frames,
+                     const gchar* const* allow_list) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+}
+
 }  // namespace
 
 PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
@@ -85,11 +93,11 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     const std::string allow = std::string(app_origin) + "/*";
     const gchar* allow_list[] = {allow.c_str(), nullptr};
-    WebKitUserScript* script =
-        webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
-    webkit_user_content_manager_add_script(content, script);
-    webkit_user_script_unref(script);
+    add_user_script(content, page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, allow_list);
+    // The engine enforces frame-ancestors only on network loads, not on the app's own scheme, so
+    // a frame showing the app's page is stopped before anything of it runs.
+    add_user_script(content, "if (window.top !== window) { window.stop(); document.documentElement?.remove(); }",
+                    WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, allow_list);
     webkit_user_content_manager_register_script_message_handler_with_reply(content, message_handler, nullptr);
     g_signal_connect(content, (std::string("script-message-with-reply-received::") + message_handler).c_str(),
                      as_callback([](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include <memory>
+#include <string>
 
 #include "host/plugin.hpp"
 
@@ -24,6 +25,11 @@ public:
         if (command != "open") return false;
         const Args args("plugin:shell|open", payload);
         const std::string address = args.required<std::string>("path");
+        if (open_allowed_ && address.size() > max_openable_address_bytes) {
+            answer(Reply{false, "Not allowed to open an address of " + std::to_string(address.size()) +
+                                    " bytes (at most " + std::to_string(max_openable_address_bytes) + ")"});
+            return true;
+        }
         if (!open_allowed_ || !is_openable_address(address)) {
             answer(Reply{false, "Not allowed to open path " + address});
             return true;

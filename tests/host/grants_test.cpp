@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/app_context.hpp"
 #include "host/shell_plugin.hpp"
 
@@ -32,9 +34,17 @@ TEST(Grants, LinkOpenerAcceptsOnlyItsAddressPattern) {
         {"https://example.org/page", true}, {"http://a.b", true},      {"mailto:team@example.org", true},
         {"tel:12345", true},                {"https:///x", false},     {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},     {"ftp://example.org", false}, {"https://", false},
-        {" https://example.org", false},
+        {" https://example.org", false},    {"https://a", false},      {"https://a\nb", false},
+        {"https://ab", true},               {"HTTPS://example.org", false}, {"tel:+123", false},
+        {"mailto:_\r", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_openable_address(c.address), c.openable) << c.address;
+
+    // Checked in one pass: a very long address is refused at once, never walked.
+    const std::string at_cap = "https://example.org/" + std::string(max_openable_address_bytes - 20, 'a');
+    EXPECT_TRUE(is_openable_address(at_cap));
+    EXPECT_FALSE(is_openable_address(at_cap + "a"));
+    EXPECT_FALSE(is_openable_address("https://example.org/" + std::string(std::size_t(64) << 20, 'a')));
 }
 
 TEST(AppContext, VersionIsReadAsSemanticVersion) {
