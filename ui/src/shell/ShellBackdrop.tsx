@@ -6,16 +6,19 @@ const REM_PX = 16;
 // The glows are drawn at a quarter of the window's size in each direction and scaled up.
 const GLOW_SCALE = 0.25;
 
-/** The fixed, unclickable picture behind the layout, redrawn only when the window's size changes. */
+/**
+ * The fixed, unclickable picture behind the layout, redrawn only when the window's size changes.
+ * Glows and grid end up in one opaque canvas at the window's own pixels, so every repaint of the
+ * page above it copies one picture without scaling it.
+ */
 export function ShellBackdrop() {
-  const glowsRef = useRef<HTMLCanvasElement>(null);
-  const gridRef = useRef<HTMLCanvasElement>(null);
+  const canvasRef = useRef<HTMLCanvasElement>(null);
   useLayoutEffect(() => {
     // jsdom (the unit tests) has no canvas and complains on every call.
-    const context = (canvas: HTMLCanvasElement | null) =>
-      /jsdom/.test(navigator.userAgent) ? null : (canvas?.getContext("2d") ?? null);
-    const [glows, grid] = [context(glowsRef.current), context(gridRef.current)];
-    if (!glows || !grid) return;
+    if (/jsdom/.test(navigator.userAgent)) return;
+    const shown = canvasRef.current?.getContext("2d", { alpha: false }) ?? null;
+    const glows = document.createElement("canvas").getContext("2d");
+    if (!shown || !glows) return;
     let frame = 0;
     const fit = (ctx: CanvasRenderingContext2D, width: number, height: number, scale: number) => {
       ctx.canvas.width = Math.max(1, Math.round(width * scale));
@@ -27,8 +30,9 @@ export function ShellBackdrop() {
       const [width, height, scale] = [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1];
       fit(glows, width, height, GLOW_SCALE);
       drawGlows(glows, width, height, REM_PX);
-      fit(grid, width, height, scale);
-      drawGrid(grid, width, height);
+      fit(shown, width, height, scale);
+      shown.drawImage(glows.canvas, 0, 0, width, height);
+      drawGrid(shown, width, height);
     };
     draw();
     const redraw = () => {
@@ -40,10 +44,5 @@ export function ShellBackdrop() {
       cancelAnimationFrame(frame);
     };
   }, []);
-  return (
-    <>
-      <canvas ref={glowsRef} aria-hidden className="shell-backdrop" />
-      <canvas ref={gridRef} aria-hidden className="shell-backdrop" />
-    </>
-  );
+  return <canvas ref={canvasRef} aria-hidden className="shell-backdrop" />;
 }

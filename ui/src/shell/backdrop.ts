@@ -1,7 +1,7 @@
-// The page's backdrop drawn once per window size into two canvases: the body's gradient and glows,
-// the side-to-side tint and the top glow in one, the faint 48 px grid fading out from the top
-// centre in the other. Painting it is then two picture copies, where the same layers as CSS
-// gradients under a mask were redrawn whole on every repaint of the page.
+// The page's backdrop, drawn once per window size: the body's gradient and glows, the side-to-side
+// tint and the top glow, then over them the faint 48 px grid fading out from the top centre.
+// Painting it is then one picture copy, where the same layers as CSS gradients under a mask were
+// redrawn whole on every repaint of the page.
 
 const CYAN = "0, 229, 255";
 const ORANGE = "255, 145, 0";
@@ -24,14 +24,13 @@ function glow(ctx: Context, box: Box, at: [number, number], radius: number, rgb:
 }
 
 /**
- * 1 px cyan lines every 48 px, faded out by 75% of the way to the ellipse from the top centre
- * through the farthest corner (half-axes width/2·√2 and height·√2). The lines are filled with the
- * fade itself, so only their own pixels are touched.
+ * 1 px cyan lines every 48 px over what is drawn already, faded out by 75% of the way to the
+ * ellipse from the top centre through the farthest corner (half-axes width/2·√2 and height·√2).
+ * The lines are filled with the fade itself, so only their own pixels are touched.
  */
 export function drawGrid(ctx: Context, width: number, height: number) {
   const rx = (width / 2) * Math.SQRT2;
   const squash = (height * Math.SQRT2) / rx;
-  ctx.clearRect(0, 0, width, height);
   ctx.save();
   // In these coordinates the ellipse is a circle of radius rx round the origin.
   ctx.translate(width / 2, 0);

@@ -3,12 +3,15 @@ import { TEXTS } from "./analyzerTexts";
 
 export interface AnalyzerHeaderProps {
   isRunning: boolean;
+  /** Flips with each sample: the live dot and the stop icon dim on every other one. */
+  beat: boolean;
   isRecording: boolean;
   onToggleRecording: () => void;
 }
 
 /** Title, live indicator and the record button. */
-export function AnalyzerHeader({ isRunning, isRecording, onToggleRecording }: AnalyzerHeaderProps) {
+export function AnalyzerHeader({ isRunning, beat, isRecording, onToggleRecording }: AnalyzerHeaderProps) {
+  const dim = beat ? "opacity-40" : "";
   return (
     <header className="flex flex-wrap items-start justify-between gap-4">
       <div>
@@ -17,7 +20,7 @@ export function AnalyzerHeader({ isRunning, isRecording, onToggleRecording }: An
       </div>
       <div className="flex items-center gap-4">
         <span className="flex items-center gap-2 text-sm" data-testid="live-indicator">
-          <span className={`size-2 rounded-full ${isRunning ? "animate-pulse bg-green-500" : "bg-gray-500"}`} />
+          <span className={`size-2 rounded-full ${isRunning ? `bg-green-500 ${dim}` : "bg-gray-500"}`} />
           {isRunning ? TEXTS.live : TEXTS.stopped}
         </span>
         <button
@@ -28,7 +31,7 @@ export function AnalyzerHeader({ isRunning, isRecording, onToggleRecording }: An
           }`}
         >
           {isRecording ? (
-            <Square aria-hidden className="size-4 animate-pulse fill-current" />
+            <Square aria-hidden className={`size-4 fill-current ${dim}`} />
           ) : (
             <Circle aria-hidden className="size-3 fill-red-500 text-red-500" />
           )}

@@ -115,11 +115,22 @@ describe("analyzer screen", () => {
     expect(panel.textContent).toContain("1 мешают CS2");
     expect(panel.textContent).toContain("Браузер мешает");
     expect(within(panel).getByRole("list", { name: "Топ по CPU" }).textContent).toContain("38.5%3900 МБ");
+    // A read in the background spins nothing; the one asked for spins until it is answered.
+    const spinning = () => panel.querySelector(".animate-spin") !== null;
+    let answer!: () => void;
+    bridge.getTopProcesses.mockImplementation(() => new Promise((resolve) => (answer = () => resolve(processes))));
     await tick(5000);
     expect(bridge.getTopProcesses).toHaveBeenCalledTimes(2);
+    expect(spinning()).toBe(false);
+    answer();
+    await flush();
     fireEvent.click(within(panel).getByRole("button", { name: "Обновить" }));
     await flush();
     expect(bridge.getTopProcesses).toHaveBeenCalledTimes(3);
+    expect(spinning()).toBe(true);
+    answer();
+    await flush();
+    expect(spinning()).toBe(false);
   });
 
   it("records one frame per sample and, when stopped, shows the sessions with the new one", async () => {

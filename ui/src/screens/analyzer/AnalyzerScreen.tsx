@@ -21,6 +21,9 @@ export function AnalyzerScreen() {
   // Each visit to the sessions tab mounts the list afresh, so it reads the stored sessions again.
   const [sessionsVisit, setSessionsVisit] = useState(0);
   const [error, setError] = useState("");
+  // The live dots beat with the samples, in the same redraw as the values: no animation repaints
+  // the page between samples.
+  const beat = monitor.samples % 2 === 1;
 
   const selectTab = (next: AnalyzerTab) => {
     if (next === "sessions") setSessionsVisit((visit) => visit + 1);
@@ -49,13 +52,14 @@ export function AnalyzerScreen() {
     <div className="space-y-4">
       <AnalyzerHeader
         isRunning={monitor.isRunning}
+        beat={beat}
         isRecording={monitor.isRecording}
         onToggleRecording={() => void toggleRecording()}
       />
       <BetaNotice title={TEXTS.betaTitle} text={TEXTS.betaText} />
       {monitor.isRecording && (
         <div className="flex items-center gap-3 rounded-lg border border-red-500/40 bg-red-500/10 p-3 text-sm text-red-300">
-          <span className="size-2 animate-pulse rounded-full bg-red-500" />
+          <span className={`size-2 rounded-full bg-red-500 ${beat ? "opacity-40" : ""}`} />
           <Clock aria-hidden className="size-4" />
           <span>{TEXTS.recordingBanner}</span>
         </div>

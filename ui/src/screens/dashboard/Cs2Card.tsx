@@ -17,7 +17,8 @@ interface Cs2CardProps {
 
 export function Cs2Card({ detection, loading, configsRead, en, onChooseFolder, onSelectProfile }: Cs2CardProps) {
   const labels = useProfileLabelsStore((s) => s.labels);
-  if (loading) {
+  // Only a card with nothing to show yet is a skeleton; a new look keeps the values on screen.
+  if (loading && !detection) {
     return (
       <SectionCard icon={Gamepad2} title="CS2">
         <div className="space-y-2">

@@ -83,9 +83,8 @@ describe("useCs2Detection", () => {
   });
 
   it("reads nothing on a change event while the game is not found", async () => {
-    bridge.detectCs2.mockResolvedValue({ ...found, found: false });
+    useAppDataStore.setState({ cs2Detection: { ...found, found: false } });
     render(<DetectionProbe />);
-    await waitFor(() => expect(useAppDataStore.getState().cs2Detection?.found).toBe(false));
     await act(async () => events.handlers.forEach((handler) => handler()));
     expect(bridge.readCurrentConfig).not.toHaveBeenCalled();
   });

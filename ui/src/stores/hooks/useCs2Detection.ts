@@ -4,6 +4,7 @@ import { errorText } from "../../bridge/errorText";
 import { CONFIG_CHANGED_EVENT, listen } from "../../bridge/hostOperations";
 import type { SteamProfile } from "../../bridge/types";
 import { useAppDataStore } from "../appDataStore";
+import { loadGameAtStartup } from "../loadGameAtStartup";
 
 const ignore = () => {};
 
@@ -64,10 +65,10 @@ export function useCs2Detection() {
   const loading = useAppDataStore((s) => s.isLoadingCs2);
   const cs2Error = useAppDataStore((s) => s.cs2Error);
 
+  // The first screen to ask starts the page's one load; later screens share it.
   useEffect(() => {
-    const { cs2Detection, isLoadingCs2, cs2Error: failed } = useAppDataStore.getState();
-    if (cs2Detection === null && !isLoadingCs2 && failed === null) void refreshCs2Detection();
-  }, [detection, loading, cs2Error]);
+    void loadGameAtStartup();
+  }, []);
 
   useEffect(() => {
     let unlisten: (() => void) | null = null;
@@ -87,5 +88,7 @@ export function useCs2Detection() {
   }, []);
 
   const refresh = useCallback((folder?: string | null) => refreshCs2Detection(folder), []);
-  return { detection, cs2Config, loading, cs2Error, refresh, selectSteamProfile };
+  // Until the first answer nothing is known: that counts as loading too.
+  const unknown = detection === null && cs2Error === null;
+  return { detection, cs2Config, loading: loading || unknown, cs2Error, refresh, selectSteamProfile };
 }

@@ -11,6 +11,8 @@ export interface LiveMonitor {
   stats: RealtimeStats | null;
   analysis: BottleneckReport | null;
   history: MonitorHistory;
+  /** Samples taken so far: the live indicators beat with it. */
+  samples: number;
   isRunning: boolean;
   isRecording: boolean;
   start(): void;
@@ -24,6 +26,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
   const [stats, setStats] = useState<RealtimeStats | null>(null);
   const [analysis, setAnalysis] = useState<BottleneckReport | null>(null);
   const [history, setHistory] = useState<MonitorHistory>(EMPTY_HISTORY);
+  const [samples, setSamples] = useState(0);
   const [isRunning, setIsRunning] = useState(false);
   const [isRecording, setIsRecording] = useState(false);
   // Read by the sampling step without waiting for a redraw.
@@ -39,6 +42,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     const sample = await CommandBridge.getRealtimeStats();
     setStats(sample);
     setHistory((previous) => appendSample(previous, sample));
+    setSamples((count) => count + 1);
     if (recordingRef.current) await CommandBridge.recordFrame(sample);
     if (Date.now() % VERDICT_PERIOD_MS < intervalMs) setAnalysis(await CommandBridge.analyzeBottleneck(sample));
   }, [intervalMs]);
@@ -87,5 +91,5 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     }
   }, [markRecording, resumeOpenRecording]);
 
-  return { stats, analysis, history, isRunning, isRecording, start, stop, startRecording, stopRecording };
+  return { stats, analysis, history, samples, isRunning, isRecording, start, stop, startRecording, stopRecording };
 }

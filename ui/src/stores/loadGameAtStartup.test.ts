@@ -90,17 +90,16 @@ describe("loadGameAtStartup", () => {
     expect(next.appData.getState().cs2Error).toBeNull();
   });
 
-  it("waits for a detection that is already running", async () => {
-    vi.useFakeTimers();
-    bridge.detectCs2.mockResolvedValue(installation(false, null));
+  it("shares one load between callers while it runs, and skips a game already known", async () => {
+    bridge.detectCs2.mockResolvedValue(installation(true, "/u"));
     const page = await freshPage();
-    page.appData.getState().setLoadingCs2(true);
-    await page.loadGameAtStartup();
-    await vi.advanceTimersByTimeAsync(600);
-    expect(bridge.detectCs2).not.toHaveBeenCalled();
-    page.appData.getState().setLoadingCs2(false);
-    await vi.advanceTimersByTimeAsync(250);
+    await Promise.all([page.loadGameAtStartup(), page.loadGameAtStartup()]);
     expect(bridge.detectCs2).toHaveBeenCalledTimes(1);
-    vi.useRealTimers();
+    expect(bridge.readCurrentConfig).toHaveBeenCalledTimes(1);
+
+    const next = await freshPage();
+    next.appData.getState().setCs2Detection(installation(true, "/chosen"));
+    await next.loadGameAtStartup();
+    expect(bridge.detectCs2).toHaveBeenCalledTimes(1);
   });
 });

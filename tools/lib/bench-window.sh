@@ -1,0 +1,57 @@
+# What the window benchmarks share: one Xvfb, a home of their own, the process tree of a window.
+# Sourced from the repository's root; the caller's EXIT trap calls bench_cleanup.
+# VARNHOLT_BENCH_PROGRAM names another build of the program to measure (before and after a change).
+
+bench_program=${VARNHOLT_BENCH_PROGRAM:-build/varnholt-e2e} bench_floor=build/bench-floor-window
+bench_pids=()
+
+# Checks the build, starts Xvfb and points HOME and the XDG folders into a new work folder
+# (bench_work); with "game" the home holds the fixture game.
+bench_start() {
+  [ -x "$bench_program" ] && [ -x "$bench_floor" ] || { echo "$0: build first (scripts/build)" >&2; exit 1; }
+  bench_work=$(mktemp -d)
+  exec 3> "$bench_work/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 2>/dev/null &
+  bench_pids+=($!)
+  for _ in $(seq 50); do [ -s "$bench_work/display" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n1 "$bench_work/display")" NO_AT_BRIDGE=1
+  export HOME=$bench_work/home XDG_DATA_HOME=$bench_work/home/data XDG_CACHE_HOME=$bench_work/home/cache \
+    XDG_CONFIG_HOME=$bench_work/home/config
+  mkdir -p "$HOME"
+  if [ "${1:-}" = game ]; then
+    . tools/lib/fixture-game.sh
+    fixture_game "$HOME"
+  fi
+}
+
+bench_cleanup() {
+  kill "${bench_pids[@]}" 2>/dev/null || true
+  [ -n "${bench_work:-}" ] && rm -rf "$bench_work"
+}
+
+# Every process below the given one, itself included.
+bench_tree() {
+  local all=" $1 " grew=1
+  while [ $grew = 1 ]; do
+    grew=0
+    while read -r pid ppid; do
+      [[ $all == *" $ppid "* && $all != *" $pid "* ]] && { all+="$pid "; grew=1; }
+    done < <(ps -e -o pid=,ppid=)
+  done
+  echo $all
+}
+
+# "pid ticks" for each process of the tree: clock ticks of CPU time (user and system) used so far.
+bench_cpu_ticks() {
+  local pid
+  for pid in $(bench_tree "$1"); do
+    awk -v pid="$pid" '{ sub(/.*\) /, ""); print pid, $12 + $13 }' "/proc/$pid/stat" 2>/dev/null || true
+  done
+}
+
+# Ticks used between two bench_cpu_ticks lists (files): a process new since the first counts from 0.
+bench_ticks_between() {
+  awk 'NR == FNR { before[$1] = $2; next } { sum += $2 - before[$1] } END { print sum + 0 }' "$1" "$2"
+}
+
+bench_median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }

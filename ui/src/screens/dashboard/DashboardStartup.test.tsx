@@ -1,0 +1,60 @@
+import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { expect, it, vi } from "vitest";
+import { sampleConfig, sampleInstallation } from "../../bridge/samples/game";
+import { sampleSystemInfo } from "../../bridge/samples/hardware";
+import { loadGameAtStartup } from "../../stores/loadGameAtStartup";
+import { DashboardScreen } from "./DashboardScreen";
+
+// Every answer takes a while, as the real back end's do.
+const later = <T,>(value: T) => new Promise<T>((resolve) => setTimeout(() => resolve(value), 30));
+const bridge = vi.hoisted(() => ({
+  checkSteamCloudSync: vi.fn(),
+  getSystemInfo: vi.fn(),
+  detectCs2: vi.fn(),
+  readCurrentConfig: vi.fn(),
+  startCs2Watcher: vi.fn(),
+  stopCs2Watcher: vi.fn(),
+}));
+vi.mock("../../bridge/commandBridge", () => ({ CommandBridge: bridge }));
+vi.mock("../../bridge/hostOperations", () => ({ CONFIG_CHANGED_EVENT: "cs2://config-changed", listen: async () => () => {} }));
+vi.stubGlobal(
+  "ResizeObserver",
+  class {
+    observe() {}
+    disconnect() {}
+  },
+);
+
+it("detects and reads the game once at start and never turns shown values back into a skeleton", async () => {
+  bridge.checkSteamCloudSync.mockImplementation(() => later(false));
+  bridge.getSystemInfo.mockImplementation(() => later(sampleSystemInfo()));
+  bridge.detectCs2.mockImplementation(() => later(sampleInstallation()));
+  bridge.readCurrentConfig.mockImplementation(() => later({ ...sampleConfig(), raw: { sensitivity: "1.3" } }));
+  bridge.startCs2Watcher.mockImplementation(() => later(null));
+
+  // The card's states in the order they were on screen.
+  const states: string[] = [];
+  const note = () => {
+    const card = screen.queryByRole("region", { name: "CS2" });
+    const state = !card ? "none" : card.querySelector("[data-skeleton]") ? "skeleton" : "content";
+    if (states.at(-1) !== state) states.push(state);
+  };
+  const observer = new MutationObserver(note);
+  observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+
+  // The shell starts its load beside the screen's own, as at a real start.
+  render(<DashboardScreen />);
+  void loadGameAtStartup();
+  await waitFor(() => expect(bridge.startCs2Watcher).toHaveBeenCalled(), { timeout: 10_000 });
+  // Long enough for a second look, had anything started one.
+  await act(() => new Promise((resolve) => setTimeout(resolve, 500)));
+  observer.disconnect();
+  note();
+
+  expect(bridge.detectCs2).toHaveBeenCalledTimes(1);
+  expect(bridge.readCurrentConfig).toHaveBeenCalledTimes(1);
+  expect(bridge.startCs2Watcher).toHaveBeenCalledTimes(1);
+  expect(states).toEqual(["skeleton", "content"]);
+  const card = screen.getByRole("region", { name: "CS2" });
+  expect(within(card).getByText("прочитаны")).toBeTruthy();
+});
