@@ -166,6 +166,25 @@ template <class C, class... F>
     throw ReadError("invalid length " + std::to_string(found) + ", expected fewer elements in array", where);
 }
 
+// Calls take(field, index) for the record field named `key`; false when no
+// field has that name.
+template <class Fields, class Take>
+bool with_field_named(const Fields& fields, std::string_view key, Take&& take) {
+    bool matched = false;
+    std::apply(
+        [&](const auto&... field) {
+            auto visit = [&](const auto& f, std::size_t at) {
+                if (matched || f.name != key) return;
+                matched = true;
+                take(f, at);
+            };
+            std::size_t at = 0;
+            (visit(field, at++), ...);
+        },
+        fields);
+    return matched;
+}
+
 // Fails on the first field that is neither seen nor optional.
 template <class C, class... F>
 void require_fields(const std::array<bool, sizeof...(F)>& seen, const RecordDef<C, F...>& def, Position where) {
@@ -205,23 +224,14 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
     const Object& members = v.as_object();
     std::array<bool, count> seen{};
     for (const auto& [key, item] : members) {
-        bool matched = false;
-        std::apply(
-            [&](const auto&... field) {
-                auto try_field = [&](const auto& f, std::size_t at) {
-                    if (matched || f.name != key) return;
-                    matched = true;
-                    // Arguments keep the last of repeated keys, as the host's parser does.
-                    if (ctx.source == Source::arguments && v.find(key) != &item) return;
-                    if (seen[at] && ctx.source == Source::stored_file)
-                        throw ReadError("duplicate field `" + key + "`", item.position);
-                    seen[at] = true;
-                    out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(item, ctx);
-                };
-                std::size_t at = 0;
-                (try_field(field, at++), ...);
-            },
-            def.fields);
+        with_field_named(def.fields, key, [&](const auto& f, std::size_t at) {
+            // Arguments keep the last of repeated keys, as the host's parser does.
+            if (ctx.source == Source::arguments && v.find(key) != &item) return;
+            if (seen[at] && ctx.source == Source::stored_file)
+                throw ReadError("duplicate field `" + key + "`", item.position);
+            seen[at] = true;
+            out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(item, ctx);
+        });
     }
     require_fields(seen, def, v.position);
     return out;
@@ -262,23 +272,14 @@ C read_record(TextReader& r, const ReadContext& ctx, const RecordDef<C, F...>& d
     std::array<bool, count> seen{};
     std::string key;
     while (r.next_member(key)) {
-        bool matched = false;
-        std::apply(
-            [&](const auto&... field) {
-                auto try_field = [&](const auto& f, std::size_t at) {
-                    if (matched || f.name != key) return;
-                    matched = true;
-                    if (seen[at]) {
-                        r.skip();
-                        throw ReadError("duplicate field `" + key + "`", r.position());
-                    }
-                    seen[at] = true;
-                    out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(r, ctx);
-                };
-                std::size_t at = 0;
-                (try_field(field, at++), ...);
-            },
-            def.fields);
+        const bool matched = with_field_named(def.fields, key, [&](const auto& f, std::size_t at) {
+            if (seen[at]) {
+                r.skip();
+                throw ReadError("duplicate field `" + key + "`", r.position());
+            }
+            seen[at] = true;
+            out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(r, ctx);
+        });
         if (!matched) r.skip();
     }
     require_fields(seen, def, r.position());

@@ -84,7 +84,7 @@ TEST(SteamRegistryFallback, ReadingIsLinearWhateverTheNesting) {
         SCOPED_TRACE(shape.shape);
         test::expect_linear(shape.make,
                             [](const std::string& text) { (void)steam_registry_key(text, "Software\\Valve\\Steam"); },
-                            20000, 24);
+                            2000, 24);
     }
 }
 

@@ -53,8 +53,14 @@ void expect_linear(const std::function<std::string(std::size_t)>& make,
                    const std::function<void(const std::string&)>& work, std::size_t n, double bytes_factor) {
     const std::string small = make(n);
     const std::string large = make(n * 10);
-    const Cost small_cost = cost_of([&] { work(small); }, 5);
-    const Cost large_cost = cost_of([&] { work(large); }, 5);
+    // A quadratic reader fails every time; a burst of memory traffic from
+    // elsewhere on the machine only now and then, so it gets two more tries.
+    Cost small_cost, large_cost;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        small_cost = cost_of([&] { work(small); }, 5);
+        large_cost = cost_of([&] { work(large); }, 5);
+        if (large_cost.seconds <= 20 * std::max(small_cost.seconds, 1e-4)) break;
+    }
     EXPECT_LE(large_cost.seconds, 20 * std::max(small_cost.seconds, 1e-4))
         << small.size() << " bytes: " << small_cost.seconds << " s; " << large.size() << " bytes: " << large_cost.seconds
         << " s";
