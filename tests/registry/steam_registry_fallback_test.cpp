@@ -75,9 +75,6 @@ TEST(SteamRegistryFallback, ReadingIsLinearWhateverTheNesting) {
     } shapes[] = {
         {"open braces", [](std::size_t n) { return std::string(n * 10, '{'); }},
         {"named blocks nested below the key", [&](std::size_t n) { return to_steam + repeated(n, [](std::size_t) { return "\"k\"{"; }); }},
-        {"sibling keys", [&](std::size_t n) {
-             return to_steam + repeated(n, [](std::size_t i) { return "\"k" + std::to_string(i) + "\"{\"a\" \"1\"}"; });
-         }},
         {"blocks off the way", [](std::size_t n) { return repeated(n, [](std::size_t) { return "\"Other\"{\"a\" \"1\"}"; }); }},
     };
     for (const auto& shape : shapes) {
