@@ -2,6 +2,7 @@
 
 #include "commands/cs2/current_config.hpp"
 #include "json/codec.hpp"
+#include "platform/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -87,6 +88,14 @@ TEST_F(ReadGameConfig, ByteOrderMarkStaysOnTheFirstName) {
     EXPECT_EQ(config.crosshair.size, std::nullopt);
     EXPECT_EQ(config.crosshair.gap, "1");
     EXPECT_EQ(config.raw.count("\xEF\xBB\xBF" "cl_crosshairsize"), 1u);
+}
+
+// A real player's profile, whose answer is kept byte for byte: the readers'
+// speed-ups must not change a single setting, order or escape.
+TEST(ReadGameConfigAnswer, RealProfileGivesTheKeptAnswer) {
+    const std::string profile = VARNHOLT_BENCH_FIXTURES "/cs2-profile";
+    const std::string answer = vh::json::to_text(read_game_config(profile + "/cfg", profile + "/userdata-cfg"));
+    EXPECT_EQ(answer, vh::platform::read_file(VARNHOLT_FIXTURES "/cs2-profile/answer.json"));
 }
 
 }  // namespace
