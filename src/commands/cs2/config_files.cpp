@@ -1,6 +1,4 @@
 // The I/O half of reading the configuration: the five files, in their order.
-#include <algorithm>
-
 #include "commands/cs2/config_parsers.hpp"
 #include "commands/cs2/current_config.hpp"
 #include "platform/env.hpp"
@@ -27,26 +25,23 @@ constexpr ConfigFile config_files[] = {
     {true, "cs2_video.txt", parse_video_text},
 };
 
-// One pass the compiler vectorises; lines are too short for a call per line.
-std::size_t count_lines(std::string_view text) { return 1 + std::size_t(std::count(text.begin(), text.end(), '\n')); }
-
 }  // namespace
 
 CurrentConfig read_game_config(const std::optional<std::string>& cfg_path,
                                const std::optional<std::string>& userdata_cfg_path) {
     std::optional<std::string> texts[std::size(config_files)];
-    std::size_t lines = 0, bytes = 0;
+    std::size_t bytes = 0;
     for (std::size_t i = 0; i < std::size(config_files); ++i) {
         const auto& folder = config_files[i].in_user_folder ? userdata_cfg_path : cfg_path;
         if (!folder) continue;
         texts[i] = platform::read_text_file(platform::join_path(*folder, config_files[i].name));
-        if (!texts[i]) continue;
-        lines += count_lines(*texts[i]);
-        bytes += texts[i]->size();
+        if (texts[i]) bytes += texts[i]->size();
     }
     SettingMap raw;
-    // Room for the usual case: every setting takes a line, and its name and
-    // value are no longer than the line and a bind's prefix.
+    // Room for the usual case without a pass to count lines: the game's lines
+    // average well over 16 bytes, and a setting's name and value are no longer
+    // than its line and a bind's prefix. Other texts make the map grow.
+    const std::size_t lines = bytes / 16;
     raw.reserve(lines, bytes + lines * std::string_view("bind_").size());
     for (std::size_t i = 0; i < std::size(config_files); ++i)
         if (texts[i]) config_files[i].parse(*texts[i], raw);

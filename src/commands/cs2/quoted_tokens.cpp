@@ -1,8 +1,31 @@
 #include "commands/cs2/quoted_tokens.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vh::cs2 {
+
+namespace {
+
+// The first '"' in [at, end), or end. Runs are short: eight bytes a step
+// within the line beats a call to memchr, and a byte loop for the rest.
+const char* find_quote(const char* at, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    for (std::uint64_t w; end - at >= 8; at += 8) {
+        std::memcpy(&w, at, sizeof w);
+        w ^= ones * '"';
+        // Exact for the first zero byte, which is the one that counts.
+        if (const std::uint64_t zero = (w - ones) & ~w & highs) {
+            if constexpr (std::endian::native == std::endian::little) return at + std::countr_zero(zero) / 8;
+            break;
+        }
+    }
+    while (at < end && *at != '"') ++at;
+    return at;
+}
+
+}  // namespace
 
 // Tab, space and quote are ASCII, and UTF-8 never uses ASCII bytes inside a
 // multi-byte character, so walking bytes gives the same tokens as walking
@@ -30,10 +53,8 @@ const std::vector<std::string_view>& QuotedTokenizer::split(std::string_view lin
         std::string_view token(bare, std::size_t(at - bare));
         if (at < end && *at == '"') {
             // A quoted run ends the token at its closing quote (or the line's end).
-            // Runs are short: a plain loop beats a call to memchr.
             const char* const open = at + 1;
-            const char* close = open;
-            while (close < end && *close != '"') ++close;
+            const char* const close = find_quote(open, end);
             const std::string_view quoted(open, std::size_t(close - open));
             token = token.empty() ? quoted : quoted.empty() ? token : join(token, quoted);
             at = close < end ? close + 1 : end;

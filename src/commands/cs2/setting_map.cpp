@@ -18,8 +18,12 @@ std::uint32_t hash_of(std::string_view name) {
         h = (h ^ w) * mix;
     }
     if (at < name.size()) {
+        // The last eight bytes, overlapping the ones taken; a short name byte by
+        // byte. Either way no call to copy a few bytes.
         std::uint64_t tail = 0;
-        std::memcpy(&tail, name.data() + at, name.size() - at);
+        if (name.size() >= sizeof tail) std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
+        else
+            for (; at < name.size(); ++at) tail = tail << 8 | static_cast<unsigned char>(name[at]);
         h = (h ^ tail) * mix;
     }
     return std::uint32_t(h >> 32);
