@@ -39,9 +39,9 @@ CurrentConfig read_game_config(const std::optional<std::string>& cfg_path,
     }
     SettingMap raw;
     // Room for the usual case without a pass to count lines: the game's lines
-    // average well over 16 bytes, and a setting's name and value are no longer
+    // average over 24 bytes, and a setting's name and value are no longer
     // than its line and a bind's prefix. Other texts make the map grow.
-    const std::size_t lines = bytes / 16;
+    const std::size_t lines = bytes / 24;
     raw.reserve(lines, bytes + lines * std::string_view("bind_").size());
     for (std::size_t i = 0; i < std::size(config_files); ++i)
         if (texts[i]) config_files[i].parse(*texts[i], raw);
