@@ -51,6 +51,22 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": -0,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 007,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 1" + std::string(400, '0') + ","),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 1" + std::string(39, '0') + ","),  // past the f32 range
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 3" + std::string(37, '0') + ".5,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": -0.5,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 95.,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": .5,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 9.5.5,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 9-5,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": -,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 95.5e1,"),
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000001,"),   // fifteen characters
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.0000000000001,"),  // sixteen
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 0,"),
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 03000,"),
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000e0,"),
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 999999999999999,"),
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 1000000000000000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 18446744073709551615,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 18446744073709551616,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000.0,"),

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "json/parse.hpp"
+#include "json/short_number.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::session {
@@ -212,7 +213,8 @@ private:
         const std::size_t int_start = pos_;
         pos_ = digits_end(pos_);
         const std::size_t int_digits = pos_ - int_start;
-        if (int_digits == 0 || (int_digits > 1 && text_[int_start] == '0')) throw Unsure{};
+        // Beyond 38 integer digits a number may pass the f32 range, which the full reader refuses.
+        if (int_digits == 0 || int_digits > 38 || (int_digits > 1 && text_[int_start] == '0')) throw Unsure{};
         if (pos_ < text_.size() && text_[pos_] == '.') {
             ++pos_;
             const std::size_t frac_start = pos_;
@@ -241,8 +243,23 @@ private:
         return false;
     }
 
+    // A short number checked in one look, when 16 bytes are left to look at;
+    // otherwise, or when it is no short number, the field's own reader.
     template <Kind kind>
     void field_value() {
+        if constexpr (kind == Kind::optional_u64 || kind == Kind::optional_f32)
+            if (null()) return;
+        if constexpr (kind == Kind::u64 || kind == Kind::optional_u64 || kind == Kind::f32 || kind == Kind::optional_f32) {
+            if (text_.size() - pos_ >= 16) {
+                const char* at = text_.data() + pos_;
+                constexpr bool integer = kind == Kind::u64 || kind == Kind::optional_u64;
+                if (const std::size_t n = integer ? json::short_unsigned_length(at) : json::short_number_length(at)) {
+                    // What follows is the next piece of the layout, never an exponent.
+                    pos_ += n;
+                    return;
+                }
+            }
+        }
         // Nearly every frame has no stutter: its cause is taken without the string reader.
         if constexpr (kind == Kind::cause)
             if (literal("\"none\"")) return;
