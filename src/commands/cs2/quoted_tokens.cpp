@@ -8,20 +8,22 @@ namespace vh::cs2 {
 
 namespace {
 
-// The first '"' in [at, end), or end. Runs are short: eight bytes a step
-// within the line beats a call to memchr, and a byte loop for the rest.
-const char* find_quote(const char* at, const char* end) {
+// The first byte in [at, end) that is one of `stops`, or end. Runs are
+// short: eight bytes a step within the line beats a call to memchr, and a
+// byte loop takes the rest.
+template <char... stops>
+const char* find_first(const char* at, const char* end) {
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    for (std::uint64_t w; end - at >= 8; at += 8) {
-        std::memcpy(&w, at, sizeof w);
-        w ^= ones * '"';
-        // Exact for the first zero byte, which is the one that counts.
-        if (const std::uint64_t zero = (w - ones) & ~w & highs) {
-            if constexpr (std::endian::native == std::endian::little) return at + std::countr_zero(zero) / 8;
-            break;
+    // Exact for the first zero byte, which is the one that counts.
+    const auto zero_bytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::uint64_t w; end - at >= 8; at += 8) {
+            std::memcpy(&w, at, sizeof w);
+            if (const std::uint64_t found = (zero_bytes(w ^ (ones * std::uint8_t(stops))) | ...))
+                return at + std::countr_zero(found) / 8;
         }
     }
-    while (at < end && *at != '"') ++at;
+    while (at < end && ((*at != stops) && ...)) ++at;
     return at;
 }
 
@@ -49,12 +51,12 @@ const std::vector<std::string_view>& QuotedTokenizer::split(std::string_view lin
         while (*at == ' ' || *at == '\t')
             if (++at == end) return tokens_;
         const char* const bare = at;
-        while (at < end && *at != ' ' && *at != '\t' && *at != '"') ++at;
+        at = find_first<' ', '\t', '"'>(at, end);
         std::string_view token(bare, std::size_t(at - bare));
         if (at < end && *at == '"') {
             // A quoted run ends the token at its closing quote (or the line's end).
             const char* const open = at + 1;
-            const char* const close = find_quote(open, end);
+            const char* const close = find_first<'"'>(open, end);
             const std::string_view quoted(open, std::size_t(close - open));
             token = token.empty() ? quoted : quoted.empty() ? token : join(token, quoted);
             at = close < end ? close + 1 : end;
