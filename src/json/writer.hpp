@@ -31,6 +31,16 @@ public:
     void value(const Value& v);
     // A value already laid out as compact JSON, taken as it is.
     void compact_json(std::string_view json);
+    // The same, laid out in place by `lay_out(char* at)`, which writes at most
+    // `max_size` bytes and returns the end of what it wrote.
+    template <class LayOut>
+    void compact_json(std::size_t max_size, LayOut&& lay_out) {
+        before_value();
+        const std::size_t at = out_.size();
+        out_.resize(at + max_size);
+        char* const end = lay_out(out_.data() + at);
+        out_.resize(std::size_t(end - out_.data()));
+    }
 
     void begin_object();
     void key(std::string_view k);

@@ -130,24 +130,24 @@ void json_write(json::Writer& w, const SettingMap& settings) {
     std::size_t size = 2;  // the braces
     for (const SettingMap::Entry& e : settings.entries_)
         size += e.name_size + e.value_size + 6;  // four quotes, a colon and a comma
-    std::string text(size, '\0');
-    char* at = text.data();
-    const auto put = [&at](std::string_view s) {
-        std::memcpy(at, s.data(), s.size());
-        at += s.size();
-    };
-    *at++ = '{';
-    for (const auto& [name, value] : settings) {
-        if (at != text.data() + 1) *at++ = ',';
-        *at++ = '"';
-        put(name);
-        put("\":\"");
-        put(value);
-        *at++ = '"';
-    }
-    *at++ = '}';
-    text.resize(std::size_t(at - text.data()));
-    w.compact_json(text);
+    w.compact_json(size, [&settings](char* at) {
+        const auto put = [&at](std::string_view s) {
+            std::memcpy(at, s.data(), s.size());
+            at += s.size();
+        };
+        char* const start = at;
+        *at++ = '{';
+        for (const auto& [name, value] : settings) {
+            if (at != start + 1) *at++ = ',';
+            *at++ = '"';
+            put(name);
+            put("\":\"");
+            put(value);
+            *at++ = '"';
+        }
+        *at++ = '}';
+        return at;
+    });
 }
 
 }  // namespace vh::cs2
