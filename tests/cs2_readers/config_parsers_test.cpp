@@ -20,6 +20,10 @@ TEST(ParseCfgText, Lines) {
     } cases[] = {
         {"cl_crosshairsize \"2.5\"", {{"cl_crosshairsize", "2.5"}}},
         {"CL_CROSSHAIRGAP -1", {{"cl_crosshairgap", "-1"}}},
+        {"cl_hud_Color 1", {{"cl_hud_color", "1"}}},  // a capital in the first eight bytes,
+        {"cl_crosshairsizE 3", {{"cl_crosshairsize", "3"}}},  // in the last eight,
+        {"fps_maX 1", {{"fps_max", "1"}}},  // in a name shorter than eight
+        {"Stra\xC3\x9F" "e 1", {{"stra\xC3\x9F" "e", "1"}}},  // and beside a letter beyond ASCII
         {"cl_crosshairdot", {{"cl_crosshairdot", "1"}}},
         {"cl_crosshairsize 2 // small", {{"cl_crosshairsize", "2"}}},
         {"say \"http://x\"", {{"say", "http:"}}},  // quotes do not protect "//"

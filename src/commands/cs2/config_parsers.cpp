@@ -18,6 +18,8 @@ public:
 
 private:
     void store(std::string_view prefix, std::string_view name, std::string_view value) {
+        // Nearly every name in the game's files is lower case already: no copy then.
+        if (prefix.empty() && is_lower_ascii(name)) return settings_.set(name, value);
         name_.clear();
         name_.append(prefix);
         append_lower_full(name_, name);

@@ -51,7 +51,7 @@ const std::vector<std::string_view>& QuotedTokenizer::split(std::string_view lin
         while (*at == ' ' || *at == '\t')
             if (++at == end) return tokens_;
         const char* const bare = at;
-        at = find_first<' ', '\t', '"'>(at, end);
+        if (*at != '"') at = find_first<' ', '\t', '"'>(at, end);
         std::string_view token(bare, std::size_t(at - bare));
         if (at < end && *at == '"') {
             // A quoted run ends the token at its closing quote (or the line's end).

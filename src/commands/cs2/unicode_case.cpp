@@ -60,6 +60,21 @@ void append_lower_full(std::string& out, std::string_view utf8) {
     }
 }
 
+bool is_lower_ascii(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (std::uint64_t w; i + sizeof w <= text.size(); i += sizeof w) {
+        std::memcpy(&w, text.data() + i, sizeof w);
+        if (w & highs) return false;
+        const std::uint64_t from_a = w + ones * (0x80 - 'A');
+        const std::uint64_t past_z = w + ones * (0x80 - 'Z' - 1);
+        if (from_a & ~past_z & highs) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80 || (text[i] >= 'A' && text[i] <= 'Z')) return false;
+    return true;
+}
+
 std::string to_lower_full(std::string_view utf8) {
     std::string out;
     append_lower_full(out, utf8);
