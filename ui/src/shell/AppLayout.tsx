@@ -1,41 +1,39 @@
-import { Suspense, useEffect, useState } from "react";
+import { Suspense, useEffect, useLayoutEffect, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
-import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
 import { i18n } from "../i18n/i18n";
-import { languageOf } from "../i18n/language";
-import { loadPhrases } from "../i18n/phrases";
 import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
-import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
-import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
 import { ShellBackdrop } from "./ShellBackdrop";
+import { usePathname } from "./router";
 import { Sidebar } from "./Sidebar";
+import { shellIsRendered, startStartupTasks } from "./startupTasks";
 import { TitleBar } from "./TitleBar";
 
 export const TOAST_MS = 4000;
 
 /** The frame around every screen; runs the start-up tasks on its first mount. */
-export function AppLayout() {
+export function AppLayout({ children }: { children: ReactNode }) {
   const [update, setUpdate] = useState<UpdateManifest | null>(null);
   const theme = useThemeStore((s) => s.theme);
   const { i18n: react } = useTranslation();
-  const { pathname } = useLocation();
+  const pathname = usePathname();
 
   useEffect(() => {
-    void fitWindowToWorkArea(languageOf(i18n.language) === "en" ? loadPhrases() : undefined);
-    void loadGameAtStartup();
+    startStartupTasks();
     void startUpdateNotice(setUpdate, i18n.t("common.download"));
   }, []);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     document.documentElement.classList.toggle("light", theme === "light");
   }, [theme]);
 
-  useEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
+  // Before the browser draws: a new screen is never shown untranslated for a frame.
+  useLayoutEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
+  useLayoutEffect(() => shellIsRendered(), []);
 
   return (
     <>
@@ -47,7 +45,7 @@ export function AppLayout() {
           {update && <UpdateBanner manifest={update} />}
           <main className="flex-1 overflow-auto p-6">
             <Suspense fallback={null}>
-              <Outlet />
+              {children}
             </Suspense>
           </main>
         </div>
