@@ -1,9 +1,9 @@
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { I18nextProvider } from "react-i18next";
+import { BrowserRouter } from "react-router-dom";
 import { i18n } from "./i18n/i18n";
 import { AppRoutes } from "./shell/AppRoutes";
-import { routeOf } from "./shell/router";
 import { startStartupTasks } from "./shell/startupTasks";
 import { loadSystemInfo } from "./stores/hooks/useSystemInfo";
 import "./styles/index.css";
@@ -13,12 +13,14 @@ if (!root) throw new Error("Root element not found");
 
 // The window, the game and the dashboard's system information do not wait for the first render.
 startStartupTasks();
-if (routeOf(window.location.pathname) === "/") void loadSystemInfo();
+if (window.location.pathname === "/") void loadSystemInfo();
 
 createRoot(root).render(
   <StrictMode>
     <I18nextProvider i18n={i18n}>
-      <AppRoutes />
+      <BrowserRouter>
+        <AppRoutes />
+      </BrowserRouter>
     </I18nextProvider>
   </StrictMode>,
 );

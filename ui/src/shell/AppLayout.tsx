@@ -1,5 +1,6 @@
-import { Suspense, useEffect, useLayoutEffect, useState, type ReactNode } from "react";
+import { Suspense, useEffect, useLayoutEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
+import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
 import { i18n } from "../i18n/i18n";
 import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
@@ -8,7 +9,6 @@ import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
 import { ShellBackdrop } from "./ShellBackdrop";
-import { usePathname } from "./router";
 import { Sidebar } from "./Sidebar";
 import { shellIsRendered, startStartupTasks } from "./startupTasks";
 import { TitleBar } from "./TitleBar";
@@ -16,11 +16,11 @@ import { TitleBar } from "./TitleBar";
 export const TOAST_MS = 4000;
 
 /** The frame around every screen; runs the start-up tasks on its first mount. */
-export function AppLayout({ children }: { children: ReactNode }) {
+export function AppLayout() {
   const [update, setUpdate] = useState<UpdateManifest | null>(null);
   const theme = useThemeStore((s) => s.theme);
   const { i18n: react } = useTranslation();
-  const pathname = usePathname();
+  const { pathname } = useLocation();
 
   useEffect(() => {
     startStartupTasks();
@@ -45,7 +45,7 @@ export function AppLayout({ children }: { children: ReactNode }) {
           {update && <UpdateBanner manifest={update} />}
           <main className="flex-1 overflow-auto p-6">
             <Suspense fallback={null}>
-              {children}
+              <Outlet />
             </Suspense>
           </main>
         </div>

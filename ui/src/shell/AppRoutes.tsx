@@ -1,31 +1,35 @@
 import { lazy, type ComponentType } from "react";
+import { Route, Routes } from "react-router-dom";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
 import { AppLayout } from "./AppLayout";
-import { routeOf, usePathname } from "./router";
 
 // The dashboard, the first screen, comes with the page; every other screen is a script file of its
 // own, loaded the first time it is opened.
 const onDemand = <Name extends string>(load: () => Promise<Record<Name, ComponentType>>, name: Name) =>
   lazy(() => load().then((module) => ({ default: module[name] })));
 
-const SCREENS: Readonly<Record<string, ComponentType>> = {
-  "/": DashboardScreen,
-  "/constructor": onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen"),
-  "/binds": onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen"),
-  "/pros": onDemand(() => import("../screens/pros/ProsScreen"), "ProsScreen"),
-  "/analyzer": onDemand(() => import("../screens/analyzer/AnalyzerScreen"), "AnalyzerScreen"),
-  "/hardware": onDemand(() => import("../screens/hardware/HardwareScreen"), "HardwareScreen"),
-  "/optimizer": onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen"),
-  "/settings": onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen"),
-};
-
-const NotFound = () => <p>Not Found</p>;
+const ConstructorScreen = onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen");
+const BindsScreen = onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen");
+const ProsScreen = onDemand(() => import("../screens/pros/ProsScreen"), "ProsScreen");
+const AnalyzerScreen = onDemand(() => import("../screens/analyzer/AnalyzerScreen"), "AnalyzerScreen");
+const HardwareScreen = onDemand(() => import("../screens/hardware/HardwareScreen"), "HardwareScreen");
+const OptimizerScreen = onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen");
+const SettingsScreen = onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen");
 
 export function AppRoutes() {
-  const Screen = SCREENS[routeOf(usePathname())] ?? NotFound;
   return (
-    <AppLayout>
-      <Screen />
-    </AppLayout>
+    <Routes>
+      <Route element={<AppLayout />}>
+        <Route path="/" element={<DashboardScreen />} />
+        <Route path="/constructor" element={<ConstructorScreen />} />
+        <Route path="/binds" element={<BindsScreen />} />
+        <Route path="/pros" element={<ProsScreen />} />
+        <Route path="/analyzer" element={<AnalyzerScreen />} />
+        <Route path="/hardware" element={<HardwareScreen />} />
+        <Route path="/optimizer" element={<OptimizerScreen />} />
+        <Route path="/settings" element={<SettingsScreen />} />
+        <Route path="*" element={<p>Not Found</p>} />
+      </Route>
+    </Routes>
   );
 }

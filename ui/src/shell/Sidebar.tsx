@@ -1,8 +1,8 @@
+import { Link, useLocation } from "react-router-dom";
 import { useTranslation } from "react-i18next";
 import { DRAG_REGION_ATTRIBUTE } from "../bridge/host";
 import { APP_VERSION } from "../update/version";
 import { NAV_ENTRIES } from "./navigation";
-import { Link, usePathname } from "./router";
 import { StatusBadge } from "../notices/StatusBadge";
 
 const dragRegion = { [DRAG_REGION_ATTRIBUTE]: "" };
@@ -10,7 +10,7 @@ const dragRegion = { [DRAG_REGION_ATTRIBUTE]: "" };
 /** Narrow (icons) below 1280 px of window width, wide (labels and badges) from there on. */
 export function Sidebar() {
   const { t } = useTranslation();
-  const pathname = usePathname();
+  const { pathname } = useLocation();
   return (
     <nav className="flex w-16 shrink-0 flex-col border-r border-white/10 bg-[#030814]/95 text-slate-400 xl:w-64">
       <div {...dragRegion} className="flex items-center gap-3 px-3 py-4">
