@@ -1,19 +1,16 @@
-import { Suspense, useEffect, useState } from "react";
+import { Suspense, useEffect, useLayoutEffect, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
 import { i18n } from "../i18n/i18n";
-import { languageOf } from "../i18n/language";
-import { loadPhrases } from "../i18n/phrases";
 import { startRuntimeTranslator } from "../i18n/runtimeTranslator";
-import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
-import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
 import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
+import { shellIsRendered, startStartupTasks } from "./startupTasks";
 import { TitleBar } from "./TitleBar";
 
 export const TOAST_MS = 4000;
@@ -26,16 +23,17 @@ export function AppLayout() {
   const { pathname } = useLocation();
 
   useEffect(() => {
-    void fitWindowToWorkArea(languageOf(i18n.language) === "en" ? loadPhrases() : undefined);
-    void loadGameAtStartup();
+    startStartupTasks();
     void startUpdateNotice(setUpdate, i18n.t("common.download"));
   }, []);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     document.documentElement.classList.toggle("light", theme === "light");
   }, [theme]);
 
-  useEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
+  // Before the browser draws: a new screen is never shown untranslated for a frame.
+  useLayoutEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
+  useLayoutEffect(() => shellIsRendered(), []);
 
   return (
     <>

@@ -1,0 +1,37 @@
+import { afterEach, expect, it, vi } from "vitest";
+import type { HostInternals } from "../bridge/host";
+
+afterEach(() => {
+  delete window.__VARNHOLT_HOST__;
+  localStorage.clear();
+});
+
+it("reads the game at once and shows the window only once the layout is in the page", async () => {
+  const calls: string[] = [];
+  const record = (name: string) => async (...args: unknown[]) => {
+    calls.push([name, ...args].join(" "));
+    return null;
+  };
+  const win = { currentMonitor: async () => null, setSize: record("setSize"), center: record("center"), show: record("show") };
+  window.__VARNHOLT_HOST__ = {
+    currentWindow: () => win,
+    invoke: async (command: string) => {
+      calls.push(command);
+      return { found: false, steam_profiles: [] };
+    },
+  } as unknown as HostInternals;
+  // In Russian the window waits for nothing but the layout.
+  localStorage.setItem("varnholt.app.lang", "ru");
+  vi.resetModules();
+  const { shellIsRendered, startStartupTasks } = await import("./startupTasks");
+
+  startStartupTasks();
+  startStartupTasks();
+  await vi.waitFor(() => expect(calls).toContain("center"));
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  expect(calls).toEqual(["detect_cs2", "setSize 1312 812", "center"]);
+
+  shellIsRendered();
+  await vi.waitFor(() => expect(calls).toContain("show"));
+  expect(calls.filter((call) => call === "detect_cs2")).toHaveLength(1);
+});
