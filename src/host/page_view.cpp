@@ -56,6 +56,24 @@ void add_user_script(WebKitUserContentManager* content, const char* source, WebK
     webkit_user_script_unref(script);
 }
 
+// The engine's defaults suit a browser: a web process may grow to a third of 3 GiB before it
+// releases anything. The page is one app whose screens come and go, so past a third of this limit
+// (in MB) its process drops caches and garbage, past half also the compiled code it can rebuild.
+// It is never ended for its size.
+constexpr guint page_memory_limit_mb = 150;
+// How often (in seconds) the web process weighs itself: it reads its whole memory map to do so.
+constexpr double page_memory_poll_s = 5;
+
+WebKitWebContext* new_web_context(WebKitWebsiteDataManager* data) {
+    WebKitMemoryPressureSettings* pressure = webkit_memory_pressure_settings_new();
+    webkit_memory_pressure_settings_set_memory_limit(pressure, page_memory_limit_mb);
+    webkit_memory_pressure_settings_set_poll_interval(pressure, page_memory_poll_s);
+    auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                    "memory-pressure-settings", pressure, nullptr));
+    webkit_memory_pressure_settings_free(pressure);
+    return context;
+}
+
 }  // namespace
 
 PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
@@ -79,7 +97,7 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", data_folder(g_get_user_data_dir(), id).c_str(), "base-cache-directory",
         data_folder(g_get_user_cache_dir(), id).c_str(), nullptr);
-    WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
+    WebKitWebContext* web_context = new_web_context(data);
     g_object_unref(data);
     // One local page from memory: no page cache or memory cache worth keeping.
     webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);

@@ -99,4 +99,20 @@ describe("shell in browser mode", () => {
       assert.equal((await nav.boundingBox()).width, 256);
       await page.getByText("v0.0.13").waitFor();
     }));
+
+  it("draws the logo into its box at the box's own pixels", () =>
+    withPage({ locale: "ru-RU" }, async (page) => {
+      await page.goto(server.url + "/");
+      // The centre of the logo is its orange dot.
+      await page.waitForFunction(() => {
+        const canvas = document.querySelector("nav canvas");
+        if (!canvas || canvas.width !== canvas.clientWidth) return false;
+        const middle = Math.floor(canvas.width / 2);
+        const [r, g, b] = canvas.getContext("2d").getImageData(middle, middle, 1, 1).data;
+        return r > 150 && r > g && g > b && b < 80;
+      });
+      const logo = page.locator("nav canvas");
+      // 40 px less the box's border, square.
+      assert.deepEqual(await logo.evaluate((c) => [c.width, c.height]), [38, 38]);
+    }));
 });

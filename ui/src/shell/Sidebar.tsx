@@ -3,6 +3,7 @@ import { useTranslation } from "react-i18next";
 import { DRAG_REGION_ATTRIBUTE } from "../bridge/host";
 import { APP_VERSION } from "../update/version";
 import { NAV_ENTRIES } from "./navigation";
+import { SidebarLogo } from "./SidebarLogo";
 import { StatusBadge } from "../notices/StatusBadge";
 
 const dragRegion = { [DRAG_REGION_ATTRIBUTE]: "" };
@@ -15,7 +16,7 @@ export function Sidebar() {
     <nav className="flex w-16 shrink-0 flex-col border-r border-white/10 bg-[#030814]/95 text-slate-400 xl:w-64">
       <div {...dragRegion} className="flex items-center gap-3 px-3 py-4">
         <div className="size-10 shrink-0 overflow-hidden rounded-lg border border-white/10">
-          <img src="/brand/lumora-app-icon.png" alt="" decoding="async" className="size-full object-cover" />
+          <SidebarLogo />
         </div>
         <div className="hidden min-w-0 xl:block">
           <div className="font-semibold text-white">Varnholt</div>
