@@ -88,26 +88,28 @@ void TextReader::begin_array() {
     open('a');
 }
 
-bool TextReader::next_member(std::string& key) {
+bool TextReader::another_item(char close, std::string_view eof, std::string_view separator) {
     const bool first = first_;
     first_ = false;
     skip_blank();
     if (first) {
-        if (!at_end() && peek_char() == '}') {
-            advance();
-            open_.pop_back();
-            return false;
-        }
+        if (at_end() || peek_char() != close) return true;
+        advance();
     } else {
-        if (at_end()) fail("EOF while parsing an object");
-        char c = advance();
-        if (c == '}') {
-            open_.pop_back();
-            return false;
+        if (at_end()) fail(eof);
+        const char c = advance();
+        if (c != close) {
+            if (c != ',') fail(separator);
+            return true;
         }
-        if (c != ',') fail("expected `,` or `}`");
-        skip_blank();
     }
+    open_.pop_back();
+    return false;
+}
+
+bool TextReader::next_member(std::string& key) {
+    if (!another_item('}', "EOF while parsing an object", "expected `,` or `}`")) return false;
+    skip_blank();
     if (at_end()) fail("EOF while parsing an object");
     if (peek_char() != '"') {
         advance();
@@ -121,27 +123,7 @@ bool TextReader::next_member(std::string& key) {
     return true;
 }
 
-bool TextReader::next_element() {
-    const bool first = first_;
-    first_ = false;
-    skip_blank();
-    if (first) {
-        if (!at_end() && peek_char() == ']') {
-            advance();
-            open_.pop_back();
-            return false;
-        }
-        return true;
-    }
-    if (at_end()) fail("EOF while parsing a list");
-    char c = advance();
-    if (c == ']') {
-        open_.pop_back();
-        return false;
-    }
-    if (c != ',') fail("expected `,` or `]`");
-    return true;
-}
+bool TextReader::next_element() { return another_item(']', "EOF while parsing a list", "expected `,` or `]`"); }
 
 Value TextReader::value() {
     switch (peek()) {

@@ -47,6 +47,9 @@ public:
 
 private:
     [[noreturn]] void fail(std::string_view what) const;
+    // Whether another member or element follows the current one: consumes the `,` before it, or the
+    // closing bracket and the open container when none does.
+    bool another_item(char close, std::string_view eof, std::string_view separator);
     bool at_end() const { return pos_ >= text_.size(); }
     char peek_char() const { return text_[pos_]; }
     char advance();
