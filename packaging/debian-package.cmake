@@ -1,7 +1,6 @@
 # The Debian package of the install tree: `cmake --build build --target package`
 # or scripts/package writes build/varnholt_<version>_<arch>.deb. Its dependencies
-# come from the libraries the program links (dpkg-shlibdeps), not from a list,
-# but for libcurl, which the program loads only when it first fetches a page.
+# come from the libraries the program links (dpkg-shlibdeps), not from a list.
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_NAME ${VARNHOLT_PROGRAM})
@@ -20,5 +19,4 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A tool for a game, not a game.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libcurl4)
 include(CPack)

@@ -1,6 +1,8 @@
 // The HTTP client on libcurl. The multi interface drives the transfer so the
 // two time limits (response head, then body) can be enforced separately.
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -11,7 +13,6 @@
 #include <string_view>
 
 #include "platform/http.hpp"
-#include "platform/linux/curl_library.hpp"
 
 namespace vh::platform {
 namespace {
@@ -49,26 +50,15 @@ bool exiting() {
     return lifetimes().exiting;
 }
 
-const CurlLibrary* loaded_library = nullptr;  // set once, by the first client made
-
-// Every call below comes from a client, and a client is only made once this succeeded.
-const CurlLibrary& curl() { return *loaded_library; }
-
 std::string global_init_error() {
     static std::once_flag once;
-    static std::string error;
+    static CURLcode code = CURLE_OK;
     std::call_once(once, [] {
-        const CurlLibrary* library = curl_library(error);
-        if (!library) return;
-        if (CURLcode code = library->global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-            error = library->easy_strerror(code);
-            return;
-        }
+        code = curl_global_init(CURL_GLOBAL_DEFAULT);
         // Registered after the libraries' own handlers, so it runs before them.
         std::atexit(stop_and_wait_for_clients);
-        loaded_library = library;
     });
-    return error;
+    return code == CURLE_OK ? std::string() : curl_easy_strerror(code);
 }
 
 // Counts one client as alive from its making until its handles are gone.
@@ -89,13 +79,13 @@ public:
 };
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl().multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
 };
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl().url_cleanup(url); }
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
@@ -126,7 +116,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     const std::string_view line(data, size * count);
     if (line == "\r\n" || line == "\n") {
         long status = 0;
-        curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         const bool interim = status >= 100 && status < 200;
         const bool followed = status >= 300 && status < 400 && status != 304 && transfer.block_has_location;
         // Trailers after a chunked body end with a blank line too; the first final head counts.
@@ -159,57 +149,57 @@ public:
 
     // Makes the handles; the error text, empty on success.
     std::string open() {
-        easy_.reset(curl().easy_init());
-        multi_.reset(curl().multi_init());
+        easy_.reset(curl_easy_init());
+        multi_.reset(curl_multi_init());
         if (!easy_ || !multi_) return "could not create the HTTP client";
         CURL* handle = easy_.get();
         // Only web addresses may be fetched, also after a redirect.
         const auto options = {
-            curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
-            curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-            curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
-            curl().easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
-            curl().easy_setopt(handle, CURLOPT_USERAGENT, settings_.user_agent.c_str()),
-            curl().easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
-            curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+            curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
+            curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+            curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
+            curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
+            curl_easy_setopt(handle, CURLOPT_USERAGENT, settings_.user_agent.c_str()),
+            curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
+            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
         };
         for (CURLcode code : options)
-            if (code != CURLE_OK) return curl().easy_strerror(code);
+            if (code != CURLE_OK) return curl_easy_strerror(code);
         return "";
     }
 
     HttpResult get(const std::string& url) override {
         // Parsed without guessing a scheme: an address without one is refused.
-        std::unique_ptr<CURLU, UrlDeleter> parsed(curl().url());
-        if (!parsed) return HttpFailure{HttpFailure::Stage::request, curl().easy_strerror(CURLE_OUT_OF_MEMORY)};
-        if (CURLUcode rc = curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK)
-            return HttpFailure{HttpFailure::Stage::request, curl().url_strerror(rc)};
+        std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+        if (!parsed) return HttpFailure{HttpFailure::Stage::request, curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
+        if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl_url_strerror(rc)};
 
         Transfer transfer;
         transfer.easy = easy_.get();
         transfer.settings = &settings_;
         char error_buffer[CURL_ERROR_SIZE] = {};
         CURL* easy = easy_.get();
-        curl().easy_setopt(easy, CURLOPT_CURLU, parsed.get());
-        curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
-        curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
-        curl().easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
-        curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_CURLU, parsed.get());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
 
         HttpResult result = run(transfer, error_buffer);
-        curl().multi_remove_handle(multi_.get(), easy);
-        curl().easy_setopt(easy, CURLOPT_CURLU, nullptr);
-        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+        curl_multi_remove_handle(multi_.get(), easy);
+        curl_easy_setopt(easy, CURLOPT_CURLU, nullptr);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
         return result;
     }
 
 private:
     HttpResult run(Transfer& transfer, const char* error_buffer) {
         CURLM* multi = multi_.get();
-        if (CURLMcode mc = curl().multi_add_handle(multi, easy_.get()); mc != CURLM_OK)
-            return HttpFailure{HttpFailure::Stage::request, curl().multi_strerror(mc)};
+        if (CURLMcode mc = curl_multi_add_handle(multi, easy_.get()); mc != CURLM_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl_multi_strerror(mc)};
         const auto started = Clock::now();
         const auto head_deadline = started + settings_.head_timeout;
         auto stage = [&] { return transfer.head_arrived ? HttpFailure::Stage::body : HttpFailure::Stage::request; };
@@ -217,8 +207,8 @@ private:
         int running = 1;
         for (;;) {
             if (exiting()) return HttpFailure{stage(), "the program is closing"};
-            if (CURLMcode mc = curl().multi_perform(multi, &running); mc != CURLM_OK)
-                return HttpFailure{stage(), curl().multi_strerror(mc)};
+            if (CURLMcode mc = curl_multi_perform(multi, &running); mc != CURLM_OK)
+                return HttpFailure{stage(), curl_multi_strerror(mc)};
             if (running == 0) break;
             const auto now = Clock::now();
             if (!transfer.head_arrived && now >= head_deadline)
@@ -232,22 +222,22 @@ private:
             const auto deadline = transfer.head_arrived ? body_deadline : head_deadline;
             const auto wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - now),
                                          std::chrono::milliseconds(1), max_poll_wait);
-            if (CURLMcode mc = curl().multi_poll(multi, nullptr, 0, int(wait.count()), nullptr); mc != CURLM_OK)
-                return HttpFailure{stage(), curl().multi_strerror(mc)};
+            if (CURLMcode mc = curl_multi_poll(multi, nullptr, 0, int(wait.count()), nullptr); mc != CURLM_OK)
+                return HttpFailure{stage(), curl_multi_strerror(mc)};
         }
 
         CURLcode code = CURLE_OK;
         int left = 0;
-        while (CURLMsg* message = curl().multi_info_read(multi, &left))
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy_.get()) code = message->data.result;
         if (code != CURLE_OK) {
             std::string description = !transfer.abort_reason.empty() ? transfer.abort_reason
                                       : error_buffer[0] != '\0'      ? std::string(error_buffer)
-                                                                     : std::string(curl().easy_strerror(code));
+                                                                     : std::string(curl_easy_strerror(code));
             return HttpFailure{stage(), std::move(description)};
         }
         HttpResponse response;
-        curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.status);
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.body);
         return response;
     }
