@@ -6,6 +6,7 @@ import { crosshairLines } from "./crosshairGeometry";
 import { CrosshairShape } from "./CrosshairShape";
 import { previewCanvas } from "./previewCanvas";
 import { placeViewmodel, type AspectRatio, type Fit } from "./viewmodelPlacement";
+import { releasePictureOnRemoval } from "./releasePicture";
 import { VectorHud } from "./VectorHud";
 
 const VIEWMODEL_FILTER = "drop-shadow(0 10px 22px rgba(0,0,0,0.72)) contrast(1.05) saturate(1.08)";
@@ -85,6 +86,7 @@ export function CrosshairPreview({
           {placement && viewmodelImg && (
             <g transform={placement.mirrored ? `translate(${placement.x + placement.width} 0) scale(-1 1)` : undefined}>
               <image
+                ref={releasePictureOnRemoval}
                 data-layer="viewmodel"
                 href={viewmodelImg}
                 x={placement.mirrored ? 0 : placement.x}

@@ -6,6 +6,7 @@ import { CrosshairShape } from "../CrosshairShape";
 import { GAME_FRAME_HEIGHT, GAME_FRAME_SCALE, gameFrameWidth } from "../previewCanvas";
 import { useElementSize } from "../useElementSize";
 import { placeViewmodel, type AspectRatio, type Fit } from "../viewmodelPlacement";
+import { releasePictureOnRemoval } from "../releasePicture";
 import { Cs2HudOverlay } from "./Cs2HudOverlay";
 import { DefaultHudOverlay } from "./DefaultHudOverlay";
 import { gameFrameBox, weaponBox } from "./stageLayout";
@@ -67,6 +68,7 @@ export function StagePreview({
         style={{ position: "absolute", left: box.x, top: box.y, width: box.width, height: box.height, overflow: "hidden" }}
       >
         <img
+          ref={releasePictureOnRemoval}
           data-layer="scene"
           src={scenePhotograph(scene)}
           alt=""
@@ -79,6 +81,7 @@ export function StagePreview({
         />
         {weapon && viewmodelImg && (
           <img
+            ref={releasePictureOnRemoval}
             data-layer="viewmodel"
             src={viewmodelImg}
             alt=""
