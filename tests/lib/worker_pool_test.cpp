@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "lib/worker_pool.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Pools are never destroyed: their workers are detached and outlive the test.
+vh::WorkerPool& new_pool(unsigned limit) { return *new vh::WorkerPool(limit); }
+
+TEST(WorkerPool, JobsOneAfterAnotherKeepOneWorker) {
+    vh::WorkerPool& pool = new_pool(4);
+    std::set<std::thread::id> workers;
+    for (int i = 0; i < 20; ++i) {
+        std::promise<std::thread::id> ran;
+        pool.post([&ran] { ran.set_value(std::this_thread::get_id()); });
+        workers.insert(ran.get_future().get());
+        // The next job comes once the worker is back to waiting.
+        while (pool.idle() == 0) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(workers.size(), 1u);
+    EXPECT_EQ(pool.started(), 1u);
+}
+
+// Jobs that can only finish together need a worker each, up to the limit; past it they queue.
+TEST(WorkerPool, JobsWaitingForEachOtherGetAWorkerEachUpToTheLimit) {
+    constexpr unsigned limit = 3;
+    vh::WorkerPool& pool = new_pool(limit);
+    std::mutex mutex;
+    std::condition_variable changed;
+    unsigned running = 0;
+    std::promise<void> queued_ran;
+    for (unsigned i = 0; i < limit; ++i) {
+        pool.post([&] {
+            std::unique_lock lock(mutex);
+            ++running;
+            changed.notify_all();
+            changed.wait_for(lock, 5s, [&] { return running >= limit; });
+        });
+    }
+    pool.post([&] { queued_ran.set_value(); });
+    auto queued = queued_ran.get_future();
+    ASSERT_EQ(queued.wait_for(5s), std::future_status::ready);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(running, limit);
+    EXPECT_EQ(pool.started(), limit);
+}
+
+}  // namespace
