@@ -1,5 +1,6 @@
 #include "commands/session/session_scan.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -77,9 +78,41 @@ constexpr std::array<Piece, kFrameFields.size() + 1> kWrittenFramePieces = [] {
     return out;
 }();
 
+// The file's bytes in a buffer that is filled again as the reading moves on:
+// the bytes not yet taken move to its front and the file's next ones follow.
+class Chunks {
+public:
+    Chunks(std::span<char> buffer, const ReadMore& read_more) : buffer_(buffer), read_more_(read_more) {}
+
+    bool at_end() const { return at_end_; }
+    std::size_t size() const { return buffer_.size(); }
+
+    // Keeps the bytes from `from` on and fills the buffer behind them; the
+    // bytes now held.
+    std::string_view keep_from(std::size_t from) {
+        std::memmove(buffer_.data(), buffer_.data() + from, held_ - from);
+        held_ -= from;
+        while (!at_end_ && held_ < buffer_.size()) {
+            const std::size_t n = read_more_(buffer_.subspan(held_));
+            if (n == 0) at_end_ = true;
+            held_ += n;
+        }
+        return {buffer_.data(), held_};
+    }
+
+private:
+    std::span<char> buffer_;
+    const ReadMore& read_more_;
+    std::size_t held_ = 0;
+    bool at_end_ = false;
+};
+
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
+    // Reads ahead more than any frame of ours takes, or half a small buffer.
+    explicit Scanner(Chunks& chunks)
+        : chunks_(&chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(16 << 10, chunks.size() / 2)) {}
 
     SessionInfo session() {
         std::optional<SessionInfo> info;
@@ -87,6 +120,7 @@ public:
         expect('{');
         if (skip_blank_peek() == '}') throw Unsure{};
         for (;;) {
+            read_ahead();
             const std::string_view key = plain_string();
             expect(':');
             if (key == "info" && !info) {
@@ -100,14 +134,31 @@ public:
             if (!next_member('}')) break;
         }
         if (!info || !frames) throw Unsure{};
-        skip_blank_peek();
-        if (pos_ != text_.size()) throw Unsure{};
+        // Only blanks may follow, to the end of the file.
+        for (;;) {
+            skip_blank_peek();
+            if (pos_ != text_.size()) throw Unsure{};
+            if (!chunks_ || chunks_->at_end()) break;
+            text_ = chunks_->keep_from(pos_);
+            pos_ = 0;
+        }
         return std::move(*info);
     }
 
 private:
+    Chunks* chunks_ = nullptr;
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t lookahead_ = 0;
+
+    // Before a frame or a member: when fewer bytes than the lookahead are
+    // left and the file goes on, reads on. A value that runs to the end of
+    // the buffer anyway leaves the plain form and ends the quick reading.
+    void read_ahead() {
+        if (!chunks_ || chunks_->at_end() || text_.size() - pos_ >= lookahead_) return;
+        text_ = chunks_->keep_from(pos_);
+        pos_ = 0;
+    }
 
     // The next non-blank character without taking it; '\0' at the end.
     char skip_blank_peek() {
@@ -346,6 +397,7 @@ private:
             return;
         }
         do {
+            read_ahead();
             skip_blank_peek();
             if (!written_frame()) frame();
         } while (next_member(']'));
@@ -381,6 +433,15 @@ private:
 std::optional<SessionInfo> scan_session_info(std::string_view text) {
     try {
         return Scanner(text).session();
+    } catch (const Unsure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SessionInfo> scan_session_info(std::span<char> buffer, const ReadMore& read_more) {
+    try {
+        Chunks chunks(buffer, read_more);
+        return Scanner(chunks).session();
     } catch (const Unsure&) {
         return std::nullopt;
     }
