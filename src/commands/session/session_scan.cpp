@@ -307,9 +307,10 @@ private:
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
-    // Reads ahead more than any frame of ours takes, or half a small buffer.
+    // Reads ahead more than any frame of ours takes, or half a small buffer;
+    // what is left when the buffer is filled again moves to its front.
     explicit Scanner(Chunks& chunks)
-        : chunks_(&chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(16 << 10, chunks.size() / 2)) {}
+        : chunks_(&chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(8 << 10, chunks.size() / 2)) {}
 
     SessionInfo session() {
         std::optional<SessionInfo> info;
