@@ -60,7 +60,7 @@ constexpr std::uint32_t kRequiredFrameFields = [] {
 }();
 
 // The text of one frame as the pretty writer lays it out, around its values:
-// piece i comes before field i's value, the last piece closes the frame.
+// piece i comes before field i's value.
 struct Piece {
     char text[40] = {};
     std::size_t size = 0;
@@ -70,17 +70,19 @@ struct Piece {
     }
 };
 
-constexpr std::array<Piece, kFrameFields.size() + 1> kWrittenFramePieces = [] {
-    std::array<Piece, kFrameFields.size() + 1> out;
+constexpr std::array<Piece, kFrameFields.size()> kWrittenFramePieces = [] {
+    std::array<Piece, kFrameFields.size()> out;
     for (std::size_t i = 0; i < kFrameFields.size(); ++i) {
         out[i].add(i == 0 ? "{" : ",");
         out[i].add("\n      \"");
         out[i].add(kFrameFields[i].name);
         out[i].add("\": ");
     }
-    out.back().add("\n    }");
     return out;
 }();
+
+// The end of one frame and the separator and "{" of the next.
+constexpr std::string_view kBetweenFrames = "\n    },\n    {";
 
 // Past the closing quote of the string opening at `open`, when it holds no
 // escape or control character and its UTF-8 is valid; nullptr otherwise, and
@@ -115,8 +117,8 @@ bool is_cause(std::string_view s) {
 // in one look where it is short. It accepts only what the general reading
 // accepts; anything else it leaves to that.
 
-// The bytes a frame's check may look at from its start: every piece and
-// short value, the stutter reason aside, which is bounded by the text's end.
+// The bytes a frame's check may look at from its start: every piece and short
+// value (about 620); a string runs at most to the text's end.
 constexpr std::size_t kWrittenFrameReach = 1024;
 
 template <std::size_t i>
@@ -188,12 +190,9 @@ template <std::size_t i, class... Runs>
 template <std::size_t... i, class... Runs>
 [[gnu::always_inline]] inline void check_written_frames(const char* end, std::index_sequence<i...>, Runs&... runs) {
     (..., check_written_field<i>(end, runs...));
-    // The closing piece, then ",\n    " and the next frame's "{".
-    constexpr std::string_view between = "\n    },\n    {";
-    static_assert(between.starts_with(std::string_view(kWrittenFramePieces.back().text)));
-    (..., (runs.ok &= std::size_t(end - runs.at) >= between.size() &&
-                      std::memcmp(runs.at, between.data(), between.size()) == 0,
-           runs.at += between.size() - 1));
+    (..., (runs.ok &= std::size_t(end - runs.at) >= kBetweenFrames.size() &&
+                      std::memcmp(runs.at, kBetweenFrames.data(), kBetweenFrames.size()) == 0,
+           runs.at += kBetweenFrames.size() - 1));
 }
 
 template <class... Runs>
@@ -216,11 +215,10 @@ bool next_written_frame(FrameRun& run, const char* end) {
 constexpr std::ptrdiff_t kFrameSearch = 4096;
 
 const char* frame_start_after(const char* from, const char* limit) {
-    constexpr std::string_view between = "\n    },\n    {";
     const std::ptrdiff_t span = std::min(limit - from, kFrameSearch);
-    if (span < std::ptrdiff_t(between.size())) return nullptr;
-    const void* found = ::memmem(from, std::size_t(span), between.data(), between.size());
-    return found ? static_cast<const char*>(found) + between.size() - 1 : nullptr;
+    if (span < std::ptrdiff_t(kBetweenFrames.size())) return nullptr;
+    const void* found = ::memmem(from, std::size_t(span), kBetweenFrames.data(), kBetweenFrames.size());
+    return found ? static_cast<const char*>(found) + kBetweenFrames.size() - 1 : nullptr;
 }
 
 // The frames from `at` that start before `limit`, split into `lanes` runs from
