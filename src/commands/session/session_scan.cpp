@@ -351,11 +351,13 @@ private:
     // Before a frame or a member: when fewer bytes than the lookahead are
     // left and the file goes on, reads on. A value that runs to the end of
     // the buffer anyway leaves the plain form and ends the quick reading.
-    void read_ahead() {
-        if (!chunks_ || chunks_->at_end() || text_.size() - pos_ >= lookahead_) return;
+    // False when nothing was read.
+    bool read_ahead() {
+        if (!chunks_ || chunks_->at_end() || text_.size() - pos_ >= lookahead_) return false;
         text_ = chunks_->keep_from(pos_);
         pos_ = 0;
         fresh_text_ = true;
+        return true;
     }
 
     // The next non-blank character without taking it; '\0' at the end.
@@ -516,14 +518,19 @@ private:
     }
 
     // Takes the frames from the position that are in the written layout and
-    // far enough from the end of the text to be looked at in one go: in step
-    // on the first call for the bytes in hand, one by one after that.
+    // far enough from the end of the text to be looked at in one go, reading
+    // on as the buffer runs low: in step on the first call for the bytes in
+    // hand, one by one after that.
     void written_frames() {
-        if (text_.size() - pos_ <= kWrittenFrameReach) return;
-        const char* at = text_.data() + pos_;
-        const char* end = text_.data() + text_.size();
-        pos_ += std::size_t(after_written_frames(at, end - kWrittenFrameReach, end, fresh_text_) - at);
-        fresh_text_ = false;
+        while (text_.size() - pos_ > kWrittenFrameReach) {
+            const char* at = text_.data() + pos_;
+            const char* end = text_.data() + text_.size();
+            const char* limit = end - kWrittenFrameReach;
+            const char* after = after_written_frames(at, limit, end, fresh_text_);
+            pos_ += std::size_t(after - at);
+            fresh_text_ = false;
+            if (after < limit || !read_ahead()) return;
+        }
     }
 
     void frame_list() {
