@@ -1,7 +1,8 @@
 #pragma once
 // Checks a JSON number of up to 15 characters in one look at 16 bytes, with
 // no loop over its digits: where a reader meets millions of short numbers,
-// a loop per digit costs more than reading the text. Where the processor has
+// a loop per digit costs more than reading the text. Always inlined, since a
+// call costs as much as the check. Where the processor has
 // no 16-byte compares, every number is left to the caller's own reader.
 
 #include <bit>
@@ -23,7 +24,7 @@ struct ByteClasses {
     std::uint32_t digit, dot, minus;
 };
 
-inline ByteClasses classify16(const char* p) {
+[[gnu::always_inline]] inline ByteClasses classify16(const char* p) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     // Signed compares: bytes from 0x80 are negative and never digits.
     const __m128i digit =
@@ -37,7 +38,7 @@ inline ByteClasses classify16(const char* p) {
 // The length of the unsigned integer at `p` (digits, no leading zero), or 0
 // when there is none or it runs to 16 digits. Reads 16 bytes from `p`; the
 // number ends at the first byte that is no digit.
-inline std::size_t short_unsigned_length(const char* p) {
+[[gnu::always_inline]] inline std::size_t short_unsigned_length(const char* p) {
     const std::uint32_t digits = detail::classify16(p).digit;
     const auto length = std::size_t(std::countr_one(digits));
     const bool ok = length >= 1 && length <= 15 && (p[0] != '0' || length == 1);
@@ -48,7 +49,7 @@ inline std::size_t short_unsigned_length(const char* p) {
 // leading zeros, or 0 when there is none or it runs to 16 characters. Reads
 // 16 bytes from `p`; the number ends at the first byte that is no digit and
 // no '.', and the caller checks that byte is no exponent.
-inline std::size_t short_number_length(const char* p) {
+[[gnu::always_inline]] inline std::size_t short_number_length(const char* p) {
     const detail::ByteClasses c = detail::classify16(p);
     const std::uint32_t sign = c.minus & 1u;
     const auto length = std::size_t(std::countr_one(c.digit | c.dot | sign));

@@ -22,6 +22,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
+    // Hands the descriptor over; this one closes nothing.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     // Closes now so a failed close (a late write error) is seen.
     int close() {
         int rc = ::close(fd_);

@@ -19,10 +19,11 @@ std::string os_error_text(int code) {
 
 namespace {
 
-// Reads into out[done..] until `out` is full or the file ends; the count read.
-std::size_t read_into(int fd, std::string& out, std::size_t done) {
-    while (done < out.size()) {
-        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+// Reads into `into` until it is full or the file ends; the count read.
+std::size_t read_fully(int fd, char* into, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::read(fd, into + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);
@@ -33,9 +34,14 @@ std::size_t read_into(int fd, std::string& out, std::size_t done) {
     return done;
 }
 
-}  // namespace
+struct OpenedFile {
+    int fd;
+    std::size_t stated_size;
+};
 
-std::string read_file(const std::string& path, ReadLimits limits) {
+// Opens a regular file for reading, refusing what read_file refuses before
+// reading.
+OpenedFile open_regular(const std::string& path, ReadLimits limits) {
     // Non-blocking, so opening a FIFO returns at once and is refused below.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (limits.follow_links ? 0 : O_NOFOLLOW);
     Fd fd(::open(path.c_str(), flags));
@@ -44,23 +50,44 @@ std::string read_file(const std::string& path, ReadLimits limits) {
     if (::fstat(fd.get(), &info) != 0) fail(errno);
     if (S_ISDIR(info.st_mode)) fail(EISDIR);
     if (!S_ISREG(info.st_mode)) throw FileError(EINVAL, "Not a regular file");
-    const std::size_t cap = limits.max_bytes;
     const auto stated = std::size_t(info.st_size);
-    if (stated > cap) fail(EFBIG);
+    if (stated > limits.max_bytes) fail(EFBIG);
+    return {fd.release(), stated};
+}
+
+}  // namespace
+
+std::string read_file(const std::string& path, ReadLimits limits) {
+    const OpenedFile opened = open_regular(path, limits);
+    Fd fd(opened.fd);
+    const std::size_t stated = opened.stated_size;
+    const std::size_t cap = limits.max_bytes;
 
     // One read of the stated size; files that state no size (procfs, sysfs)
     // or that grew meanwhile are read on in growing steps up to the cap.
     std::string out(stated, '\0');
-    std::size_t done = read_into(fd.get(), out, 0);
+    std::size_t done = read_fully(fd.get(), out.data(), out.size());
     if (done == stated && stated != 0) return out;
     while (done == out.size()) {
         if (out.size() > cap) fail(EFBIG);
         out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), cap + 1));
-        done = read_into(fd.get(), out, done);
+        done += read_fully(fd.get(), out.data() + done, out.size() - done);
     }
     if (done > cap) fail(EFBIG);
     out.resize(done);
     return out;
+}
+
+FileReader::FileReader(const std::string& path, ReadLimits limits)
+    : fd_(open_regular(path, limits).fd), cap_(limits.max_bytes) {}
+
+FileReader::~FileReader() { ::close(fd_); }
+
+std::size_t FileReader::read(std::span<char> into) {
+    const std::size_t n = read_fully(fd_, into.data(), into.size());
+    done_ += n;
+    if (done_ > cap_) fail(EFBIG);
+    return n;
 }
 
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,26 @@ inline constexpr ReadLimits own_file{max_read_bytes, false};
 // The file's bytes; throws FileError with os_error_text ("Not a regular file"
 // for a FIFO, device or socket; EFBIG beyond the cap).
 std::string read_file(const std::string& path, ReadLimits limits = {});
+
+// A file read from its start in pieces, by the rules of read_file: opening
+// refuses what read_file refuses, and reading past the cap fails with EFBIG.
+class FileReader {
+public:
+    // Throws FileError.
+    explicit FileReader(const std::string& path, ReadLimits limits = {});
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Fills `into` from the file's next bytes; fewer only where the file ends
+    // (none past it). Throws FileError.
+    std::size_t read(std::span<char> into);
+
+private:
+    int fd_;
+    std::size_t cap_;
+    std::size_t done_ = 0;
+};
 
 // A game or Steam text file: nullopt when missing, unreadable or not valid UTF-8.
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits = {});

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <filesystem>
@@ -26,14 +27,28 @@ using test::names_in;
 using test::read_all;
 using test::TempDir;
 
-// The error text of reading `path`, or nothing when the read succeeds.
+// The file's bytes read through FileReader in pieces of `piece` bytes.
+std::string read_in_pieces(const std::string& path, ReadLimits limits = {}, std::size_t piece = 1000) {
+    FileReader file(path, limits);
+    std::string out, buffer(piece, '\0');
+    while (const std::size_t n = file.read(buffer)) out.append(buffer, 0, n);
+    return out;
+}
+
+// The error text of reading `path` whole and in pieces (which must agree),
+// or nothing when the reads succeed.
 std::optional<std::string> read_error(const std::string& path, ReadLimits limits = {}) {
-    try {
-        read_file(path, limits);
-        return std::nullopt;
-    } catch (const FileError& e) {
-        return std::string(e.what());
-    }
+    const auto error_of = [](const std::function<void()>& read) -> std::optional<std::string> {
+        try {
+            read();
+            return std::nullopt;
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+    };
+    const std::optional<std::string> whole = error_of([&] { read_file(path, limits); });
+    EXPECT_EQ(error_of([&] { read_in_pieces(path, limits); }), whole) << path;
+    return whole;
 }
 
 TEST(SafeReader, RefusesWhatIsNoRegularFileWithoutWaiting) {
@@ -69,10 +84,32 @@ TEST(SafeReader, ReadsWholeFilesOfEverySize) {
         for (std::size_t i = 0; i < size; ++i) bytes[i] = char('a' + i % 26);
         dir.write("f", bytes);
         EXPECT_EQ(read_file(dir.str() + "/f"), bytes) << size;
+        EXPECT_EQ(read_in_pieces(dir.str() + "/f"), bytes) << size;
     }
     // Kernel files state no size; they are read to their end.
     const std::string status = read_file("/proc/self/status");
     EXPECT_NE(status.find("\nPid:"), std::string::npos);
+}
+
+TEST(SafeReader, AFileGrowingPastTheCapWhileReadInPiecesFails) {
+    TempDir dir;
+    const std::string path = dir.write("f", std::string(100, 'a')).string();
+    FileReader file(path, {150, true});
+    char piece[64];
+    EXPECT_EQ(file.read(piece), 64u);
+    {
+        std::FILE* grow = std::fopen(path.c_str(), "a");
+        ASSERT_NE(grow, nullptr);
+        std::fputs(std::string(100, 'b').c_str(), grow);
+        std::fclose(grow);
+    }
+    EXPECT_EQ(file.read(piece), 64u);
+    try {
+        file.read(piece);
+        ADD_FAILURE() << "read past the cap";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.code, EFBIG);
+    }
 }
 
 TEST(SafeWriter, ReplacesWholeAndLeavesNoTemporaryFile) {

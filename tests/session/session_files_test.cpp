@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "commands/session/recording.hpp"
 #include "commands/session/session_store.hpp"
 #include "support/cost.hpp"
 #include "support/harness.hpp"
@@ -148,6 +149,43 @@ TEST(SessionFiles, AFileBeyondTheCapIsRefusedUnread) {
     EXPECT_TRUE(list_sessions_in((home.path() / "Brenlow/sessions").string()).empty());
     test::HarnessRun run = test::invoke("load_session", R"({"sessionId":"huge"})", home_options(home));
     EXPECT_EQ(run.out, "\"File too large (os error 27)\"");
+}
+
+// A written session of `frames` plain frames, larger than the buffer the
+// list reads files through.
+SessionData long_session(std::uint64_t start, std::size_t frames) {
+    Recording r = begin_recording(start, start);
+    monitor::RealtimeStats s;
+    for (std::size_t i = 0; i < frames; ++i) {
+        s.cpu_usage_percent = float(i % 90) + 0.5f;
+        s.gpu_usage_percent = float(i % 70);
+        record_sample(r, s, start + 1000 * (i + 1));
+    }
+    return finish_recording(r, start + 1000 * (frames + 1));
+}
+
+TEST(SessionFiles, ListReadsLongFilesToTheirEnd) {
+    TempDir dir;
+    const std::string pretty = json::to_pretty(long_session(1000, 1200));
+    ASSERT_GT(pretty.size(), std::size_t(512) << 10);
+    const std::size_t last_cause = pretty.rfind("\"none\"");
+    const struct {
+        const char* name;
+        std::string text;
+        bool listed;
+    } files[] = {
+        {"written", pretty, true},
+        {"compact", json::to_text(long_session(2000, 1200)), true},
+        {"unknown-cause-at-the-end", std::string(pretty).replace(last_cause, 6, "\"hitch\""), false},
+        {"half-written", pretty.substr(0, pretty.size() * 9 / 10), false},
+        {"trailing", pretty + std::string(300000, '\n') + "}", false},
+    };
+    for (const auto& f : files) dir.write(std::string(f.name) + ".json", f.text);
+    std::vector<SessionInfo> list = list_sessions_in(dir.str());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, "session_2000");  // through the full reader
+    EXPECT_EQ(list[1].id, "session_1000");
+    EXPECT_EQ(json::to_text(list[1]), json::to_text(parse_session_text(pretty).info));
 }
 
 TEST(SessionFiles, DeleteTouchesOnlyFilesInsideTheFolder) {

@@ -2,6 +2,11 @@
 // accepts, the full reader accepts with the same summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <vector>
+
 #include "commands/session/recording.hpp"
 #include "commands/session/session_scan.hpp"
 #include "commands/session/session_store.hpp"
@@ -9,7 +14,9 @@
 namespace vh::session {
 namespace {
 
-std::string written_session() {
+// A written session: two stutter frames, then `plain` frames of varied values
+// and a stutter whose reason holds Cyrillic letters.
+std::string written_session(std::size_t plain = 4) {
     Recording r = begin_recording(1000, 1000);
     monitor::RealtimeStats s;
     s.cpu_usage_percent = 95.5f;
@@ -19,7 +26,53 @@ std::string written_session() {
     record_sample(r, s, 4000);
     s.gpu_usage_percent.reset();
     record_sample(r, s, 9000);
-    return json::to_pretty(finish_recording(r, 9500));
+    std::uint64_t now = 9000;
+    for (std::size_t i = 0; i < plain; ++i) {
+        s.cpu_usage_percent = float(i % 97) + 0.125f * float(i % 7);
+        s.ram_usage_percent = 60.0f;
+        s.gpu_usage_percent = i % 5 == 0 ? std::nullopt : std::optional<float>(float(i % 89) / 3.0f);
+        s.ram_used_mb = 9000 + i;
+        s.timestamp_ms = now;
+        now += 1000 + i % 13;
+        record_sample(r, s, now);
+    }
+    s.cpu_usage_percent = 20.0f;
+    s.ram_usage_percent = 95.0f;
+    s.disk_write_mbps = 80.0f;
+    now += 5000;
+    record_sample(r, s, now);
+    return json::to_pretty(finish_recording(r, now + 500));
+}
+
+// The file's bytes, delivered in pieces as a file is read.
+class PieceSource {
+public:
+    explicit PieceSource(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t operator()(std::span<char> into) {
+        const std::size_t n = std::min(into.size(), bytes_.size() - at_);
+        std::copy_n(bytes_.data() + at_, n, into.data());
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+std::optional<SessionInfo> scan_in_pieces(std::string_view text, std::size_t buffer_size) {
+    std::vector<char> buffer(buffer_size);
+    PieceSource source(text);
+    return scan_session_info(buffer, std::ref(source));
+}
+
+// The full reader's summary, compact, or nothing when it refuses the text.
+std::optional<std::string> full_summary(std::string_view text) {
+    try {
+        return json::to_text(parse_session_text(text).info);
+    } catch (const json::ParseError&) {
+        return std::nullopt;
+    }
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -31,6 +84,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST(SessionScan, AgreesWithTheFullReader) {
     const std::string good = written_session();
     ASSERT_TRUE(scan_session_info(good)) << "the quick path must take the files we write";
+    ASSERT_TRUE(scan_in_pieces(good, 1500));
 
     const std::string first_frame_key = "\"timestamp_ms\": ";
     const std::vector<std::string> texts = {
@@ -39,6 +93,8 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         good + " \n",
         good + std::string(1, '\0'),
         good + "x",
+        good + std::string(100000, ' '),
+        good + std::string(100000, ' ') + "x",  // beyond the buffer
         replaced(good, "\"frames\": [", "\"frames\": 5, \"x\": ["),
         replaced(good, "\"frames\": [", "\"other\": 1, \"frames\": ["),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000, \"elapsed_ms\": 3000,"),
@@ -91,19 +147,103 @@ TEST(SessionScan, AgreesWithTheFullReader) {
     };
     int quick = 0;
     for (const std::string& text : texts) {
-        std::optional<SessionInfo> scanned = scan_session_info(text);
-        std::optional<std::string> full;
-        try {
-            full = json::to_text(parse_session_text(text).info);
-        } catch (const json::ParseError&) {
-        }
-        if (scanned) {
+        const std::optional<std::string> full = full_summary(text);
+        for (const std::optional<SessionInfo>& scanned :
+             {scan_session_info(text), scan_in_pieces(text, 1500), scan_in_pieces(text, 64 << 10)}) {
+            if (!scanned) continue;
             ++quick;
             ASSERT_TRUE(full) << text.substr(0, 300);
             EXPECT_EQ(json::to_text(*scanned), *full);
         }
     }
-    EXPECT_GE(quick, 5);  // the plain variations stay on the quick path
+    EXPECT_GE(quick, 15);  // the plain variations stay on the quick path
+}
+
+// Buffers of every size from a few bytes up: the end of what is held falls at
+// every place inside the summary and the frames.
+TEST(SessionScan, TakesTheFileInPiecesOfAnySize) {
+    const std::string text = written_session();
+    ASSERT_NE(text.find("\xD1"), std::string::npos) << "the fixture holds a Cyrillic reason";
+    const std::optional<std::string> full = full_summary(text);
+    ASSERT_TRUE(full);
+    for (std::size_t size = 8; size <= text.size() + 1; ++size) {
+        const std::optional<SessionInfo> scanned = scan_in_pieces(text, size);
+        // Once half the buffer holds a frame and the first fill the summary,
+        // the quick reading takes the file.
+        if (size >= 1400) {
+            ASSERT_TRUE(scanned) << size;
+        }
+        if (scanned) {
+            ASSERT_EQ(json::to_text(*scanned), *full) << size;
+        }
+    }
+}
+
+// Frames checked in several runs at once: a frame anywhere that the quick
+// check does not take is left to the general reading, and one that is no
+// frame refuses the file.
+TEST(SessionScan, AFrameAnywhereInALongFileDecides) {
+    const std::string good = written_session(600);
+    const std::string frame_key = "      \"timestamp_ms\": ";
+    std::vector<std::size_t> frame_starts;
+    for (std::size_t at = good.find(frame_key); at != std::string::npos; at = good.find(frame_key, at + 1))
+        frame_starts.push_back(at);
+    ASSERT_GT(frame_starts.size(), 600u);
+    const struct {
+        const char* change;
+        std::string from, to;
+        bool valid;
+    } changes[] = {
+        {"unknown cause", "\"stutter_cause\": \"none\"", "\"stutter_cause\": \"shader_stall\"", false},
+        {"missing field", "\"pagefile_mb\": 0,", "", false},
+        {"string for a number", "\"pagefile_mb\": 0", "\"pagefile_mb\": \"0\"", false},
+        {"other blanks", "\"pagefile_mb\": 0", "\"pagefile_mb\" :0", true},
+        {"long number", "\"pagefile_mb\": 0", "\"pagefile_mb\": 1000000000000000000", true},
+    };
+    for (const auto& c : changes) {
+        for (const std::size_t frame : {std::size_t(3), std::size_t(150), std::size_t(300), std::size_t(451),
+                                        frame_starts.size() - 2}) {
+            std::string text = good;
+            const std::size_t at = text.find(c.from, frame_starts[frame]);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, c.from.size(), c.to);
+            const std::optional<std::string> full = full_summary(text);
+            ASSERT_EQ(full.has_value(), c.valid) << c.change;
+            for (const std::optional<SessionInfo>& scanned :
+                 {scan_session_info(text), scan_in_pieces(text, 2048), scan_in_pieces(text, 64 << 10),
+                  scan_in_pieces(text, 256 << 10)}) {
+                if (!c.valid) {
+                    EXPECT_FALSE(scanned) << c.change << " in frame " << frame;
+                }
+                if (scanned) {
+                    EXPECT_EQ(json::to_text(*scanned), full) << c.change << " in frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+// A file that changes while it is read: whatever the reading answers holds
+// for the bytes it was given.
+TEST(SessionScan, AFileChangingBetweenPiecesGivesTheAnswerForWhatWasRead) {
+    const std::string before = written_session(200);
+    const std::string after = written_session(300);
+    for (const std::size_t cut : {std::size_t(700), before.size() / 2, before.size() - 40}) {
+        for (const std::string& rest : {after.substr(cut), after.substr(cut + 3), std::string()}) {
+            const std::string delivered = before.substr(0, cut) + rest;
+            std::vector<char> buffer(4096);
+            std::size_t given = 0;
+            const std::optional<SessionInfo> scanned = scan_session_info(buffer, [&](std::span<char> into) {
+                const std::size_t n = std::min(into.size(), delivered.size() - given);
+                std::copy_n(delivered.data() + given, n, into.data());
+                given += n;
+                return n;
+            });
+            if (scanned) {
+                EXPECT_EQ(json::to_text(*scanned), full_summary(delivered)) << cut;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "commands/session/session_scan.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "json/parse.hpp"
 #include "json/short_number.hpp"
@@ -55,7 +60,7 @@ constexpr std::uint32_t kRequiredFrameFields = [] {
 }();
 
 // The text of one frame as the pretty writer lays it out, around its values:
-// piece i comes before field i's value, the last piece closes the frame.
+// piece i comes before field i's value.
 struct Piece {
     char text[40] = {};
     std::size_t size = 0;
@@ -65,21 +70,245 @@ struct Piece {
     }
 };
 
-constexpr std::array<Piece, kFrameFields.size() + 1> kWrittenFramePieces = [] {
-    std::array<Piece, kFrameFields.size() + 1> out;
+constexpr std::array<Piece, kFrameFields.size()> kWrittenFramePieces = [] {
+    std::array<Piece, kFrameFields.size()> out;
     for (std::size_t i = 0; i < kFrameFields.size(); ++i) {
         out[i].add(i == 0 ? "{" : ",");
         out[i].add("\n      \"");
         out[i].add(kFrameFields[i].name);
         out[i].add("\": ");
     }
-    out.back().add("\n    }");
     return out;
 }();
+
+// The end of one frame and the separator and "{" of the next.
+constexpr std::string_view kBetweenFrames = "\n    },\n    {";
+
+// Past the closing quote of the string opening at `open`, when it holds no
+// escape or control character and its UTF-8 is valid; nullptr otherwise, and
+// when it runs to `end`.
+const char* after_plain_string(const char* open, const char* end) {
+    const char* p = open + 1;
+    while (p < end) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"') return p + 1;
+        if (c == '\\' || c < 0x20) return nullptr;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        const char* sequence_end = p + 1;
+        while (sequence_end < end && sequence_end - p < 4 && (static_cast<unsigned char>(*sequence_end) & 0xC0) == 0x80)
+            ++sequence_end;
+        if (!text::is_valid_utf8(std::string_view(p, std::size_t(sequence_end - p)))) return nullptr;
+        p = sequence_end;
+    }
+    return nullptr;
+}
+
+bool is_cause(std::string_view s) {
+    for (const auto& e : json_enum(static_cast<const StutterCause*>(nullptr)))
+        if (e.name == s) return true;
+    return false;
+}
+
+// A frame laid out as the pretty writer writes it, checked with few
+// instructions per field: each piece of the layout compared whole, each value
+// in one look where it is short. It accepts only what the general reading
+// accepts; anything else it leaves to that.
+
+// The bytes a frame's check may look at from its start: every piece and short
+// value (about 620); a string runs at most to the text's end.
+constexpr std::size_t kWrittenFrameReach = 1024;
+
+template <std::size_t i>
+[[gnu::always_inline]] inline bool piece_matches(const char* at) {
+    constexpr const Piece& expected = kWrittenFramePieces[i];
+    constexpr std::size_t n = expected.size;
+#if defined(__SSE2__)
+    if constexpr (n >= 16) {
+        // Two loads cover the piece, the second overlapping the first.
+        const auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(load(at), load(expected.text)),
+                                           _mm_cmpeq_epi8(load(at + n - 16), load(expected.text + n - 16)));
+        return _mm_movemask_epi8(same) == 0xFFFF;
+    }
+#endif
+    return std::memcmp(at, expected.text, n) == 0;
+}
+
+[[gnu::always_inline]] inline bool is_null_at(const char* at) { return std::memcmp(at, "null", 4) == 0; }
+
+// The length of the field's value at `at`, or 0 when the quick check does not
+// take it.
+template <Kind kind>
+[[gnu::always_inline]] inline std::size_t value_length(const char* at, const char* end) {
+    if constexpr (kind == Kind::optional_u64 || kind == Kind::optional_f32 || kind == Kind::optional_text)
+        if (is_null_at(at)) return 4;
+    if constexpr (kind == Kind::u64 || kind == Kind::optional_u64) return json::short_unsigned_length(at);
+    if constexpr (kind == Kind::f32 || kind == Kind::optional_f32) return json::short_number_length(at);
+    if constexpr (kind == Kind::boolean) {
+        if (std::memcmp(at, "true", 4) == 0) return 4;
+        return std::memcmp(at, "false", 5) == 0 ? 5 : 0;
+    }
+    if constexpr (kind == Kind::cause || kind == Kind::optional_text) {
+        // Nearly every frame has no stutter.
+        if constexpr (kind == Kind::cause)
+            if (std::memcmp(at, "\"none\"", 6) == 0) return 6;
+        if (*at != '"') return 0;
+        const char* close = after_plain_string(at, end);
+        if (!close) return 0;
+        if constexpr (kind == Kind::cause)
+            if (!is_cause(std::string_view(at + 1, std::size_t(close - at - 2)))) return 0;
+        return std::size_t(close - at);
+    }
+}
+
+// Takes the piece before field i and the field's value.
+template <std::size_t i>
+[[gnu::always_inline]] inline bool written_field(const char*& at, const char* end) {
+    if (!piece_matches<i>(at)) return false;
+    at += kWrittenFramePieces[i].size;
+    const std::size_t n = value_length<kFrameFields[i].kind>(at, end);
+    at += n;
+    return n != 0;
+}
+
+// A frame in the written layout followed by the separator before the next
+// one, checked from `at`, which moves past the separator. Several are checked
+// field by field in step, since each one's fields form a chain of lengths.
+struct FrameRun {
+    const char* at;
+    bool ok = true;
+};
+
+template <std::size_t i, class... Runs>
+[[gnu::always_inline]] inline void check_written_field(const char* end, Runs&... runs) {
+    (..., (runs.ok &= written_field<i>(runs.at, end)));
+}
+
+template <std::size_t... i, class... Runs>
+[[gnu::always_inline]] inline void check_written_frames(const char* end, std::index_sequence<i...>, Runs&... runs) {
+    (..., check_written_field<i>(end, runs...));
+    (..., (runs.ok &= std::size_t(end - runs.at) >= kBetweenFrames.size() &&
+                      std::memcmp(runs.at, kBetweenFrames.data(), kBetweenFrames.size()) == 0,
+           runs.at += kBetweenFrames.size() - 1));
+}
+
+template <class... Runs>
+[[gnu::always_inline]] inline void check_written_frames(const char* end, Runs&... runs) {
+    check_written_frames(end, std::make_index_sequence<kFrameFields.size()>(), runs...);
+}
+
+// One frame checked alone: false, with `run` unmoved, when it is not taken.
+bool next_written_frame(FrameRun& run, const char* end) {
+    FrameRun next{run.at};
+    check_written_frames(end, next);
+    if (next.ok) run.at = next.at;
+    return next.ok;
+}
+
+// The first "{" in [from, from + kFrameSearch) and before `limit` that follows
+// the end of a frame and a separator: a frame's start, as long as the frames
+// before it are in the written layout. The search is short, so a text of
+// other layouts costs no more than a look.
+constexpr std::ptrdiff_t kFrameSearch = 4096;
+
+const char* frame_start_after(const char* from, const char* limit) {
+    const std::ptrdiff_t span = std::min(limit - from, kFrameSearch);
+    if (span < std::ptrdiff_t(kBetweenFrames.size())) return nullptr;
+    const void* found = ::memmem(from, std::size_t(span), kBetweenFrames.data(), kBetweenFrames.size());
+    return found ? static_cast<const char*>(found) + kBetweenFrames.size() - 1 : nullptr;
+}
+
+// The frames from `at` that start before `limit`, split into `lanes` runs from
+// frame starts at equal distances and checked in step. Run k counts when the
+// runs before it reach its start exactly. nullptr when the text cannot be
+// split so; else past the frames taken.
+template <std::size_t lanes>
+const char* after_written_frames_in_step(const char* at, const char* limit, const char* end) {
+    std::array<const char*, lanes + 1> bounds{};
+    bounds[0] = at;
+    bounds[lanes] = limit;
+    for (std::size_t k = 1; k < lanes; ++k) {
+        bounds[k] = frame_start_after(at + (limit - at) / std::ptrdiff_t(lanes) * std::ptrdiff_t(k), limit);
+        if (!bounds[k] || bounds[k] <= bounds[k - 1]) return nullptr;
+    }
+    std::array<FrameRun, lanes> runs;
+    for (std::size_t k = 0; k < lanes; ++k) runs[k].at = bounds[k];
+    const auto all_in_range = [&] {
+        bool all = true;
+        for (std::size_t k = 0; k < lanes; ++k) all &= runs[k].ok && runs[k].at < bounds[k + 1];
+        return all;
+    };
+    while (all_in_range()) {
+        std::array<FrameRun, lanes> next = runs;
+        [&]<std::size_t... k>(std::index_sequence<k...>) {
+            check_written_frames(end, next[k]...);
+        }(std::make_index_sequence<lanes>());
+        for (std::size_t k = 0; k < lanes; ++k) {
+            if (next[k].ok) runs[k].at = next[k].at;
+            runs[k].ok = next[k].ok;
+        }
+    }
+    // Each run on alone to the end of its range, then the runs joined.
+    for (std::size_t k = 0; k < lanes; ++k)
+        while (runs[k].ok && runs[k].at < bounds[k + 1]) runs[k].ok = next_written_frame(runs[k], end);
+    const char* reached = runs[0].at;
+    for (std::size_t k = 1; k < lanes && reached == bounds[k]; ++k) reached = runs[k].at;
+    return reached;
+}
+
+// Past the frames in the written layout from `at` that start before `limit`
+// (kWrittenFrameReach bytes before `end`), each followed by the separator
+// before the next: the first frame not taken. `in_step` checks several runs
+// of frames in step, once the first frame is taken.
+const char* after_written_frames(const char* at, const char* limit, const char* end, bool in_step) {
+    FrameRun run{at};
+    if (!next_written_frame(run, end)) return at;
+    if (in_step && run.at < limit)
+        if (const char* reached = after_written_frames_in_step<4>(run.at, limit, end)) run.at = reached;
+    while (run.at < limit && next_written_frame(run, end)) {
+    }
+    return run.at;
+}
+
+// The file's bytes in a buffer that is filled again as the reading moves on:
+// the bytes not yet taken move to its front and the file's next ones follow.
+class Chunks {
+public:
+    Chunks(std::span<char> buffer, const ReadMore& read_more) : buffer_(buffer), read_more_(read_more) {}
+
+    bool at_end() const { return at_end_; }
+    std::size_t size() const { return buffer_.size(); }
+
+    // Keeps the bytes from `from` on and fills the buffer behind them; the
+    // bytes now held.
+    std::string_view keep_from(std::size_t from) {
+        std::memmove(buffer_.data(), buffer_.data() + from, held_ - from);
+        held_ -= from;
+        while (!at_end_ && held_ < buffer_.size()) {
+            const std::size_t n = read_more_(buffer_.subspan(held_));
+            if (n == 0) at_end_ = true;
+            held_ += n;
+        }
+        return {buffer_.data(), held_};
+    }
+
+private:
+    std::span<char> buffer_;
+    const ReadMore& read_more_;
+    std::size_t held_ = 0;
+    bool at_end_ = false;
+};
 
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
+    // Reads ahead more than any frame of ours takes, or half a small buffer;
+    // what is left when the buffer is filled again moves to its front.
+    explicit Scanner(Chunks& chunks)
+        : chunks_(&chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(8 << 10, chunks.size() / 2)) {}
 
     SessionInfo session() {
         std::optional<SessionInfo> info;
@@ -87,6 +316,7 @@ public:
         expect('{');
         if (skip_blank_peek() == '}') throw Unsure{};
         for (;;) {
+            read_ahead();
             const std::string_view key = plain_string();
             expect(':');
             if (key == "info" && !info) {
@@ -100,14 +330,35 @@ public:
             if (!next_member('}')) break;
         }
         if (!info || !frames) throw Unsure{};
-        skip_blank_peek();
-        if (pos_ != text_.size()) throw Unsure{};
+        // Only blanks may follow, to the end of the file.
+        for (;;) {
+            skip_blank_peek();
+            if (pos_ != text_.size()) throw Unsure{};
+            if (!chunks_ || chunks_->at_end()) break;
+            text_ = chunks_->keep_from(pos_);
+            pos_ = 0;
+        }
         return std::move(*info);
     }
 
 private:
+    Chunks* chunks_ = nullptr;
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t lookahead_ = 0;
+    bool fresh_text_ = true;  // no frame taken since the buffer was filled
+
+    // Before a frame or a member: when fewer bytes than the lookahead are
+    // left and the file goes on, reads on. A value that runs to the end of
+    // the buffer anyway leaves the plain form and ends the quick reading.
+    // False when nothing was read.
+    bool read_ahead() {
+        if (!chunks_ || chunks_->at_end() || text_.size() - pos_ >= lookahead_) return false;
+        text_ = chunks_->keep_from(pos_);
+        pos_ = 0;
+        fresh_text_ = true;
+        return true;
+    }
 
     // The next non-blank character without taking it; '\0' at the end.
     char skip_blank_peek() {
@@ -135,22 +386,12 @@ private:
 
     // A string without escapes or control characters, its UTF-8 checked.
     std::string_view plain_string() {
-        expect('"');
-        const std::size_t start = pos_;
-        while (pos_ < text_.size()) {
-            const unsigned char c = static_cast<unsigned char>(text_[pos_]);
-            if (c == '"') return text_.substr(start, pos_++ - start);
-            if (c == '\\' || c < 0x20) throw Unsure{};
-            if (c < 0x80) {
-                ++pos_;
-                continue;
-            }
-            std::size_t end = pos_ + 1;
-            while (end < text_.size() && end - pos_ < 4 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
-            if (!text::is_valid_utf8(text_.substr(pos_, end - pos_))) throw Unsure{};
-            pos_ = end;
-        }
-        throw Unsure{};
+        if (skip_blank_peek() != '"') throw Unsure{};
+        const char* open = text_.data() + pos_;
+        const char* close = after_plain_string(open, text_.data() + text_.size());
+        if (!close) throw Unsure{};
+        pos_ += std::size_t(close - open);
+        return std::string_view(open + 1, std::size_t(close - open - 2));
     }
 
     // Takes `"name"` when it comes next.
@@ -237,36 +478,7 @@ private:
         if (!literal("true") && !literal("false")) throw Unsure{};
     }
 
-    static bool is_cause(std::string_view s) {
-        for (const auto& e : json_enum(static_cast<const StutterCause*>(nullptr)))
-            if (e.name == s) return true;
-        return false;
-    }
-
-    // A short number checked in one look, when 16 bytes are left to look at;
-    // otherwise, or when it is no short number, the field's own reader.
-    template <Kind kind>
-    void field_value() {
-        if constexpr (kind == Kind::optional_u64 || kind == Kind::optional_f32)
-            if (null()) return;
-        if constexpr (kind == Kind::u64 || kind == Kind::optional_u64 || kind == Kind::f32 || kind == Kind::optional_f32) {
-            if (text_.size() - pos_ >= 16) {
-                const char* at = text_.data() + pos_;
-                constexpr bool integer = kind == Kind::u64 || kind == Kind::optional_u64;
-                if (const std::size_t n = integer ? json::short_unsigned_length(at) : json::short_number_length(at)) {
-                    // What follows is the next piece of the layout, never an exponent.
-                    pos_ += n;
-                    return;
-                }
-            }
-        }
-        // Nearly every frame has no stutter: its cause is taken without the string reader.
-        if constexpr (kind == Kind::cause)
-            if (literal("\"none\"")) return;
-        field_value(kind);
-    }
-
-    [[gnu::always_inline]] void field_value(Kind kind) {
+    void field_value(Kind kind) {
         switch (kind) {
             case Kind::u64: unsigned_integer(); return;
             case Kind::f32: number(); return;
@@ -305,38 +517,20 @@ private:
         if ((seen & kRequiredFrameFields) != kRequiredFrameFields) throw Unsure{};
     }
 
-    // Compares eight bytes at a time, the last eight overlapping the ones before.
-    template <std::size_t i>
-    bool piece() {
-        constexpr const Piece& expected = kWrittenFramePieces[i];
-        constexpr std::size_t n = expected.size;
-        if (text_.size() - pos_ < n) return false;
-        const char* at = text_.data() + pos_;
-        if constexpr (n >= 8) {
-            for (std::size_t k = 0; k + 8 < n; k += 8)
-                if (load8(at + k) != load8(expected.text + k)) return false;
-            if (load8(at + n - 8) != load8(expected.text + n - 8)) return false;
-        } else {
-            for (std::size_t k = 0; k < n; ++k)
-                if (at[k] != expected.text[k]) return false;
+    // Takes the frames from the position that are in the written layout and
+    // far enough from the end of the text to be looked at in one go, reading
+    // on as the buffer runs low: in step on the first call for the bytes in
+    // hand, one by one after that.
+    void written_frames() {
+        while (text_.size() - pos_ > kWrittenFrameReach) {
+            const char* at = text_.data() + pos_;
+            const char* end = text_.data() + text_.size();
+            const char* limit = end - kWrittenFrameReach;
+            const char* after = after_written_frames(at, limit, end, fresh_text_);
+            pos_ += std::size_t(after - at);
+            fresh_text_ = false;
+            if (after < limit || !read_ahead()) return;
         }
-        pos_ += n;
-        return true;
-    }
-
-    template <std::size_t... i>
-    bool written_fields(std::index_sequence<i...>) {
-        return ((piece<i>() && (field_value<kFrameFields[i].kind>(), true)) && ...);
-    }
-
-    // A frame laid out exactly as the pretty writer writes it: its keys and
-    // blanks matched whole, its values read as frame() reads them. False, with
-    // nothing taken, when the layout differs anywhere.
-    bool written_frame() {
-        const std::size_t start = pos_;
-        if (written_fields(std::make_index_sequence<kFrameFields.size()>()) && piece<kFrameFields.size()>()) return true;
-        pos_ = start;
-        return false;
     }
 
     void frame_list() {
@@ -346,8 +540,10 @@ private:
             return;
         }
         do {
+            read_ahead();
             skip_blank_peek();
-            if (!written_frame()) frame();
+            written_frames();
+            frame();
         } while (next_member(']'));
     }
 
@@ -381,6 +577,15 @@ private:
 std::optional<SessionInfo> scan_session_info(std::string_view text) {
     try {
         return Scanner(text).session();
+    } catch (const Unsure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<SessionInfo> scan_session_info(std::span<char> buffer, const ReadMore& read_more) {
+    try {
+        Chunks chunks(buffer, read_more);
+        return Scanner(chunks).session();
     } catch (const Unsure&) {
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <cerrno>
 #include <thread>
@@ -27,6 +28,9 @@ namespace {
 constexpr std::string_view sessions_folder_name = "sessions";
 constexpr platform::ReadLimits session_file{max_session_bytes, false};
 
+// Small enough to stay in a core's own cache beside the reading's other data.
+constexpr std::size_t session_scan_buffer_bytes = std::size_t(256) << 10;
+
 std::string session_path(const std::string& folder, const std::string& id) {
     return platform::join_path(folder, id + ".json");
 }
@@ -38,12 +42,18 @@ bool has_json_extension(std::string_view name) {
 }
 
 // The summary of one file, or nothing when it cannot be read or is no session.
-// Text that is not UTF-8 is refused by both readers.
-std::optional<SessionInfo> read_session_info(const std::string& path) {
+// The file streams through `buffer` to the quick reading; what that does not
+// take is read whole by the full reader. Text that is not UTF-8 is refused by
+// both.
+std::optional<SessionInfo> read_session_info(const std::string& path, std::span<char> buffer) {
     try {
-        const std::string bytes = platform::read_file(path, session_file);
-        if (std::optional<SessionInfo> info = scan_session_info(bytes)) return info;
-        return parse_session_text(bytes).info;
+        {
+            platform::FileReader file(path, session_file);
+            if (std::optional<SessionInfo> info =
+                    scan_session_info(buffer, [&](std::span<char> into) { return file.read(into); }))
+                return info;
+        }
+        return parse_session_text(platform::read_file(path, session_file)).info;
     } catch (const platform::FileError&) {
     } catch (const json::ParseError&) {
     }
@@ -125,8 +135,11 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
     std::exception_ptr failure;
     auto work = [&] {
         try {
+            // Reused for every file of this thread, so it stays in the cache.
+            const std::unique_ptr<char[]> buffer(new char[session_scan_buffer_bytes]);
             for (std::size_t i = next++; i < names.size(); i = next++)
-                found[i] = read_session_info(platform::join_path(folder, names[i]));
+                found[i] = read_session_info(platform::join_path(folder, names[i]),
+                                             {buffer.get(), session_scan_buffer_bytes});
         } catch (...) {
             std::lock_guard lock(failure_mutex);
             if (!failure) failure = std::current_exception();
