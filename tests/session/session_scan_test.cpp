@@ -231,14 +231,7 @@ TEST(SessionScan, AFileChangingBetweenPiecesGivesTheAnswerForWhatWasRead) {
     for (const std::size_t cut : {std::size_t(700), before.size() / 2, before.size() - 40}) {
         for (const std::string& rest : {after.substr(cut), after.substr(cut + 3), std::string()}) {
             const std::string delivered = before.substr(0, cut) + rest;
-            std::vector<char> buffer(4096);
-            std::size_t given = 0;
-            const std::optional<SessionInfo> scanned = scan_session_info(buffer, [&](std::span<char> into) {
-                const std::size_t n = std::min(into.size(), delivered.size() - given);
-                std::copy_n(delivered.data() + given, n, into.data());
-                given += n;
-                return n;
-            });
+            const std::optional<SessionInfo> scanned = scan_in_pieces(delivered, 4096);
             if (scanned) {
                 EXPECT_EQ(json::to_text(*scanned), full_summary(delivered)) << cut;
             }

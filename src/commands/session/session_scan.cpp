@@ -304,11 +304,10 @@ private:
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : text_(text) {}
     // Reads ahead more than any frame of ours takes, or half a small buffer;
     // what is left when the buffer is filled again moves to its front.
     explicit Scanner(Chunks& chunks)
-        : chunks_(&chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(8 << 10, chunks.size() / 2)) {}
+        : chunks_(chunks), text_(chunks.keep_from(0)), lookahead_(std::min<std::size_t>(8 << 10, chunks.size() / 2)) {}
 
     SessionInfo session() {
         std::optional<SessionInfo> info;
@@ -334,18 +333,18 @@ public:
         for (;;) {
             skip_blank_peek();
             if (pos_ != text_.size()) throw Unsure{};
-            if (!chunks_ || chunks_->at_end()) break;
-            text_ = chunks_->keep_from(pos_);
+            if (chunks_.at_end()) break;
+            text_ = chunks_.keep_from(pos_);
             pos_ = 0;
         }
         return std::move(*info);
     }
 
 private:
-    Chunks* chunks_ = nullptr;
+    Chunks& chunks_;
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::size_t lookahead_ = 0;
+    std::size_t lookahead_;
     bool fresh_text_ = true;  // no frame taken since the buffer was filled
 
     // Before a frame or a member: when fewer bytes than the lookahead are
@@ -353,8 +352,8 @@ private:
     // the buffer anyway leaves the plain form and ends the quick reading.
     // False when nothing was read.
     bool read_ahead() {
-        if (!chunks_ || chunks_->at_end() || text_.size() - pos_ >= lookahead_) return false;
-        text_ = chunks_->keep_from(pos_);
+        if (chunks_.at_end() || text_.size() - pos_ >= lookahead_) return false;
+        text_ = chunks_.keep_from(pos_);
         pos_ = 0;
         fresh_text_ = true;
         return true;
@@ -575,11 +574,14 @@ private:
 }  // namespace
 
 std::optional<SessionInfo> scan_session_info(std::string_view text) {
-    try {
-        return Scanner(text).session();
-    } catch (const Unsure&) {
-        return std::nullopt;
-    }
+    // One buffer holding the whole text, taken as a file of these bytes.
+    std::string buffer(text.size() + 1, '\0');
+    bool given = false;
+    return scan_session_info(buffer, [&](std::span<char> into) {
+        if (given) return std::size_t(0);
+        given = true;
+        return text.copy(into.data(), into.size());
+    });
 }
 
 std::optional<SessionInfo> scan_session_info(std::span<char> buffer, const ReadMore& read_more) {

@@ -14,7 +14,8 @@
 
 namespace vh::session {
 
-// Text that is not valid UTF-8 is never accepted.
+// A whole text, read as a file holding these bytes. Text that is not valid
+// UTF-8 is never accepted.
 std::optional<SessionInfo> scan_session_info(std::string_view text);
 
 // Fills its span with the file's next bytes; fewer only at the file's end.
