@@ -19,7 +19,7 @@ WindowRun run_window(const test::TempDir& home, const std::string& script, const
     for (auto& v : home_env(home)) argv.push_back(v);
     argv.insert(argv.end(), env.begin(), env.end());
     argv.push_back("VARNHOLT_E2E_SCRIPT=" + script_file.string());
-    argv.insert(argv.end(), {VARNHOLT_XVFB_RUN, "-a", "-s", "-screen 0 " + screen, VARNHOLT_E2E_PROGRAM});
+    argv.insert(argv.end(), {VARNHOLT_IN_X_SERVER, screen, VARNHOLT_E2E_PROGRAM});
     const auto start = std::chrono::steady_clock::now();
     WindowRun run;
     run.process = platform::run_process(argv, limit);
