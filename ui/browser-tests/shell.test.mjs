@@ -100,19 +100,27 @@ describe("shell in browser mode", () => {
       await page.getByText("v0.0.13").waitFor();
     }));
 
-  it("draws the logo into its box at the box's own pixels", () =>
-    withPage({ locale: "ru-RU" }, async (page) => {
-      await page.goto(server.url + "/");
-      // The centre of the logo is its orange dot.
-      await page.waitForFunction(() => {
-        const canvas = document.querySelector("nav canvas");
-        if (!canvas || canvas.width !== canvas.clientWidth) return false;
-        const middle = Math.floor(canvas.width / 2);
-        const [r, g, b] = canvas.getContext("2d").getImageData(middle, middle, 1, 1).data;
-        return r > 150 && r > g && g > b && b < 80;
-      });
-      const logo = page.locator("nav canvas");
-      // 40 px less the box's border, square.
-      assert.deepEqual(await logo.evaluate((c) => [c.width, c.height]), [38, 38]);
-    }));
+  for (const [deviceScaleFactor, pixels] of [
+    [1, 38],
+    [2, 76],
+  ]) {
+    it(`shows the logo at its box's own pixels at device pixel ratio ${deviceScaleFactor}`, () =>
+      withPage({ locale: "ru-RU", deviceScaleFactor }, async (page) => {
+        await page.goto(server.url + "/");
+        const logo = page.locator("nav img");
+        await logo.evaluate((img) => img.decode());
+        // 40 px less the box's border, square, from the copy made for this ratio.
+        assert.deepEqual(await logo.evaluate((img) => [img.width, img.height]), [38, 38]);
+        assert.equal(new URL(await logo.evaluate((img) => img.currentSrc)).pathname, `/brand/lumora-app-icon-${pixels}.png`);
+        // The centre of the logo is its orange dot.
+        const [r, g, b] = await logo.evaluate((img) => {
+          const canvas = document.createElement("canvas");
+          canvas.width = canvas.height = img.naturalWidth;
+          const context = canvas.getContext("2d");
+          context.drawImage(img, 0, 0);
+          return [...context.getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data];
+        });
+        assert.ok(r > 150 && r > g && g > b && b < 80, `centre ${r},${g},${b}`);
+      }));
+  }
 });

@@ -21,8 +21,8 @@ export function launchBrowser() {
 }
 
 /** A fresh page (own storage) in the given language, sized like the main window. */
-export async function openPage(browser, { locale = "ru-RU", width = 1360, height = 860 } = {}) {
-  const context = await browser.newContext({ locale, viewport: { width, height } });
+export async function openPage(browser, { locale = "ru-RU", width = 1360, height = 860, deviceScaleFactor = 1 } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width, height }, deviceScaleFactor });
   // Waits may take long on a small, busy machine; a wait that fails still fails.
   context.setDefaultTimeout(60_000);
   const page = await context.newPage();
