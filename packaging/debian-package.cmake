@@ -1,6 +1,7 @@
 # The Debian package of the install tree: `cmake --build build --target package`
 # or scripts/package writes build/varnholt_<version>_<arch>.deb. Its dependencies
-# come from the libraries the program links (dpkg-shlibdeps), not from a list.
+# come from the libraries the program links (dpkg-shlibdeps), not from a list, with
+# the one it loads when first needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_PACKAGE_NAME ${VARNHOLT_PROGRAM})
@@ -19,4 +20,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A tool for a game, not a game.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcurl is loaded when the first pro-player page is fetched (src/platform/linux/http_curl.cpp).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libcurl4)
 include(CPack)

@@ -159,6 +159,21 @@ TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// The first fetch loads and starts the HTTP library on its worker; an exit that comes meanwhile,
+// or just after, must wait for it or stop it, never tear the library down under it.
+TEST(FetchCommand, ExitRightAfterTheFirstFetchStartsEndsCleanly) {
+    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{5s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
+    const std::string command = "& fetch_prosettings_player " +
+                                vh::json::to_text(std::map<std::string, std::string>{
+                                    {"url", "http://" + server.host() + "/players/slow"}});
+    for (int delay_ms = 0; delay_ms < 40; ++delay_ms) {
+        const vh::test::HarnessRun run = vh::test::run_harness(
+            {"--session"}, {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
+                            command + "\nsleep " + std::to_string(delay_ms % 8) + "\nexit\n"});
+        ASSERT_EQ(run.exit_code, 0) << "exit " << delay_ms % 8 << " ms after the fetch started";
+    }
+}
+
 TEST(FetchCommand, BodyTrickledPast15SecondsIsAReadError) {
     // The head comes at once; then one byte every half second for twenty seconds.
     ScriptedAnswer trickle{{{0ms, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"}}};

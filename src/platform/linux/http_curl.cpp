@@ -1,7 +1,11 @@
 // The HTTP client on libcurl. The multi interface drives the transfer so the
 // two time limits (response head, then body) can be enforced separately.
+// libcurl, with the TLS libraries under it, is loaded by the first client made,
+// on the worker that makes it, and never unloaded: a run that fetches no page
+// never maps them.
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,17 +54,6 @@ bool exiting() {
     return lifetimes().exiting;
 }
 
-std::string global_init_error() {
-    static std::once_flag once;
-    static CURLcode code = CURLE_OK;
-    std::call_once(once, [] {
-        code = curl_global_init(CURL_GLOBAL_DEFAULT);
-        // Registered after the libraries' own handlers, so it runs before them.
-        std::atexit(stop_and_wait_for_clients);
-    });
-    return code == CURLE_OK ? std::string() : curl_easy_strerror(code);
-}
-
 // Counts one client as alive from its making until its handles are gone.
 class AliveClient {
 public:
@@ -78,14 +71,88 @@ public:
     AliveClient& operator=(const AliveClient&) = delete;
 };
 
+// The libcurl functions the client calls.
+struct Curl {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_strerror) multi_strerror;
+    decltype(&curl_url) url;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_strerror) url_strerror;
+};
+
+struct LoadedCurl {
+    const Curl* curl = nullptr;  // null when it could not be loaded
+    std::string error;           // then why
+};
+
+template <typename Function>
+bool bind(void* library, const char* name, Function& slot) {
+    slot = reinterpret_cast<Function>(dlsym(library, name));
+    return slot != nullptr;
+}
+
+LoadedCurl load_curl() {
+    // Registered before the load, which counts as a client: an exit that starts during
+    // the load waits here for it to end before the loaded libraries are torn down.
+    std::atexit(stop_and_wait_for_clients);
+    AliveClient loading;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) return {nullptr, dlerror()};
+    static Curl curl;
+    const bool bound = bind(library, "curl_global_init", curl.global_init) &&
+                       bind(library, "curl_easy_init", curl.easy_init) &&
+                       bind(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+                       bind(library, "curl_easy_setopt", curl.easy_setopt) &&
+                       bind(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+                       bind(library, "curl_easy_strerror", curl.easy_strerror) &&
+                       bind(library, "curl_multi_init", curl.multi_init) &&
+                       bind(library, "curl_multi_cleanup", curl.multi_cleanup) &&
+                       bind(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+                       bind(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+                       bind(library, "curl_multi_perform", curl.multi_perform) &&
+                       bind(library, "curl_multi_poll", curl.multi_poll) &&
+                       bind(library, "curl_multi_info_read", curl.multi_info_read) &&
+                       bind(library, "curl_multi_strerror", curl.multi_strerror) &&
+                       bind(library, "curl_url", curl.url) && bind(library, "curl_url_cleanup", curl.url_cleanup) &&
+                       bind(library, "curl_url_set", curl.url_set) &&
+                       bind(library, "curl_url_strerror", curl.url_strerror);
+    if (!bound) return {nullptr, std::string("libcurl is incomplete: ") + dlerror()};
+    if (CURLcode code = curl.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
+        return {nullptr, curl.easy_strerror(code)};
+    // Registered after the libraries' own handlers, so it runs before them.
+    std::atexit(stop_and_wait_for_clients);
+    return {&curl, ""};
+}
+
+const LoadedCurl& loaded_curl() {
+    static const LoadedCurl loaded = load_curl();
+    return loaded;
+}
+
+// Only called once a client exists, so the library is loaded.
+const Curl& curl() { return *loaded_curl().curl; }
+
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { curl().multi_cleanup(multi); }
 };
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curl().url_cleanup(url); }
 };
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
@@ -116,7 +183,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     const std::string_view line(data, size * count);
     if (line == "\r\n" || line == "\n") {
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         const bool interim = status >= 100 && status < 200;
         const bool followed = status >= 300 && status < 400 && status != 304 && transfer.block_has_location;
         // Trailers after a chunked body end with a blank line too; the first final head counts.
@@ -149,57 +216,57 @@ public:
 
     // Makes the handles; the error text, empty on success.
     std::string open() {
-        easy_.reset(curl_easy_init());
-        multi_.reset(curl_multi_init());
+        easy_.reset(curl().easy_init());
+        multi_.reset(curl().multi_init());
         if (!easy_ || !multi_) return "could not create the HTTP client";
         CURL* handle = easy_.get();
         // Only web addresses may be fetched, also after a redirect.
         const auto options = {
-            curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
-            curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-            curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
-            curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
-            curl_easy_setopt(handle, CURLOPT_USERAGENT, settings_.user_agent.c_str()),
-            curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
-            curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
+            curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"),
+            curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+            curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L),
+            curl().easy_setopt(handle, CURLOPT_MAXREDIRS, 10L),
+            curl().easy_setopt(handle, CURLOPT_USERAGENT, settings_.user_agent.c_str()),
+            curl().easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L),
+            curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L),
         };
         for (CURLcode code : options)
-            if (code != CURLE_OK) return curl_easy_strerror(code);
+            if (code != CURLE_OK) return curl().easy_strerror(code);
         return "";
     }
 
     HttpResult get(const std::string& url) override {
         // Parsed without guessing a scheme: an address without one is refused.
-        std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
-        if (!parsed) return HttpFailure{HttpFailure::Stage::request, curl_easy_strerror(CURLE_OUT_OF_MEMORY)};
-        if (CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK)
-            return HttpFailure{HttpFailure::Stage::request, curl_url_strerror(rc)};
+        std::unique_ptr<CURLU, UrlDeleter> parsed(curl().url());
+        if (!parsed) return HttpFailure{HttpFailure::Stage::request, curl().easy_strerror(CURLE_OUT_OF_MEMORY)};
+        if (CURLUcode rc = curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0); rc != CURLUE_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl().url_strerror(rc)};
 
         Transfer transfer;
         transfer.easy = easy_.get();
         transfer.settings = &settings_;
         char error_buffer[CURL_ERROR_SIZE] = {};
         CURL* easy = easy_.get();
-        curl_easy_setopt(easy, CURLOPT_CURLU, parsed.get());
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl().easy_setopt(easy, CURLOPT_CURLU, parsed.get());
+        curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, error_buffer);
+        curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &on_header);
+        curl().easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &on_body);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
 
         HttpResult result = run(transfer, error_buffer);
-        curl_multi_remove_handle(multi_.get(), easy);
-        curl_easy_setopt(easy, CURLOPT_CURLU, nullptr);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+        curl().multi_remove_handle(multi_.get(), easy);
+        curl().easy_setopt(easy, CURLOPT_CURLU, nullptr);
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
         return result;
     }
 
 private:
     HttpResult run(Transfer& transfer, const char* error_buffer) {
         CURLM* multi = multi_.get();
-        if (CURLMcode mc = curl_multi_add_handle(multi, easy_.get()); mc != CURLM_OK)
-            return HttpFailure{HttpFailure::Stage::request, curl_multi_strerror(mc)};
+        if (CURLMcode mc = curl().multi_add_handle(multi, easy_.get()); mc != CURLM_OK)
+            return HttpFailure{HttpFailure::Stage::request, curl().multi_strerror(mc)};
         const auto started = Clock::now();
         const auto head_deadline = started + settings_.head_timeout;
         auto stage = [&] { return transfer.head_arrived ? HttpFailure::Stage::body : HttpFailure::Stage::request; };
@@ -207,8 +274,8 @@ private:
         int running = 1;
         for (;;) {
             if (exiting()) return HttpFailure{stage(), "the program is closing"};
-            if (CURLMcode mc = curl_multi_perform(multi, &running); mc != CURLM_OK)
-                return HttpFailure{stage(), curl_multi_strerror(mc)};
+            if (CURLMcode mc = curl().multi_perform(multi, &running); mc != CURLM_OK)
+                return HttpFailure{stage(), curl().multi_strerror(mc)};
             if (running == 0) break;
             const auto now = Clock::now();
             if (!transfer.head_arrived && now >= head_deadline)
@@ -222,22 +289,22 @@ private:
             const auto deadline = transfer.head_arrived ? body_deadline : head_deadline;
             const auto wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(deadline - now),
                                          std::chrono::milliseconds(1), max_poll_wait);
-            if (CURLMcode mc = curl_multi_poll(multi, nullptr, 0, int(wait.count()), nullptr); mc != CURLM_OK)
-                return HttpFailure{stage(), curl_multi_strerror(mc)};
+            if (CURLMcode mc = curl().multi_poll(multi, nullptr, 0, int(wait.count()), nullptr); mc != CURLM_OK)
+                return HttpFailure{stage(), curl().multi_strerror(mc)};
         }
 
         CURLcode code = CURLE_OK;
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        while (CURLMsg* message = curl().multi_info_read(multi, &left))
             if (message->msg == CURLMSG_DONE && message->easy_handle == easy_.get()) code = message->data.result;
         if (code != CURLE_OK) {
             std::string description = !transfer.abort_reason.empty() ? transfer.abort_reason
                                       : error_buffer[0] != '\0'      ? std::string(error_buffer)
-                                                                     : std::string(curl_easy_strerror(code));
+                                                                     : std::string(curl().easy_strerror(code));
             return HttpFailure{stage(), std::move(description)};
         }
         HttpResponse response;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.status);
+        curl().easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer.body);
         return response;
     }
@@ -255,9 +322,11 @@ private:
 }  // namespace
 
 HttpClientBuild make_http_client(const HttpClientSettings& settings) {
-    if (std::string error = global_init_error(); !error.empty()) return {nullptr, error};
     if (exiting()) return {nullptr, "the program is closing"};
+    if (const LoadedCurl& loaded = loaded_curl(); !loaded.curl) return {nullptr, loaded.error};
+    // Alive before it looks for an exit: an exit either waits for it or is seen by it.
     auto client = std::make_unique<CurlHttpClient>(settings);
+    if (exiting()) return {nullptr, "the program is closing"};
     if (std::string error = client->open(); !error.empty()) return {nullptr, error};
     return {std::move(client), ""};
 }

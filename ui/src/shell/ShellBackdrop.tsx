@@ -1,42 +1,28 @@
-import { useLayoutEffect, useRef } from "react";
-import { drawGlows, drawGrid } from "./backdrop";
+import { useLayoutEffect, useRef, useState } from "react";
+import { backdropGrid, drawGlows } from "./backdrop";
 
 // The root font size the page keeps (Tailwind's rem); read once instead of forcing a style pass.
 const REM_PX = 16;
 // The glows are drawn at a quarter of the window's size in each direction and scaled up.
 const GLOW_SCALE = 0.25;
 
+const windowSize = () => ({ width: window.innerWidth, height: window.innerHeight });
+
 /**
- * The fixed, unclickable picture behind the layout, redrawn only when the window's size changes.
- * Glows and grid end up in one opaque canvas at the window's own pixels, so every repaint of the
- * page above it copies one picture without scaling it.
+ * The fixed, unclickable picture behind the layout, redrawn only when the window's size changes:
+ * the smooth glows in a canvas a sixteenth of the window's pixels that the page scales up, the
+ * sharp grid over them as vector lines. Neither keeps a picture of the window's size.
  */
 export function ShellBackdrop() {
   const canvasRef = useRef<HTMLCanvasElement>(null);
+  const [size, setSize] = useState(windowSize);
   useLayoutEffect(() => {
-    // jsdom (the unit tests) has no canvas and complains on every call.
-    if (/jsdom/.test(navigator.userAgent)) return;
-    const shown = canvasRef.current?.getContext("2d", { alpha: false }) ?? null;
-    const glows = document.createElement("canvas").getContext("2d");
-    if (!shown || !glows) return;
     let frame = 0;
-    const fit = (ctx: CanvasRenderingContext2D, width: number, height: number, scale: number) => {
-      ctx.canvas.width = Math.max(1, Math.round(width * scale));
-      ctx.canvas.height = Math.max(1, Math.round(height * scale));
-      ctx.setTransform(ctx.canvas.width / width, 0, 0, ctx.canvas.height / height, 0, 0);
-    };
-    const draw = () => {
-      frame = 0;
-      const [width, height, scale] = [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1];
-      fit(glows, width, height, GLOW_SCALE);
-      drawGlows(glows, width, height, REM_PX);
-      fit(shown, width, height, scale);
-      shown.drawImage(glows.canvas, 0, 0, width, height);
-      drawGrid(shown, width, height);
-    };
-    draw();
     const redraw = () => {
-      frame ||= requestAnimationFrame(draw);
+      frame ||= requestAnimationFrame(() => {
+        frame = 0;
+        setSize(windowSize());
+      });
     };
     window.addEventListener("resize", redraw);
     return () => {
@@ -44,5 +30,37 @@ export function ShellBackdrop() {
       cancelAnimationFrame(frame);
     };
   }, []);
-  return <canvas ref={canvasRef} aria-hidden className="shell-backdrop" />;
+  useLayoutEffect(() => {
+    // jsdom (the unit tests) has no canvas and complains on every call.
+    if (/jsdom/.test(navigator.userAgent)) return;
+    const glows = canvasRef.current?.getContext("2d") ?? null;
+    if (!glows) return;
+    glows.canvas.width = Math.max(1, Math.round(size.width * GLOW_SCALE));
+    glows.canvas.height = Math.max(1, Math.round(size.height * GLOW_SCALE));
+    glows.setTransform(glows.canvas.width / size.width, 0, 0, glows.canvas.height / size.height, 0, 0);
+    drawGlows(glows, size.width, size.height, REM_PX);
+  }, [size]);
+  const grid = backdropGrid(size.width, size.height);
+  return (
+    <div aria-hidden className="shell-backdrop">
+      <canvas ref={canvasRef} />
+      <svg viewBox={`0 0 ${size.width} ${size.height}`}>
+        <defs>
+          <radialGradient
+            id="shell-backdrop-fade"
+            gradientUnits="userSpaceOnUse"
+            cx={0}
+            cy={0}
+            r={grid.fade.radius}
+            gradientTransform={grid.fade.transform}
+          >
+            <stop offset={0} stopColor={`rgb(${grid.fade.rgb})`} stopOpacity={grid.fade.alpha} />
+            <stop offset={1} stopColor={`rgb(${grid.fade.rgb})`} stopOpacity={0} />
+          </radialGradient>
+        </defs>
+        <path d={grid.columns} fill="url(#shell-backdrop-fade)" />
+        <path d={grid.rows} fill="url(#shell-backdrop-fade)" />
+      </svg>
+    </div>
+  );
 }

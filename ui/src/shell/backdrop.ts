@@ -1,7 +1,7 @@
-// The page's backdrop, drawn once per window size: the body's gradient and glows, the side-to-side
-// tint and the top glow, then over them the faint 48 px grid fading out from the top centre.
-// Painting it is then one picture copy, where the same layers as CSS gradients under a mask were
-// redrawn whole on every repaint of the page.
+// The page's backdrop: the body's gradient and glows, the side-to-side tint and the top glow, drawn
+// once per window size into a small picture the page scales up, then over them the faint 48 px grid
+// fading out from the top centre. Painting it is a scaled copy and the grid's lines, where the same
+// layers as CSS gradients under a mask were redrawn whole on every repaint of the page.
 
 const CYAN = "0, 229, 255";
 const ORANGE = "255, 145, 0";
@@ -23,26 +23,33 @@ function glow(ctx: Context, box: Box, at: [number, number], radius: number, rgb:
   ctx.fillRect(0, 0, box.width, box.height);
 }
 
+/** The grid over the glows: where its lines run and the fade they are filled with. */
+export interface Grid {
+  /** 1 px wide lines every 48 px, top to bottom. */
+  columns: string;
+  /** 1 px high lines every 48 px, left to right; where they cross the columns both are drawn. */
+  rows: string;
+  /** The fade: a circle of radius `radius` round the origin, which `transform` puts in place. */
+  fade: { radius: number; transform: string; rgb: string; alpha: number };
+}
+
 /**
- * 1 px cyan lines every 48 px over what is drawn already, faded out by 75% of the way to the
- * ellipse from the top centre through the farthest corner (half-axes width/2·√2 and height·√2).
- * The lines are filled with the fade itself, so only their own pixels are touched.
+ * 1 px cyan lines every 48 px, faded out by 75% of the way to the ellipse from the top centre
+ * through the farthest corner (half-axes width/2·√2 and height·√2), as paths for a vector layer:
+ * only the lines' own pixels are painted on each repaint, and nothing is kept for them.
  */
-export function drawGrid(ctx: Context, width: number, height: number) {
+export function backdropGrid(width: number, height: number): Grid {
   const rx = (width / 2) * Math.SQRT2;
   const squash = (height * Math.SQRT2) / rx;
-  ctx.save();
-  // In these coordinates the ellipse is a circle of radius rx round the origin.
-  ctx.translate(width / 2, 0);
-  ctx.scale(1, squash);
-  const fade = ctx.createRadialGradient(0, 0, 0, 0, 0, rx * 0.75);
-  fade.addColorStop(0, `rgba(${CYAN}, 0.035)`);
-  fade.addColorStop(1, `rgba(${CYAN}, 0)`);
-  ctx.fillStyle = fade;
-  const [left, tall] = [-width / 2, height / squash];
-  for (let x = 0; x < width; x += GRID_STEP) ctx.fillRect(left + x, 0, 1, tall);
-  for (let y = 0; y < height; y += GRID_STEP) ctx.fillRect(left, y / squash, width, 1 / squash);
-  ctx.restore();
+  let columns = "";
+  for (let x = 0; x < width; x += GRID_STEP) columns += `M${x} 0h1v${height}h-1z`;
+  let rows = "";
+  for (let y = 0; y < height; y += GRID_STEP) rows += `M0 ${y}h${width}v1h-${width}z`;
+  return {
+    columns,
+    rows,
+    fade: { radius: rx * 0.75, transform: `translate(${width / 2} 0) scale(1 ${squash})`, rgb: CYAN, alpha: 0.035 },
+  };
 }
 
 /**
