@@ -152,7 +152,7 @@ TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
         {"--session"},
         {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
          "& fetch_prosettings_player " + vh::json::to_text(std::map<std::string, std::string>{{"url", url}}) +
-             "\nsleep 300\nexit\n"});
+             "\nsleep 2000\nexit\n"});
     EXPECT_EQ(run.exit_code, 0);
     // Far sooner than the server's 20 seconds or the 15-second limit.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
