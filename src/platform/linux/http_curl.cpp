@@ -112,23 +112,15 @@ LoadedCurl load_curl() {
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) return {nullptr, dlerror()};
     static Curl curl;
-    const bool bound = bind(library, "curl_global_init", curl.global_init) &&
-                       bind(library, "curl_easy_init", curl.easy_init) &&
-                       bind(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-                       bind(library, "curl_easy_setopt", curl.easy_setopt) &&
-                       bind(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-                       bind(library, "curl_easy_strerror", curl.easy_strerror) &&
-                       bind(library, "curl_multi_init", curl.multi_init) &&
-                       bind(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-                       bind(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-                       bind(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-                       bind(library, "curl_multi_perform", curl.multi_perform) &&
-                       bind(library, "curl_multi_poll", curl.multi_poll) &&
-                       bind(library, "curl_multi_info_read", curl.multi_info_read) &&
-                       bind(library, "curl_multi_strerror", curl.multi_strerror) &&
-                       bind(library, "curl_url", curl.url) && bind(library, "curl_url_cleanup", curl.url_cleanup) &&
-                       bind(library, "curl_url_set", curl.url_set) &&
-                       bind(library, "curl_url_strerror", curl.url_strerror);
+    // Each slot is named after its function without the "curl_" prefix.
+#define VH_BIND_CURL(slot) bind(library, "curl_" #slot, curl.slot)
+    const bool bound = VH_BIND_CURL(global_init) && VH_BIND_CURL(easy_init) && VH_BIND_CURL(easy_cleanup) &&
+                       VH_BIND_CURL(easy_setopt) && VH_BIND_CURL(easy_getinfo) && VH_BIND_CURL(easy_strerror) &&
+                       VH_BIND_CURL(multi_init) && VH_BIND_CURL(multi_cleanup) && VH_BIND_CURL(multi_add_handle) &&
+                       VH_BIND_CURL(multi_remove_handle) && VH_BIND_CURL(multi_perform) && VH_BIND_CURL(multi_poll) &&
+                       VH_BIND_CURL(multi_info_read) && VH_BIND_CURL(multi_strerror) && VH_BIND_CURL(url) &&
+                       VH_BIND_CURL(url_cleanup) && VH_BIND_CURL(url_set) && VH_BIND_CURL(url_strerror);
+#undef VH_BIND_CURL
     if (!bound) return {nullptr, std::string("libcurl is incomplete: ") + dlerror()};
     if (CURLcode code = curl.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
         return {nullptr, curl.easy_strerror(code)};
