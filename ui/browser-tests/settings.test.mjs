@@ -77,8 +77,10 @@ describe("settings screen in browser mode", () => {
       assert.equal(await page.getByRole("button", { name: "Сохранить в Steam" }).isDisabled(), true);
       assert.equal(await panel(page).getByRole("button", { name: "Копировать" }).count(), 0);
 
-      // Coming back builds the panel afresh from what Steam holds.
+      // Coming back builds the panel afresh from what Steam holds. The binds screen must be shown
+      // first: a second click while its script still loads would keep this panel as it is.
       await page.getByRole("link", { name: "Бинды" }).click();
+      await page.getByRole("heading", { name: "Бинды", exact: true }).waitFor();
       await page.getByRole("link", { name: "Настройки" }).click();
       await page.getByText("Текущие в Steam: -novid +exec autoexec (mock)").waitFor();
       assert.equal(await result(page).textContent(), "-novid +exec autoexec");
