@@ -1,6 +1,7 @@
 import type { HudSettings } from "../stores/gameSettings/sections";
 import { hudColorEntry } from "./colors";
-import { HUD_FONT, HUD_SAMPLE, KILL_FEED, LOADOUT_CHIPS } from "./hudTexts";
+import { hudFont } from "./hudFont";
+import { HUD_SAMPLE, KILL_FEED, LOADOUT_CHIPS } from "./hudTexts";
 import { clamp, hudFactors } from "./hudMetrics";
 
 const TEAMMATES: readonly [number, number][] = [
@@ -30,7 +31,7 @@ export function VectorHud({ hud, width: W, height: H, idPrefix }: VectorHudProps
   const m = W - 20;
   const shadowId = `${idPrefix}-hud-shadow`;
   const clipId = `${idPrefix}-radar-${Math.round(W)}-${Math.round(H)}`;
-  const text = { fontFamily: HUD_FONT, fontWeight: 700, filter: `url(#${shadowId})` } as const;
+  const text = { fontFamily: hudFont(), fontWeight: 700, filter: `url(#${shadowId})` } as const;
 
   const l = 52 * a * clamp(q, 0.72, 1.55);
   const rx = 14 + l;

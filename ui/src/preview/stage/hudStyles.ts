@@ -1,11 +1,11 @@
 import type { CSSProperties } from "react";
-import { HUD_FONT } from "../hudTexts";
+import { hudFont } from "../hudFont";
 
 /** Every stage HUD text: white unless stated, bold, with a dark shadow. */
 export const HUD_TEXT: CSSProperties = {
   color: "white",
   fontWeight: 700,
-  fontFamily: HUD_FONT,
+  fontFamily: hudFont(),
   textShadow: "0 2px 8px rgba(0,0,0,0.92)",
   lineHeight: 1,
   whiteSpace: "pre",
