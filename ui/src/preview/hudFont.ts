@@ -1,3 +1,4 @@
+import { canvas2d } from "../platform/canvas2d";
 import { HUD_FONT } from "./hudTexts";
 
 /** Width of a sample text drawn in a CSS font, or null where the page cannot measure text. */
@@ -25,7 +26,7 @@ export function firstPresentFamily(list: string, widthOf: TextWidth): string {
 }
 
 const canvasTextWidth: TextWidth = (font) => {
-  const context = document.createElement("canvas").getContext("2d");
+  const context = canvas2d(document.createElement("canvas"));
   if (!context) return null;
   context.font = font;
   return context.measureText(SAMPLE).width;

@@ -1,4 +1,5 @@
 import { useLayoutEffect, useRef, useState } from "react";
+import { canvas2d } from "../platform/canvas2d";
 import { backdropGrid, drawGlows } from "./backdrop";
 
 // The root font size the page keeps (Tailwind's rem); read once instead of forcing a style pass.
@@ -31,9 +32,7 @@ export function ShellBackdrop() {
     };
   }, []);
   useLayoutEffect(() => {
-    // jsdom (the unit tests) has no canvas and complains on every call.
-    if (/jsdom/.test(navigator.userAgent)) return;
-    const glows = canvasRef.current?.getContext("2d") ?? null;
+    const glows = canvas2d(canvasRef.current);
     if (!glows) return;
     glows.canvas.width = Math.max(1, Math.round(size.width * GLOW_SCALE));
     glows.canvas.height = Math.max(1, Math.round(size.height * GLOW_SCALE));
