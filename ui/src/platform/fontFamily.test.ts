@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { firstPresentFamily, type TextWidth } from "./hudFont";
+import { firstPresentFamily, type TextWidth } from "./fontFamily";
 
 const LIST = "Arial, Helvetica, sans-serif";
 
@@ -23,6 +23,11 @@ describe("firstPresentFamily", () => {
     ["a family as wide as a fallback is still found", { Arial: 600 }, "Arial"],
   ])("%s", (_, installed, expected) => {
     expect(firstPresentFamily(LIST, machine(installed, GENERIC))).toBe(expected);
+  });
+
+  it("tests system-ui like a named family: an engine may not know it", () => {
+    expect(firstPresentFamily("system-ui, sans-serif", machine({}, GENERIC))).toBe("sans-serif");
+    expect(firstPresentFamily("system-ui, sans-serif", machine({ "system-ui": 548 }, GENERIC))).toBe("system-ui");
   });
 
   it("keeps the whole list where it cannot tell", () => {
