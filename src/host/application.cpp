@@ -54,15 +54,16 @@ std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
     // The window's class (and application id) is the name of the installed desktop entry.
     g_set_prgname(context.identity.identifier.c_str());
     if (!gtk_init_check(nullptr, nullptr)) throw HostError("cannot open the display");
-    // The page is dark: the web view's native popups (a drop-down's open list) are GTK's own
-    // widgets and follow the theme's dark variant only when the program asks for it.
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     const json::Value settings = json::parse(context.plugin_settings_json);
     for (const auto& plugin : plugins_) {
         const json::Value* own = settings.find(plugin->name());
         plugin->init(own ? *own : json::Value());
     }
     std::unique_ptr<App> app(new App(std::move(context), std::move(invoke_key_), std::move(plugins_), *dispatcher_));
+    // The page is dark: the web view's native popups (a drop-down's open list) are GTK's own
+    // widgets and follow the theme's dark variant only when the program asks for it. Asked once
+    // the page is loading, the switch to that variant runs while the web process starts.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     if (setup_ && !setup_()) throw HostError("the setup step failed");
     return app;
 }
@@ -97,8 +98,9 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
                          return FALSE;
                      }),
                      this);
-    gtk_widget_realize(GTK_WIDGET(window_.gtk()));
+    // The web process starts first; the window is set up while it does.
     view_->open_app();
+    gtk_widget_realize(GTK_WIDGET(window_.gtk()));
 }
 
 std::string App::page_script() const {
