@@ -25,11 +25,13 @@ export function firstPresentFamily(list: string, widthOf: TextWidth): string {
   return list;
 }
 
+let measuring: CanvasRenderingContext2D | null | undefined;
+
 const canvasTextWidth: TextWidth = (font) => {
-  const context = canvas2d(document.createElement("canvas"));
-  if (!context) return null;
-  context.font = font;
-  return context.measureText(SAMPLE).width;
+  measuring ??= canvas2d(document.createElement("canvas"));
+  if (!measuring) return null;
+  measuring.font = font;
+  return measuring.measureText(SAMPLE).width;
 };
 
 const narrowed = new Map<string, string>();
