@@ -166,11 +166,13 @@ TEST(FetchCommand, ExitRightAfterTheFirstFetchStartsEndsCleanly) {
     const std::string command = "& fetch_prosettings_player " +
                                 vh::json::to_text(std::map<std::string, std::string>{
                                     {"url", "http://" + server.host() + "/players/slow"}});
-    for (int delay_ms = 0; delay_ms < 40; ++delay_ms) {
+    // Exits 0 to 7 ms after the fetch starts, five runs each.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int delay_ms = attempt % 8;
         const vh::test::HarnessRun run = vh::test::run_harness(
             {"--session"}, {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
-                            command + "\nsleep " + std::to_string(delay_ms % 8) + "\nexit\n"});
-        ASSERT_EQ(run.exit_code, 0) << "exit " << delay_ms % 8 << " ms after the fetch started";
+                            command + "\nsleep " + std::to_string(delay_ms) + "\nexit\n"});
+        ASSERT_EQ(run.exit_code, 0) << "exit " << delay_ms << " ms after the fetch started";
     }
 }
 
