@@ -1,12 +1,17 @@
 import { languageOf, type Language } from "./language";
 import { applyPatterns } from "./phrasePatterns";
-import { loadPhrases, PATTERNS, PHRASES, phrasesLoaded } from "./phrases";
+import { firstPhrasesLoaded, loadFirstPhrases, loadPhrases, PATTERNS, PHRASES, phrasesLoaded } from "./phrases";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
-const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
+/** What the translator leaves as it is, with everything inside. */
+export const EXCLUDED = "script, style, textarea, input, pre, code, kbd, samp, [data-no-runtime-i18n]";
 // A field's own placeholder and tooltip are translated; only what it holds is not.
 const FIELDS = new Set(["INPUT", "TEXTAREA"]);
 export const TRANSLATED_ATTRIBUTES = ["aria-label", "title", "placeholder"] as const;
+
+// The whole dictionary follows the first screen's phrases this long after they are in: a screen
+// opened sooner loads it at once (see AppRoutes).
+const REST_OF_PHRASES_AFTER_MS = 1000;
 
 // A value inside a pattern may itself be a phrase or a pattern, this many levels deep.
 const MAX_PATTERN_DEPTH = 2;
@@ -128,7 +133,7 @@ export function translateChanges(
 
 /**
  * Translates the whole root at once, then, once per animation frame, what each batch of changes
- * touched; returns the stop. In English it first loads the phrase dictionary.
+ * touched; returns the stop. In English it first loads the phrases it lacks.
  */
 export function startRuntimeTranslator(root: Element, language: string, memory: TranslatorMemory = sharedMemory) {
   let stopped = false;
@@ -156,8 +161,20 @@ export function startRuntimeTranslator(root: Element, language: string, memory: 
       attributeFilter: [...TRANSLATED_ATTRIBUTES],
     });
   };
-  if (languageOf(language) === "en" && !phrasesLoaded()) void loadPhrases().then(start, start);
-  else start();
+  if (languageOf(language) !== "en" || phrasesLoaded()) start();
+  else {
+    // The first screen's phrases first; the rest once the start-up has had its frames, and then
+    // whatever the first ones left is translated.
+    const translateRest = () => {
+      if (!stopped) translatePage(root, language, memory);
+    };
+    const startWithFirst = () => {
+      start();
+      setTimeout(() => void loadPhrases().then(translateRest, () => {}), REST_OF_PHRASES_AFTER_MS);
+    };
+    if (firstPhrasesLoaded()) startWithFirst();
+    else void loadFirstPhrases().then(startWithFirst, startWithFirst);
+  }
   return () => {
     stopped = true;
     observer.disconnect();

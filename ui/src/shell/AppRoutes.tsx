@@ -1,12 +1,20 @@
 import { lazy, type ComponentType } from "react";
 import { Route, Routes } from "react-router-dom";
+import { i18n } from "../i18n/i18n";
+import { languageOf } from "../i18n/language";
+import { loadPhrases } from "../i18n/phrases";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
 import { AppLayout } from "./AppLayout";
 
 // The dashboard, the first screen, comes with the page; every other screen is a script file of its
-// own, loaded the first time it is opened.
+// own, loaded the first time it is opened. In English it shows once every phrase is in, not only
+// the first screen's.
 const onDemand = <Name extends string>(load: () => Promise<Record<Name, ComponentType>>, name: Name) =>
-  lazy(() => load().then((module) => ({ default: module[name] })));
+  lazy(async () => {
+    const phrases = languageOf(i18n.language) === "en" ? loadPhrases().catch(() => {}) : undefined;
+    const [module] = await Promise.all([load(), phrases]);
+    return { default: module[name] };
+  });
 
 const ConstructorScreen = onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen");
 const BindsScreen = onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen");

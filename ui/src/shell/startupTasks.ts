@@ -1,6 +1,6 @@
 import { i18n } from "../i18n/i18n";
 import { languageOf } from "../i18n/language";
-import { loadPhrases } from "../i18n/phrases";
+import { loadFirstPhrases } from "../i18n/phrases";
 import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
 
@@ -14,13 +14,13 @@ export const shellIsRendered = () => markShellRendered();
 /**
  * Fits the window and loads the game, once per page, whoever calls first. The page calls it
  * before its first render, so the window's round trips and the game's commands run while the
- * interface renders. The window is shown once the layout is in the page (and, in English, its
- * phrases have loaded), so the first frame a player sees is whole and translated.
+ * interface renders. The window is shown once the layout is in the page (and, in English, the
+ * first screen's phrases have loaded), so the first frame a player sees is whole and translated.
  */
 export function startStartupTasks(): void {
   if (started) return;
   started = true;
-  const phrases = languageOf(i18n.language) === "en" ? loadPhrases() : undefined;
+  const phrases = languageOf(i18n.language) === "en" ? loadFirstPhrases() : undefined;
   void fitWindowToWorkArea(Promise.all([phrases, shellRendered]));
   void loadGameAtStartup();
 }
