@@ -69,8 +69,10 @@ namespace detail {
     const std::size_t length = detail::first_bit(ends);
     const std::uint32_t dots_in_run = dots & (ends - 1);
     // Each term is 0 when its rule holds: a digit first, one dot at most and
-    // a digit after it, no '0' before another digit at the start.
-    const std::uint32_t broken = (others & 1u) | (dots_in_run & (dots_in_run - 1)) | ((dots_in_run << 1) & others) |
+    // a digit after it (within the 16 bytes: a dot in the last one has none),
+    // no '0' before another digit at the start.
+    const std::uint32_t broken = (others & 1u) | (dots_in_run & (dots_in_run - 1)) |
+                                 ((dots_in_run << 1) & (others | (1u << 16))) |
                                  (std::uint32_t(p[0] == '0') & ~(others >> 1));
     return {length, broken == 0};
 }

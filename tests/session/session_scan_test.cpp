@@ -120,6 +120,7 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.0000000000001,"),  // sixteen
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.00000000000001,"),   // as long as one look
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000000001,"),  // longer
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 123456789012345.,"),   // a look ending in its dot
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 0,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 03000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000e0,"),
