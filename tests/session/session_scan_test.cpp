@@ -118,11 +118,15 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 95.5e1,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000001,"),   // fifteen characters
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.0000000000001,"),  // sixteen
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.00000000000001,"),   // as long as one look
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000000001,"),  // longer
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 123456789012345.,"),   // a look ending in its dot
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 0,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 03000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000e0,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 999999999999999,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 1000000000000000,"),
+        replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 10000000000000000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 18446744073709551615,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 18446744073709551616,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000.0,"),

@@ -113,99 +113,170 @@ bool is_cause(std::string_view s) {
 }
 
 // A frame laid out as the pretty writer writes it, checked with few
-// instructions per field: each piece of the layout compared whole, each value
-// in one look where it is short. It accepts only what the general reading
-// accepts; anything else it leaves to that.
+// instructions per field and branches only where a value is not a number:
+// each piece of the layout compared whole, the compares gathered for one look
+// at the frame's end, each value measured in one look where it is short. It
+// accepts only what the general reading accepts; anything else it leaves to
+// that.
 
-// The bytes a frame's check may look at from its start: every piece and short
-// value (about 620); a string runs at most to the text's end.
+// The bytes a frame's check may look at from its start: every piece and every
+// value's 16-byte look (about 700). A string must close kAfterString bytes
+// before the text's end, so the pieces and looks after it stay in the text.
 constexpr std::size_t kWrittenFrameReach = 1024;
+constexpr std::size_t kAfterString = 64;
 
-template <std::size_t i>
-[[gnu::always_inline]] inline bool piece_matches(const char* at) {
-    constexpr const Piece& expected = kWrittenFramePieces[i];
-    constexpr std::size_t n = expected.size;
+static_assert([] {
+    std::size_t reach = kBetweenFrames.size() + 16;
+    for (const Piece& piece : kWrittenFramePieces) reach += piece.size + 16;
+    return reach;
+}() <= kWrittenFrameReach);
+static_assert(kWrittenFramePieces.back().size + 16 + 16 <= kAfterString, "the last piece, a null and the separator");
+
+constexpr Piece kBetweenFramesPiece = [] {
+    Piece out;
+    out.add(kBetweenFrames);
+    return out;
+}();
+
+// Whether every piece compared so far matched.
+class PiecesMatch {
+public:
+    template <const Piece& expected>
+    [[gnu::always_inline]] void add(const char* at) {
+        constexpr std::size_t n = expected.size;
+        static_assert(n <= 32, "two looks cover a piece");
 #if defined(__SSE2__)
-    if constexpr (n >= 16) {
-        // Two loads cover the piece, the second overlapping the first.
+        // One look covers a short piece, the bytes past it ignored; two cover a
+        // longer one, the second overlapping the first.
         const auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
-        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(load(at), load(expected.text)),
-                                           _mm_cmpeq_epi8(load(at + n - 16), load(expected.text + n - 16)));
-        return _mm_movemask_epi8(same) == 0xFFFF;
-    }
+        if constexpr (n < 16) {
+            constexpr std::array<char, 16> beyond = [] {
+                std::array<char, 16> out{};
+                for (std::size_t k = n; k < 16; ++k) out[k] = char(0xFF);
+                return out;
+            }();
+            same_ = _mm_and_si128(same_, _mm_or_si128(_mm_cmpeq_epi8(load(at), load(expected.text)), load(beyond.data())));
+        } else {
+            same_ = _mm_and_si128(same_, _mm_and_si128(_mm_cmpeq_epi8(load(at), load(expected.text)),
+                                                       _mm_cmpeq_epi8(load(at + n - 16), load(expected.text + n - 16))));
+        }
+#else
+        same_ &= std::memcmp(at, expected.text, n) == 0;
 #endif
-    return std::memcmp(at, expected.text, n) == 0;
-}
-
-[[gnu::always_inline]] inline bool is_null_at(const char* at) { return std::memcmp(at, "null", 4) == 0; }
-
-// The length of the field's value at `at`, or 0 when the quick check does not
-// take it.
-template <Kind kind>
-[[gnu::always_inline]] inline std::size_t value_length(const char* at, const char* end) {
-    if constexpr (kind == Kind::optional_u64 || kind == Kind::optional_f32 || kind == Kind::optional_text)
-        if (is_null_at(at)) return 4;
-    if constexpr (kind == Kind::u64 || kind == Kind::optional_u64) return json::short_unsigned_length(at);
-    if constexpr (kind == Kind::f32 || kind == Kind::optional_f32) return json::short_number_length(at);
-    if constexpr (kind == Kind::boolean) {
-        if (std::memcmp(at, "true", 4) == 0) return 4;
-        return std::memcmp(at, "false", 5) == 0 ? 5 : 0;
     }
-    if constexpr (kind == Kind::cause || kind == Kind::optional_text) {
-        // Nearly every frame has no stutter.
-        if constexpr (kind == Kind::cause)
-            if (std::memcmp(at, "\"none\"", 6) == 0) return 6;
-        if (*at != '"') return 0;
-        const char* close = after_plain_string(at, end);
-        if (!close) return 0;
-        if constexpr (kind == Kind::cause)
-            if (!is_cause(std::string_view(at + 1, std::size_t(close - at - 2)))) return 0;
-        return std::size_t(close - at);
+
+    [[gnu::always_inline]] bool all() const {
+#if defined(__SSE2__)
+        return _mm_movemask_epi8(same_) == 0xFFFF;
+#else
+        return same_;
+#endif
     }
-}
 
-// Takes the piece before field i and the field's value.
-template <std::size_t i>
-[[gnu::always_inline]] inline bool written_field(const char*& at, const char* end) {
-    if (!piece_matches<i>(at)) return false;
-    at += kWrittenFramePieces[i].size;
-    const std::size_t n = value_length<kFrameFields[i].kind>(at, end);
-    at += n;
-    return n != 0;
-}
-
-// A frame in the written layout followed by the separator before the next
-// one, checked from `at`, which moves past the separator. Several are checked
-// field by field in step, since each one's fields form a chain of lengths.
-struct FrameRun {
-    const char* at;
-    bool ok = true;
+private:
+#if defined(__SSE2__)
+    __m128i same_ = _mm_set1_epi8(char(0xFF));
+#else
+    bool same_ = true;
+#endif
 };
 
-template <std::size_t i, class... Runs>
-[[gnu::always_inline]] inline void check_written_field(const char* end, Runs&... runs) {
-    (..., (runs.ok &= written_field<i>(runs.at, end)));
+[[gnu::always_inline]] inline bool starts_with(const char* at, std::string_view word) {
+    return std::memcmp(at, word.data(), word.size()) == 0;
 }
 
-template <std::size_t... i, class... Runs>
-[[gnu::always_inline]] inline void check_written_frames(const char* end, std::index_sequence<i...>, Runs&... runs) {
-    (..., check_written_field<i>(end, runs...));
-    (..., (runs.ok &= std::size_t(end - runs.at) >= kBetweenFrames.size() &&
-                      std::memcmp(runs.at, kBetweenFrames.data(), kBetweenFrames.size()) == 0,
-           runs.at += kBetweenFrames.size() - 1));
+// The length of the string value of a cause or a reason at `at`, or 0.
+template <Kind kind>
+[[gnu::noinline]] std::size_t quoted_value_length(const char* at, const char* end) {
+    if (*at != '"') return 0;
+    const char* close = after_plain_string(at, end - kAfterString);
+    if (!close) return 0;
+    if constexpr (kind == Kind::cause)
+        if (!is_cause(std::string_view(at + 1, std::size_t(close - at - 2)))) return 0;
+    return std::size_t(close - at);
 }
 
-template <class... Runs>
-[[gnu::always_inline]] inline void check_written_frames(const char* end, Runs&... runs) {
-    check_written_frames(end, std::make_index_sequence<kFrameFields.size()>(), runs...);
+// A field's value: its length, at most 16 unless it is a string, and whether
+// the quick check takes it.
+struct ValueLook {
+    std::size_t length;
+    bool ok;
+
+    [[gnu::always_inline]] ValueLook(json::ShortNumber n) : length(n.length), ok(n.ok) {}
+    [[gnu::always_inline]] ValueLook(std::size_t n, bool taken) : length(n), ok(taken) {}
+};
+
+template <Kind kind>
+[[gnu::always_inline]] inline ValueLook look_at_value(const char* at, const char* end) {
+    if constexpr (kind == Kind::u64) return json::short_unsigned(at);
+    if constexpr (kind == Kind::f32) return json::short_number(at);
+    if constexpr (kind == Kind::optional_u64)
+        return starts_with(at, "null") ? ValueLook(4, true) : ValueLook(json::short_unsigned(at));
+    if constexpr (kind == Kind::optional_f32)
+        return starts_with(at, "null") ? ValueLook(4, true) : ValueLook(json::short_number(at));
+    if constexpr (kind == Kind::boolean) {
+        const bool yes = starts_with(at, "true"), no = starts_with(at, "false");
+        return {std::size_t(yes) * 4 + std::size_t(no) * 5, yes || no};
+    }
+    // Nearly every frame has no stutter.
+    if constexpr (kind == Kind::cause || kind == Kind::optional_text) {
+        if (starts_with(at, kind == Kind::cause ? std::string_view("\"none\"") : std::string_view("null"))) [[likely]]
+            return {kind == Kind::cause ? 6u : 4u, true};
+        const std::size_t n = quoted_value_length<kind>(at, end);
+        return {n, n != 0};
+    }
 }
 
-// One frame checked alone: false, with `run` unmoved, when it is not taken.
-bool next_written_frame(FrameRun& run, const char* end) {
-    FrameRun next{run.at};
-    check_written_frames(end, next);
-    if (next.ok) run.at = next.at;
-    return next.ok;
+// The next frame of each of several runs, checked field by field in step,
+// since each one's fields form a chain of lengths: in the written layout and
+// followed by the separator before the next one. One verdict for them all, so
+// the check keeps few registers.
+template <std::size_t runs>
+class FramesInStep {
+public:
+    explicit FramesInStep(const std::array<const char*, runs>& starts) : at_(starts) {}
+
+    // Takes the frames; false, with `starts` unmoved, when one is not taken.
+    [[gnu::always_inline]] bool take(std::array<const char*, runs>& starts, const char* end) {
+        check(end, std::make_index_sequence<kFrameFields.size()>(), std::make_index_sequence<runs>());
+        if (!(values_ & pieces_.all())) return false;
+        starts = at_;
+        return true;
+    }
+
+private:
+    // Every run's position moves past each piece and value, taken or not.
+    std::array<const char*, runs> at_;
+    PiecesMatch pieces_;
+    bool values_ = true;
+
+    template <std::size_t i>
+    [[gnu::always_inline]] void field(const char*& at, const char* end) {
+        pieces_.add<kWrittenFramePieces[i]>(at);
+        at += kWrittenFramePieces[i].size;
+        const ValueLook value = look_at_value<kFrameFields[i].kind>(at, end);
+        values_ &= value.ok;
+        at += value.length;
+    }
+
+    template <std::size_t i, std::size_t... k>
+    [[gnu::always_inline]] void field_of_each(const char* end, std::index_sequence<k...>) {
+        (..., field<i>(at_[k], end));
+    }
+
+    template <std::size_t... i, std::size_t... k>
+    [[gnu::always_inline]] void check(const char* end, std::index_sequence<i...>, std::index_sequence<k...> each) {
+        (..., field_of_each<i>(end, each));
+        (..., (pieces_.add<kBetweenFramesPiece>(at_[k]), at_[k] += kBetweenFrames.size() - 1));
+    }
+};
+
+// One frame checked alone: false, with `at` unmoved, when it is not taken.
+bool next_written_frame(const char*& at, const char* end) {
+    std::array<const char*, 1> one{at};
+    const bool taken = FramesInStep<1>(one).take(one, end);
+    at = one[0];
+    return taken;
 }
 
 // The first "{" in [from, from + kFrameSearch) and before `limit` that follows
@@ -234,28 +305,21 @@ const char* after_written_frames_in_step(const char* at, const char* limit, cons
         bounds[k] = frame_start_after(at + (limit - at) / std::ptrdiff_t(lanes) * std::ptrdiff_t(k), limit);
         if (!bounds[k] || bounds[k] <= bounds[k - 1]) return nullptr;
     }
-    std::array<FrameRun, lanes> runs;
-    for (std::size_t k = 0; k < lanes; ++k) runs[k].at = bounds[k];
+    std::array<const char*, lanes> runs;
+    std::copy_n(bounds.begin(), lanes, runs.begin());
     const auto all_in_range = [&] {
         bool all = true;
-        for (std::size_t k = 0; k < lanes; ++k) all &= runs[k].ok && runs[k].at < bounds[k + 1];
+        for (std::size_t k = 0; k < lanes; ++k) all &= runs[k] < bounds[k + 1];
         return all;
     };
-    while (all_in_range()) {
-        std::array<FrameRun, lanes> next = runs;
-        [&]<std::size_t... k>(std::index_sequence<k...>) {
-            check_written_frames(end, next[k]...);
-        }(std::make_index_sequence<lanes>());
-        for (std::size_t k = 0; k < lanes; ++k) {
-            if (next[k].ok) runs[k].at = next[k].at;
-            runs[k].ok = next[k].ok;
-        }
+    while (all_in_range() && FramesInStep<lanes>(runs).take(runs, end)) {
     }
     // Each run on alone to the end of its range, then the runs joined.
     for (std::size_t k = 0; k < lanes; ++k)
-        while (runs[k].ok && runs[k].at < bounds[k + 1]) runs[k].ok = next_written_frame(runs[k], end);
-    const char* reached = runs[0].at;
-    for (std::size_t k = 1; k < lanes && reached == bounds[k]; ++k) reached = runs[k].at;
+        while (runs[k] < bounds[k + 1] && next_written_frame(runs[k], end)) {
+        }
+    const char* reached = runs[0];
+    for (std::size_t k = 1; k < lanes && reached == bounds[k]; ++k) reached = runs[k];
     return reached;
 }
 
@@ -264,13 +328,13 @@ const char* after_written_frames_in_step(const char* at, const char* limit, cons
 // before the next: the first frame not taken. `in_step` checks several runs
 // of frames in step, once the first frame is taken.
 const char* after_written_frames(const char* at, const char* limit, const char* end, bool in_step) {
-    FrameRun run{at};
+    const char* run = at;
     if (!next_written_frame(run, end)) return at;
-    if (in_step && run.at < limit)
-        if (const char* reached = after_written_frames_in_step<4>(run.at, limit, end)) run.at = reached;
-    while (run.at < limit && next_written_frame(run, end)) {
+    if (in_step && run < limit)
+        if (const char* reached = after_written_frames_in_step<4>(run, limit, end)) run = reached;
+    while (run < limit && next_written_frame(run, end)) {
     }
-    return run.at;
+    return run;
 }
 
 // The file's bytes in a buffer that is filled again as the reading moves on:
