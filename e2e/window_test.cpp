@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "json/parse.hpp"
@@ -136,6 +138,30 @@ TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
         return { long, framedRoot, alive: await host.invoke("is_recording", {}) === false };)");
     EXPECT_EQ(text(run.result),
               R"j({"long":"Not allowed to open an address of 1048596 bytes (at most 8192)","framedRoot":false,"alive":true})j");
+}
+
+// The program puts settings for its own web process into its environment; the player's browser,
+// which may run the same engine, must be started without them.
+TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
+    TempDir home;
+    const auto opened = home.path() / "opened";
+    const auto browser = home.write("fake-browser", "#!/bin/sh\nenv > \"$0.env\"\necho \"$1\" > \"" +
+                                                        opened.string() + ".tmp\"\nmv \"" + opened.string() +
+                                                        ".tmp\" \"" + opened.string() + "\"\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    home.write("data/applications/fake-browser.desktop",
+               "[Desktop Entry]\nType=Application\nName=Fake browser\nExec=" + browser.string() +
+                   " %u\nMimeType=x-scheme-handler/https;\n");
+    home.write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n");
+    const WindowRun run = run_window(home, R"(
+        return await window.__VARNHOLT_HOST__.openExternal("https://example.org/page");)");
+    EXPECT_EQ(text(run.result), "null");
+    for (int waited = 0; waited < 100 && !std::filesystem::exists(opened); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(vh::test::read_all(opened), "https://example.org/page\n");
+    const std::string environment = vh::test::read_all(home.path() / "fake-browser.env");
+    EXPECT_NE(environment.find("\nHOME=" + home.str() + "\n"), std::string::npos) << environment;
+    EXPECT_EQ(environment.find("JSC_useDFGJIT=false"), std::string::npos) << environment;
 }
 
 TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {

@@ -1,6 +1,7 @@
-// The process entry: assembles the host (invoke key, plug-ins, dispatcher,
-// setup step), builds the application context on a thread with an 8 MiB stack,
-// builds the application and hands the main thread to its event loop.
+// The process entry: puts the web process's settings into the environment,
+// assembles the host (invoke key, plug-ins, dispatcher, setup step), builds the
+// application context on a thread with an 8 MiB stack, builds the application
+// and hands the main thread to its event loop.
 
 #include <pthread.h>
 
@@ -9,11 +10,14 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/app_context.hpp"
 #include "host/application.hpp"
 #include "host/invoke_key.hpp"
 #include "host/startup_hooks.hpp"
+#include "host/web_process_environment.hpp"
 
 namespace {
 
@@ -57,6 +61,7 @@ vh::host::ApplicationContext build_context_on_own_thread() {
 }  // namespace
 
 int main() {
+    std::vector<std::string> web_process_variables = vh::host::set_web_process_environment();
     std::string key;
     try {
         key = vh::host::make_invoke_key();
@@ -64,7 +69,7 @@ int main() {
         fail(std::string("failed to make the invoke key: ") + e.what());
     }
     vh::host::AppBuilder builder(std::move(key));
-    builder.plugin(vh::host::make_shell_plugin())
+    builder.plugin(vh::host::make_shell_plugin(std::move(web_process_variables)))
         .plugin(vh::host::make_dialog_plugin())
         .plugin(vh::host::make_fs_plugin())
         .plugin(vh::host::make_notification_plugin());

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/value.hpp"
 #include "lib/dispatcher.hpp"
@@ -36,7 +38,8 @@ public:
     }
 };
 
-std::unique_ptr<Plugin> make_shell_plugin();
+// Opens addresses with the system's handlers, whose environment goes without the variables named.
+std::unique_ptr<Plugin> make_shell_plugin(std::vector<std::string> variables_left_out);
 std::unique_ptr<Plugin> make_dialog_plugin();
 std::unique_ptr<Plugin> make_fs_plugin();
 std::unique_ptr<Plugin> make_notification_plugin();

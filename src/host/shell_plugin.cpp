@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/plugin.hpp"
 
@@ -13,6 +15,8 @@ namespace {
 
 class ShellPlugin : public Plugin {
 public:
+    explicit ShellPlugin(std::vector<std::string> variables_left_out) : left_out_(std::move(variables_left_out)) {}
+
     std::string_view name() const override { return "shell"; }
     std::string_view page_script() const override { return shell_page_script(); }
 
@@ -35,9 +39,13 @@ public:
             return true;
         }
         // The system's default handler for the address's scheme, through GIO;
-        // asynchronous, since finding and starting it may take a while.
+        // asynchronous, since finding and starting it may take a while. It gets
+        // the environment without the settings meant for this program's web process.
+        GAppLaunchContext* launch = g_app_launch_context_new();
+        for (const std::string& name : left_out_)
+            g_app_launch_context_unsetenv(launch, name.c_str());
         g_app_info_launch_default_for_uri_async(
-            address.c_str(), nullptr, nullptr,
+            address.c_str(), launch, nullptr,
             +[](GObject*, GAsyncResult* result, gpointer data) {
                 std::unique_ptr<HostAnswer> done(static_cast<HostAnswer*>(data));
                 GError* error = nullptr;
@@ -49,15 +57,19 @@ public:
                 }
             },
             new HostAnswer(answer));
+        g_object_unref(launch);
         return true;
     }
 
 private:
+    const std::vector<std::string> left_out_;
     bool open_allowed_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Plugin> make_shell_plugin() { return std::make_unique<ShellPlugin>(); }
+std::unique_ptr<Plugin> make_shell_plugin(std::vector<std::string> variables_left_out) {
+    return std::make_unique<ShellPlugin>(std::move(variables_left_out));
+}
 
 }  // namespace vh::host
