@@ -138,6 +138,11 @@ constexpr Piece kBetweenFramesPiece = [] {
     return out;
 }();
 
+// Field i's piece as an object of its own: a template argument may name it, where some
+// compilers refuse an element of the array.
+template <std::size_t i>
+constexpr Piece kWrittenFramePiece = kWrittenFramePieces[i];
+
 // Whether every piece compared so far matched.
 class PiecesMatch {
 public:
@@ -252,7 +257,7 @@ private:
 
     template <std::size_t i>
     [[gnu::always_inline]] void field(const char*& at, const char* end) {
-        pieces_.add<kWrittenFramePieces[i]>(at);
+        pieces_.add<kWrittenFramePiece<i>>(at);
         at += kWrittenFramePieces[i].size;
         const ValueLook value = look_at_value<kFrameFields[i].kind>(at, end);
         values_ &= value.ok;
