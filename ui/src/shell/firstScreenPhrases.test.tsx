@@ -1,16 +1,16 @@
 // English mode draws the frame and the dashboard with the first screen's phrases alone; the whole
-// dictionary comes a frame later. Every text they show must already be in the first part.
+// dictionary comes a second later. Every text they show must already be in the first part.
 import { cleanup, render } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
 import { sampleConfig, sampleInstallation } from "../bridge/samples/game";
 import { sampleSystemInfo } from "../bridge/samples/hardware";
-import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
-import { Sidebar } from "./Sidebar";
-import { TitleBar } from "./TitleBar";
-import { EMPTY_APP_DATA, useAppDataStore } from "../stores/appDataStore";
 import { loadFirstPhrases, loadPhrases, PHRASES, phrasesLoaded } from "../i18n/phrases";
 import { EXCLUDED, TRANSLATED_ATTRIBUTES, translatePage } from "../i18n/runtimeTranslator";
+import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
+import { EMPTY_APP_DATA, useAppDataStore } from "../stores/appDataStore";
+import { Sidebar } from "./Sidebar";
+import { TitleBar } from "./TitleBar";
 
 const CYRILLIC = /[А-Яа-яЁё]/;
 
