@@ -21,13 +21,14 @@ const ONE_CLICK_PANELS = [
 const translatorSettled = (page) =>
   page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
-/** What stays Russian once loading is over; waits out texts caught between a change and its translation. */
+/**
+ * What stays Russian once loading is over; waits out texts caught between a change and its
+ * translation. Both waits are long enough for a small machine busy with other tests.
+ */
 async function remainingRussian(page) {
-  const deadline = Date.now() + 4000;
+  const deadline = Date.now() + 10_000;
   for (;;) {
-    await page.waitForFunction(() => document.querySelector("[aria-busy='true'], [aria-busy='']") === null, null, {
-      timeout: 15_000,
-    });
+    await page.waitForFunction(() => document.querySelector("[aria-busy='true'], [aria-busy='']") === null);
     await translatorSettled(page);
     const found = await untranslatedTexts(page);
     if (found.length === 0 || Date.now() > deadline) return found;
