@@ -73,6 +73,23 @@ TEST(InterfaceStartup, FillsTheStoresFromTheGamesFiles) {
               R"("sensitivity":1.25,"radarRotate":false,"versions":[0,0]})");
 }
 
+// The page's own fonts come through the host's page scheme and its content policy, and draw the
+// dashboard's texts and the crosshair scene's HUD.
+TEST(InterfaceStartup, DrawsWithTheInterfacesOwnFonts) {
+    TempDir home;
+    write_fixture_game(home);
+    const auto run = run_window(home, kAwaitShell + R"(
+        for (let i = 0; i < 200 && !document.querySelector('[data-preview="crosshair"] text'); i++) await sleep(50);
+        await document.fonts.ready;
+        const faces = [...document.fonts].filter((face) => face.status === "loaded")
+          .map((face) => `${face.family} ${face.weight}`).sort();
+        const family = (element) => element && getComputedStyle(element).fontFamily.split(",")[0];
+        return { faces, heading: family(document.querySelector("h1")),
+                 hud: family(document.querySelector('[data-preview="crosshair"] text')) };)");
+    EXPECT_EQ(text(run.result), R"({"faces":["Varnholt Sans 400","Varnholt Sans 700"],)"
+                                R"("heading":"\"Varnholt Sans\"","hud":"\"Varnholt Sans\""})");
+}
+
 TEST(InterfaceStartup, LanguageAndThemeSurviveARestart) {
     TempDir home;
     // Whatever language the system gives, the toggle switches to the other one.

@@ -1,0 +1,22 @@
+// The interface's own fonts (styles/fonts.css). The first render waits for the faces of the
+// first frame: laid out before they are in, every text would be laid out in a system font first
+// and again once they arrive.
+
+/** The interface's sans-serif family, for texts that name a generic sans-serif. */
+export const INTERFACE_SANS = '"Varnholt Sans", sans-serif';
+
+// The dashboard and its frame draw no fixed-width text: the mono faces load when first used.
+const FIRST_FRAME_FACES = ['400 1em "Varnholt Sans"', '700 1em "Varnholt Sans"'];
+// The faces come with the page; a page that cannot load them renders without them this soon.
+export const FONT_WAIT_LIMIT_MS = 500;
+
+/** Resolves once the first frame's faces are in, have failed, or the wait limit has passed. */
+export function interfaceFontsLoaded(fonts: FontFaceSet | undefined = document.fonts): Promise<void> {
+  if (!fonts) return Promise.resolve();
+  const loaded = Promise.all(FIRST_FRAME_FACES.map((face) => fonts.load(face))).then(
+    () => {},
+    () => {},
+  );
+  const limit = new Promise<void>((resolve) => setTimeout(resolve, FONT_WAIT_LIMIT_MS));
+  return Promise.race([loaded, limit]);
+}
