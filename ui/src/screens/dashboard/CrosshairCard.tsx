@@ -4,7 +4,6 @@ import { VIEWMODEL_PICTURE } from "../../preview/artwork";
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
 import { isOnText } from "../../stores/configImport/configText";
 import type { HudSettings, VideoSettings, ViewmodelSettings } from "../../stores/gameSettings/sections";
-import { useAfterFirstFrame } from "../../preview/useAfterFirstFrame";
 import { previewAspect } from "./dashboardFormat";
 import { InfoRow } from "./InfoRow";
 import { previewCrosshairFromConfig } from "./previewCrosshair";
@@ -25,27 +24,22 @@ const onOff = (text: string | null | undefined) => (isOnText(text) ? "вкл" : 
 
 export function CrosshairCard({ config, steamId, detecting, video, viewmodel, hud, en }: CrosshairCardProps) {
   const crosshair = config?.crosshair;
-  // The scene with its filtered HUD texts costs about as much to lay out and draw as the rest of
-  // the dashboard: it follows one frame after the window first shows.
-  const sceneShown = useAfterFirstFrame();
   return (
     <SectionCard icon={Crosshair} title="Текущий прицел" wide>
       <div className="grid gap-4 md:grid-cols-2">
         <div className="h-[250px] overflow-hidden rounded-md border border-border">
-          {sceneShown && (
-            <CrosshairPreview
-              params={previewCrosshairFromConfig(config)}
-              fill
-              scene="mirage"
-              aspectRatio={previewAspect(video)}
-              fit="contain"
-              showViewmodel
-              viewmodelImg={VIEWMODEL_PICTURE}
-              viewmodel={viewmodel}
-              hud={hud}
-              showHud
-            />
-          )}
+          <CrosshairPreview
+            params={previewCrosshairFromConfig(config)}
+            fill
+            scene="mirage"
+            aspectRatio={previewAspect(video)}
+            fit="contain"
+            showViewmodel
+            viewmodelImg={VIEWMODEL_PICTURE}
+            viewmodel={viewmodel}
+            hud={hud}
+            showHud
+          />
         </div>
         {config ? (
           <div className="space-y-2">
