@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "commands/prosettings/page_scraper.hpp"
 #include "json/codec.hpp"
@@ -152,10 +153,16 @@ TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
         {"--session"},
         {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
          "& fetch_prosettings_player " + vh::json::to_text(std::map<std::string, std::string>{{"url", url}}) +
-             "\nsleep 2000\nexit\n"});
+             "\nsleep 4000\nexit\n"});
     EXPECT_EQ(run.exit_code, 0);
     // Far sooner than the server's 20 seconds or the 15-second limit.
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    // The download had started: four seconds leave a machine busy with other tests the time to
+    // load the HTTP library and send the request, and the server's thread may record it a moment
+    // after the program has gone.
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         server.requests().empty() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(10ms);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
