@@ -2,11 +2,14 @@
 // first frame: laid out before they are in, every text would be laid out in a system font first
 // and again once they arrive.
 
-/** The interface's sans-serif family, for texts that name a generic sans-serif. */
-export const INTERFACE_SANS = '"Varnholt Sans", sans-serif';
+const SANS_FAMILY = '"Varnholt Sans"';
 
-// The dashboard and its frame draw no fixed-width text: the mono faces load when first used.
-const FIRST_FRAME_FACES = ['400 1em "Varnholt Sans"', '700 1em "Varnholt Sans"'];
+/** The interface's sans-serif family, for texts that name a generic sans-serif. */
+export const INTERFACE_SANS = `${SANS_FAMILY}, sans-serif`;
+
+// The frame and the dashboard are drawn in the sans faces. The mono faces load when first used:
+// on the dashboard only the Steam ID lines of a player with several profiles use one.
+const FIRST_FRAME_FACES = [`400 1em ${SANS_FAMILY}`, `700 1em ${SANS_FAMILY}`];
 // The faces come with the page; a page that cannot load them renders without them this soon.
 export const FONT_WAIT_LIMIT_MS = 500;
 
