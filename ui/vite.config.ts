@@ -10,6 +10,9 @@ export default defineConfig({
     emptyOutDir: true,
     // Pictures stay files of their own; the host serves every file from its table.
     assetsInlineLimit: 0,
+    // Non-ASCII characters escaped: the engine then holds a script's source at one byte a
+    // character instead of two and parses it about a tenth faster.
+    rolldownOptions: { output: { charset: "ascii" } },
   },
   test: {
     environment: "jsdom",

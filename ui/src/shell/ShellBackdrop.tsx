@@ -1,13 +1,20 @@
 import { useLayoutEffect, useRef, useState } from "react";
 import { canvas2d } from "../platform/canvas2d";
 import { backdropGrid, drawGlows } from "./backdrop";
+import { expectedWindowSize } from "./fitWindowToWorkArea";
 
 // The root font size the page keeps (Tailwind's rem); read once instead of forcing a style pass.
 const REM_PX = 16;
 // The glows are drawn at a quarter of the window's size in each direction and scaled up.
 const GLOW_SCALE = 0.25;
 
-const windowSize = () => ({ width: window.innerWidth, height: window.innerHeight });
+// The hidden window's page has no size yet when it first renders: the backdrop is drawn for the
+// size the window is shown at, so the first frame a player sees is whole and is not redrawn once
+// the page gets that size.
+const windowSize = () =>
+  window.innerWidth > 0 && window.innerHeight > 0
+    ? { width: window.innerWidth, height: window.innerHeight }
+    : expectedWindowSize();
 
 /**
  * The fixed, unclickable picture behind the layout, redrawn only when the window's size changes:
@@ -22,7 +29,8 @@ export function ShellBackdrop() {
     const redraw = () => {
       frame ||= requestAnimationFrame(() => {
         frame = 0;
-        setSize(windowSize());
+        const next = windowSize();
+        setSize((old) => (old.width === next.width && old.height === next.height ? old : next));
       });
     };
     window.addEventListener("resize", redraw);

@@ -1,7 +1,14 @@
 import { hostInternals, isDesktopShell } from "../bridge/host";
-import { fittedWindowSize, logicalWorkArea } from "./windowFit";
+import { DEFAULT_SIZE, fittedWindowSize, logicalWorkArea, type LogicalSize } from "./windowFit";
 
 let windowFitted = false;
+let fittedSize: LogicalSize | null = null;
+
+/**
+ * The size the window is shown at: the fitted size once it is known, else the configured one.
+ * Until the hidden window is first shown its page has no size of its own (0 x 0).
+ */
+export const expectedWindowSize = (): LogicalSize => ({ ...(fittedSize ?? DEFAULT_SIZE) });
 
 /**
  * Sizes the hidden main window to the work area, centres it and shows it; once per page.
@@ -17,6 +24,7 @@ export async function fitWindowToWorkArea(beforeShow: Promise<unknown> = Promise
   try {
     const monitor = await win.currentMonitor();
     const size = fittedWindowSize(logicalWorkArea(monitor));
+    fittedSize = size;
     await win.setSize(size.width, size.height);
     // The host runs requests in the order they are sent, and the window is shown whatever
     // centring does: both go at once, which saves the window a round trip before it appears.

@@ -55,6 +55,15 @@ describe("loadGameAtStartup", () => {
     expect(page.appData.getState()).toMatchObject({ cs2Config: config, isLoadingCs2: false, cs2Error: null });
   });
 
+  it("ends loading with the game's values, while the watcher is still starting", async () => {
+    bridge.detectCs2.mockResolvedValue(installation(true, "/steam/42/cfg"));
+    bridge.startCs2Watcher.mockReturnValue(new Promise(() => {}));
+    const page = await freshPage();
+    await page.loadGameAtStartup();
+    expect(bridge.startCs2Watcher).toHaveBeenCalledWith("/game/cfg", "/steam/42/cfg");
+    expect(page.appData.getState()).toMatchObject({ cs2Config: config, isLoadingCs2: false });
+  });
+
   it("reads without a profile folder and starts no watcher", async () => {
     bridge.detectCs2.mockResolvedValue(installation(true, null));
     const page = await freshPage();

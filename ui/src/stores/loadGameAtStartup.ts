@@ -34,9 +34,9 @@ async function load(): Promise<void> {
     // The game and its values arrive in one render: the card never shows the game without them.
     useAppDataStore.setState({ cs2Detection: detection, cs2Config: config });
     await importConfigAfterHydration(config, "replace-binds");
-    if (cfg_path && userdata_cfg_path) {
-      await CommandBridge.startCs2Watcher(cfg_path, userdata_cfg_path).catch(() => {});
-    }
+    // The watcher starts in the background, as a screen's refresh starts it: the game's values and
+    // the end of loading reach the screen in one render, not one before and one after its reply.
+    if (cfg_path && userdata_cfg_path) void CommandBridge.startCs2Watcher(cfg_path, userdata_cfg_path).catch(() => {});
   } catch (error) {
     store.setCs2Error(errorText(error));
   } finally {

@@ -1,0 +1,51 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+const started = vi.hoisted(() => ({
+  fonts: vi.fn(),
+  tasks: vi.fn(),
+  systemInfo: vi.fn(),
+  game: vi.fn(),
+}));
+vi.mock("../platform/interfaceFonts", () => ({ interfaceFontsLoaded: started.fonts }));
+vi.mock("./startupTasks", () => ({ startStartupTasks: started.tasks }));
+vi.mock("../stores/hooks/useSystemInfo", () => ({ loadSystemInfo: started.systemInfo }));
+vi.mock("../stores/loadGameAtStartup", () => ({ loadGameAtStartup: started.game }));
+
+const settledWithin = async (promise: Promise<unknown>, ms: number) => {
+  let done = false;
+  void promise.then(() => (done = true));
+  await vi.advanceTimersByTimeAsync(ms);
+  return done;
+};
+
+async function startPage(fonts: Promise<void>, game: Promise<void>) {
+  vi.resetModules();
+  started.fonts.mockReturnValue(fonts);
+  started.game.mockReturnValue(game);
+  return import("./pageStart");
+}
+
+describe("page start", () => {
+  afterEach(() => vi.useRealTimers());
+
+  it("asks for the faces, the window, the game and the system information before the rest loads", async () => {
+    await startPage(Promise.resolve(), Promise.resolve());
+    for (const call of Object.values(started)) expect(call).toHaveBeenCalledTimes(1);
+  });
+
+  it("renders first once both the faces and the game's values are in", async () => {
+    vi.useFakeTimers();
+    let gameRead: () => void = () => {};
+    const page = await startPage(Promise.resolve(), new Promise((resolve) => (gameRead = resolve)));
+    expect(await settledWithin(page.firstRenderReady, 10)).toBe(false);
+    gameRead();
+    expect(await settledWithin(page.firstRenderReady, 0)).toBe(true);
+  });
+
+  it("does not wait for a slow game longer than its limit", async () => {
+    vi.useFakeTimers();
+    const page = await startPage(Promise.resolve(), new Promise(() => {}));
+    expect(await settledWithin(page.firstRenderReady, page.GAME_WAIT_LIMIT_MS - 1)).toBe(false);
+    expect(await settledWithin(page.firstRenderReady, 1)).toBe(true);
+  });
+});
