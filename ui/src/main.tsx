@@ -1,3 +1,4 @@
+// First: its start-up requests go out before the modules below are evaluated.
 import { firstRenderReady } from "./shell/pageStart";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
