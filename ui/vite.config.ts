@@ -10,6 +10,9 @@ export default defineConfig({
     emptyOutDir: true,
     // Pictures stay files of their own; the host serves every file from its table.
     assetsInlineLimit: 0,
+    // No preload links for a chunk's imports: the web view keeps no copy of a fetch nothing uses
+    // yet, so each preloaded file was fetched twice. A chunk's imports are fetched when it is read.
+    modulePreload: false,
     // Non-ASCII characters escaped: the engine then holds a script's source at one byte a
     // character instead of two and parses it about a tenth faster.
     rolldownOptions: { output: { charset: "ascii" } },

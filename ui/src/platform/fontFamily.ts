@@ -34,15 +34,79 @@ const canvasTextWidth: TextWidth = (font) => {
   return measuring.measureText(SAMPLE).width;
 };
 
-const narrowed = new Map<string, string>();
+// Measuring costs the first frame several milliseconds of font look-ups, so each start uses the
+// family found on an earlier one, then measures again once the page is idle, for the next start
+// (a family installed or removed in between).
+const REMEMBERED_KEY = "varnholt.narrowedFonts";
+/** How long after a start that took a remembered family it is measured again. */
+export const RECHECK_AFTER_MS = 5000;
+
+export interface FontNarrowingDeps {
+  widthOf: TextWidth;
+  /** Where the families found are kept between starts; null where the page has no storage. */
+  storage: () => Storage | null;
+  /** Runs the re-measuring of a remembered family later. */
+  later: (task: () => void) => void;
+}
+
+function readRemembered(storage: Storage | null): Record<string, string> {
+  try {
+    const stored: unknown = JSON.parse(storage?.getItem(REMEMBERED_KEY) ?? "{}");
+    const families: Record<string, string> = {};
+    if (typeof stored === "object" && stored !== null)
+      for (const [list, family] of Object.entries(stored)) if (typeof family === "string") families[list] = family;
+    return families;
+  } catch {
+    return {};
+  }
+}
 
 /**
  * `firstPresentFamily` on this page, once per list. Given a whole list, the engine looks each
  * missing family up again for every size and weight of text it lays out, which costs a first
- * frame tens of milliseconds; the family it would settle on is found once instead.
+ * frame tens of milliseconds; the family it would settle on is found once instead. Only a list
+ * narrowed to one family is remembered.
  */
-export function narrowFontList(list: string): string {
-  let family = narrowed.get(list);
-  if (family === undefined) narrowed.set(list, (family = firstPresentFamily(list, canvasTextWidth)));
-  return family;
+export function createFontNarrowing({ widthOf, storage, later }: FontNarrowingDeps): (list: string) => string {
+  const narrowed = new Map<string, string>();
+  let stored: Record<string, string> | undefined;
+  const remembered = () => (stored ??= readRemembered(storage()));
+  const measure = (list: string) => {
+    const family = firstPresentFamily(list, widthOf);
+    narrowed.set(list, family);
+    const all = remembered();
+    const kept = family === list ? undefined : family;
+    if (all[list] === kept) return family;
+    if (kept === undefined) delete all[list];
+    else all[list] = kept;
+    try {
+      storage()?.setItem(REMEMBERED_KEY, JSON.stringify(all));
+    } catch {
+      // Without storage the next start measures again.
+    }
+    return family;
+  };
+  return (list) => {
+    const known = narrowed.get(list);
+    if (known !== undefined) return known;
+    const earlier = remembered()[list];
+    if (earlier === undefined) return measure(list);
+    narrowed.set(list, earlier);
+    later(() => void measure(list));
+    return earlier;
+  };
 }
+
+const pageStorage = () => {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+};
+
+export const narrowFontList = createFontNarrowing({
+  widthOf: canvasTextWidth,
+  storage: pageStorage,
+  later: (task) => setTimeout(task, RECHECK_AFTER_MS),
+});

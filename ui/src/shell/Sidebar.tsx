@@ -26,11 +26,12 @@ export function Sidebar() {
       <ul className="flex-1 space-y-1 px-2">
         {NAV_ENTRIES.map(({ path, labelKey, Icon, status }) => {
           const isActive = pathname === path;
+          const label = t(labelKey);
           return (
             <li key={path}>
               <Link
                 to={path}
-                aria-label={t(labelKey)}
+                aria-label={label}
                 aria-current={isActive ? "page" : undefined}
                 className={`flex items-center gap-3 rounded-lg border px-3 py-2 text-sm transition-colors ${
                   isActive
@@ -39,7 +40,7 @@ export function Sidebar() {
                 }`}
               >
                 <Icon aria-hidden className={`size-5 shrink-0 ${isActive ? "text-brand-orange" : ""}`} />
-                <span className="hidden flex-1 truncate xl:inline">{t(labelKey)}</span>
+                <span className="hidden flex-1 truncate xl:inline">{label}</span>
                 <span className="hidden xl:inline">
                   <StatusBadge status={status} compact />
                 </span>

@@ -28,9 +28,14 @@ async function startPage(fonts: Promise<void>, game: Promise<void>) {
 describe("page start", () => {
   afterEach(() => vi.useRealTimers());
 
-  it("asks for the faces, the window, the game and the system information before the rest loads", async () => {
+  it("asks for the game, the system information, the window and the faces before the rest loads", async () => {
     await startPage(Promise.resolve(), Promise.resolve());
     for (const call of Object.values(started)) expect(call).toHaveBeenCalledTimes(1);
+    // The game's two commands are the longest wait; asking for the faces takes in the style sheet.
+    const order = [started.game, started.systemInfo, started.tasks, started.fonts].map(
+      (call) => call.mock.invocationCallOrder[0],
+    );
+    expect(order).toEqual([...order].sort((a, b) => a - b));
   });
 
   it("renders first once both the faces and the game's values are in", async () => {

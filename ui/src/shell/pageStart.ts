@@ -1,5 +1,5 @@
-// The entry imports this module first: the first frame's faces, the window's fitting, the game's
-// load and the dashboard's system information are asked for before React and the screens are
+// The entry imports this module first: the game's load, the dashboard's system information, the
+// window's fitting and the first frame's faces are asked for before React and the screens are
 // evaluated, so their answers come in while the rest of the script runs.
 import { interfaceFontsLoaded } from "../platform/interfaceFonts";
 import { startStartupTasks } from "./startupTasks";
@@ -9,13 +9,15 @@ import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 /** The longest the first render waits for the game's values; past it the screen shows them loading. */
 export const GAME_WAIT_LIMIT_MS = 250;
 
-const fonts = interfaceFontsLoaded();
-startStartupTasks();
-if (window.location.pathname === "/") void loadSystemInfo();
+// The game's load first: its two commands, one after the other, are the longest wait. The faces
+// last: asking for them first has the engine take in the style sheet before anything is sent.
 const game = Promise.race([
   loadGameAtStartup(),
   new Promise<void>((resolve) => setTimeout(resolve, GAME_WAIT_LIMIT_MS)),
 ]);
+if (window.location.pathname === "/") void loadSystemInfo();
+startStartupTasks();
+const fonts = interfaceFontsLoaded();
 
 /** The first render draws the interface's faces and the game's values at once, not one after the other. */
 export const firstRenderReady: Promise<unknown> = Promise.all([fonts, game]);
