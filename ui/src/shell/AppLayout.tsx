@@ -10,7 +10,7 @@ import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
 import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
-import { shellIsRendered, startStartupTasks } from "./startupTasks";
+import { afterWindowShown, shellIsRendered, startStartupTasks } from "./startupTasks";
 import { TitleBar } from "./TitleBar";
 
 export const TOAST_MS = 4000;
@@ -24,7 +24,8 @@ export function AppLayout() {
 
   useEffect(() => {
     startStartupTasks();
-    void startUpdateNotice(setUpdate, i18n.t("common.download"));
+    const download = i18n.t("common.download");
+    afterWindowShown(() => void startUpdateNotice(setUpdate, download));
   }, []);
 
   useLayoutEffect(() => {

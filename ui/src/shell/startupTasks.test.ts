@@ -35,3 +35,33 @@ it("reads the game at once and shows the window only once the layout is in the p
   await vi.waitFor(() => expect(calls).toContain("show"));
   expect(calls.filter((call) => call === "detect_cs2")).toHaveLength(1);
 });
+
+it("runs work the first frame does not need only a moment after the window is shown", async () => {
+  let show: () => void = () => {};
+  const shown = new Promise<null>((resolve) => (show = () => resolve(null)));
+  const win = { currentMonitor: async () => null, setSize: async () => null, center: async () => null, show: () => shown };
+  window.__VARNHOLT_HOST__ = {
+    currentWindow: () => win,
+    invoke: async () => ({ found: false, steam_profiles: [] }),
+  } as unknown as HostInternals;
+  localStorage.setItem("varnholt.app.lang", "ru");
+  vi.resetModules();
+  const { AFTER_SHOW_DELAY_MS, afterWindowShown, shellIsRendered, startStartupTasks } = await import("./startupTasks");
+  vi.useFakeTimers();
+  try {
+    const task = vi.fn();
+    afterWindowShown(task);
+    startStartupTasks();
+    shellIsRendered();
+    await vi.advanceTimersByTimeAsync(5 * AFTER_SHOW_DELAY_MS);
+    expect(task).not.toHaveBeenCalled();
+
+    show();
+    await vi.advanceTimersByTimeAsync(AFTER_SHOW_DELAY_MS - 1);
+    expect(task).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(task).toHaveBeenCalledTimes(1);
+  } finally {
+    vi.useRealTimers();
+  }
+});

@@ -11,6 +11,20 @@ const shellRendered = new Promise<void>((resolve) => (markShellRendered = resolv
 /** The layout calls this once its first render is in the page and translated, before it is drawn. */
 export const shellIsRendered = () => markShellRendered();
 
+let markWindowShown: () => void = () => {};
+const windowShown = new Promise<void>((resolve) => (markWindowShown = resolve));
+
+/** How long after the window is shown work that the first frame does not need waits. */
+export const AFTER_SHOW_DELAY_MS = 1000;
+
+/**
+ * Runs a task a moment after the start-up has shown the window (or found it cannot): work of
+ * other processes started sooner, such as a web request, competes with drawing the first frame.
+ */
+export function afterWindowShown(task: () => void): void {
+  void windowShown.then(() => setTimeout(task, AFTER_SHOW_DELAY_MS));
+}
+
 /**
  * Fits the window and loads the game, once per page, whoever calls first. The page calls it
  * before its first render, so the window's round trips and the game's commands run while the
@@ -21,6 +35,6 @@ export function startStartupTasks(): void {
   if (started) return;
   started = true;
   const phrases = languageOf(i18n.language) === "en" ? loadFirstPhrases() : undefined;
-  void fitWindowToWorkArea(Promise.all([phrases, shellRendered]));
+  void fitWindowToWorkArea(Promise.all([phrases, shellRendered])).finally(markWindowShown);
   void loadGameAtStartup();
 }
