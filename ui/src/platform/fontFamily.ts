@@ -35,7 +35,7 @@ const canvasTextWidth: TextWidth = (font) => {
 };
 
 // Measuring costs the first frame several milliseconds of font look-ups, so each start uses the
-// family found on an earlier one, then measures again once the page is idle, for the next start
+// family found on an earlier one, then measures again a few seconds later, for the next start
 // (a family installed or removed in between).
 const REMEMBERED_KEY = "varnholt.narrowedFonts";
 /** How long after a start that took a remembered family it is measured again. */

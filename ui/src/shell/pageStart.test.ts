@@ -31,7 +31,7 @@ describe("page start", () => {
   it("asks for the game, the system information, the window and the faces before the rest loads", async () => {
     await startPage(Promise.resolve(), Promise.resolve());
     for (const call of Object.values(started)) expect(call).toHaveBeenCalledTimes(1);
-    // The game's two commands are the longest wait; asking for the faces takes in the style sheet.
+    // The game's two commands are the longest wait; asking for the faces holds the script a moment.
     const order = [started.game, started.systemInfo, started.tasks, started.fonts].map(
       (call) => call.mock.invocationCallOrder[0],
     );

@@ -10,7 +10,7 @@ import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 export const GAME_WAIT_LIMIT_MS = 250;
 
 // The game's load first: its two commands, one after the other, are the longest wait. The faces
-// last: asking for them first has the engine take in the style sheet before anything is sent.
+// last: asking for them holds the script a few milliseconds before the call returns.
 const game = Promise.race([
   loadGameAtStartup(),
   new Promise<void>((resolve) => setTimeout(resolve, GAME_WAIT_LIMIT_MS)),
