@@ -6,6 +6,7 @@
 
 #include "host/bridge_request.hpp"
 #include "host/core_commands.hpp"
+#include "host/native_theme.hpp"
 #include "json/parse.hpp"
 #include "json/writer.hpp"
 
@@ -60,10 +61,6 @@ std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
         plugin->init(own ? *own : json::Value());
     }
     std::unique_ptr<App> app(new App(std::move(context), std::move(invoke_key_), std::move(plugins_), *dispatcher_));
-    // The page is dark: the web view's native popups (a drop-down's open list) are GTK's own
-    // widgets and follow the theme's dark variant only when the program asks for it. Asked once
-    // the page is loading, the switch to that variant runs while the web process starts.
-    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     if (setup_ && !setup_()) throw HostError("the setup step failed");
     return app;
 }
@@ -101,6 +98,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
     // The web process starts first; the window is set up while it does.
     view_->open_app();
     gtk_widget_realize(GTK_WIDGET(window_.gtk()));
+    prefer_dark_native_widgets_once_shown(window_.gtk());
 }
 
 std::string App::page_script() const {

@@ -4,6 +4,7 @@
 
 #include "host/gtk_callback.hpp"
 #include "host/main_window.hpp"
+#include "host/native_theme.hpp"
 #include "host/plugin.hpp"
 #include "json/writer.hpp"
 
@@ -51,6 +52,7 @@ public:
     bool run(std::string_view command, const Payload& payload, HostServices& host, const HostAnswer& answer) override {
         if (command != "open") return false;
         const OpenOptions options = read_options(payload);
+        prefer_dark_native_widgets();
         const GtkFileChooserAction action =
             options.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
         GtkFileChooserNative* dialog = gtk_file_chooser_native_new(

@@ -2,6 +2,7 @@
 #include "host/page_view.hpp"
 
 #include "host/bridge_request.hpp"
+#include "host/native_theme.hpp"
 #include "host/page_request.hpp"
 
 namespace vh::host {
@@ -144,6 +145,19 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     g_object_unref(web_context);
     g_object_unref(content);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    // A native widget opened before the dark variant was asked for asks for it first.
+    g_signal_connect(view_, "show-option-menu", as_callback([](WebKitWebView*, WebKitOptionMenu*, GdkRectangle*,
+                                                               gpointer) -> gboolean {
+                         prefer_dark_native_widgets();
+                         return FALSE;
+                     }),
+                     nullptr);
+    g_signal_connect(view_, "context-menu", as_callback([](WebKitWebView*, WebKitContextMenu*, GdkEvent*,
+                                                           WebKitHitTestResult*, gpointer) -> gboolean {
+                         prefer_dark_native_widgets();
+                         return FALSE;
+                     }),
+                     nullptr);
     g_signal_connect(view_, "create", as_callback([](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
                          return nullptr;
                      }),
