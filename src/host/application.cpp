@@ -9,9 +9,13 @@
 #include "host/native_theme.hpp"
 #include "json/parse.hpp"
 #include "json/writer.hpp"
+#include "platform/realtime_threads.hpp"
 
 namespace vh::host {
 namespace {
+
+// How long after the first showing the process tree's threads are checked for real-time priority.
+constexpr guint realtime_recheck_delay_ms = 500;
 
 // Hands a command's answer to the page on the GTK thread; the reply object is
 // only ever touched there.
@@ -82,8 +86,12 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
             [this] {
                 events_.forget_all();
                 page_loaded_ = false;
+                // By now the web process and its message threads run; by the end of the load the
+                // network process's storage thread does too.
+                platform::demote_realtime_threads_of_tree();
             },
             [this] {
+                platform::demote_realtime_threads_of_tree();
                 page_loaded_ = true;
                 check_ready();
             }});
@@ -98,7 +106,9 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
     // The web process starts first; the window is set up while it does.
     view_->open_app();
     gtk_widget_realize(GTK_WIDGET(window_.gtk()));
-    prefer_dark_native_widgets_once_shown(window_.gtk());
+    window_.after_first_shown(dark_theme_delay_ms, prefer_dark_native_widgets);
+    // Showing the page raises the web process's event thread to real-time priority again.
+    window_.after_first_shown(realtime_recheck_delay_ms, [] { platform::demote_realtime_threads_of_tree(); });
 }
 
 std::string App::page_script() const {

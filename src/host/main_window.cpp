@@ -89,6 +89,28 @@ void MainWindow::show() {
     gtk_window_present(window_);
 }
 
+void MainWindow::after_first_shown(guint delay_ms, void (*task)()) {
+    struct Pending {
+        guint delay_ms;
+        void (*task)();
+        gulong handler = 0;
+    };
+    auto* pending = new Pending{delay_ms, task};
+    pending->handler = g_signal_connect(
+        window_, "map-event", as_callback([](GtkWidget* widget, GdkEvent*, gpointer data) -> gboolean {
+            auto* shown = static_cast<Pending*>(data);
+            g_signal_handler_disconnect(widget, shown->handler);
+            g_timeout_add(shown->delay_ms, [](gpointer later) -> gboolean {
+                auto* due = static_cast<Pending*>(later);
+                due->task();
+                delete due;
+                return G_SOURCE_REMOVE;
+            }, shown);
+            return FALSE;
+        }),
+        pending);
+}
+
 void MainWindow::minimize() { gtk_window_iconify(window_); }
 
 void MainWindow::close() { gtk_window_close(window_); }

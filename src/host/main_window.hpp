@@ -50,6 +50,10 @@ public:
     Size inner_size() const;       // physical pixels
     Point outer_position() const;  // physical pixels
 
+    // Runs `task` on the GTK thread `delay_ms` after the window is first shown: for work the first
+    // frame does not need.
+    void after_first_shown(guint delay_ms, void (*task)());
+
     // Moves the window from the last primary press that `widget` received.
     void watch_presses(GtkWidget* widget);
     void start_dragging();

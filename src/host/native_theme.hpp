@@ -15,7 +15,4 @@ inline constexpr guint dark_theme_delay_ms = 1000;
 // Asks for the dark variant; does nothing after the first call.
 void prefer_dark_native_widgets();
 
-// Asks for it `dark_theme_delay_ms` after `window` is first mapped.
-void prefer_dark_native_widgets_once_shown(GtkWindow* window);
-
 }  // namespace vh::host
