@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "host/bridge_request.hpp"
 #include "host/core_commands.hpp"
@@ -16,6 +17,12 @@ namespace {
 
 // How long after the first showing the process tree's threads are checked for real-time priority.
 constexpr guint realtime_recheck_delay_ms = 500;
+
+// The check reads every process's entry under /proc, milliseconds the GTK thread spends serving
+// the page's files instead.
+void demote_realtime_threads_in_background() {
+    std::thread([] { platform::demote_realtime_threads_of_tree(); }).detach();
+}
 
 // Hands a command's answer to the page on the GTK thread; the reply object is
 // only ever touched there.
@@ -88,10 +95,10 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
                 page_loaded_ = false;
                 // By now the web process and its message threads run; by the end of the load the
                 // network process's storage thread does too.
-                platform::demote_realtime_threads_of_tree();
+                demote_realtime_threads_in_background();
             },
             [this] {
-                platform::demote_realtime_threads_of_tree();
+                demote_realtime_threads_in_background();
                 page_loaded_ = true;
                 check_ready();
             }});
@@ -108,7 +115,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
     gtk_widget_realize(GTK_WIDGET(window_.gtk()));
     window_.after_first_shown(dark_theme_delay_ms, prefer_dark_native_widgets);
     // Showing the page raises the web process's event thread to real-time priority again.
-    window_.after_first_shown(realtime_recheck_delay_ms, [] { platform::demote_realtime_threads_of_tree(); });
+    window_.after_first_shown(realtime_recheck_delay_ms, demote_realtime_threads_in_background);
 }
 
 std::string App::page_script() const {
