@@ -18,8 +18,8 @@ namespace {
 // How long after the first showing the process tree's threads are checked for real-time priority.
 constexpr guint realtime_recheck_delay_ms = 500;
 
-// The check reads every process's entry under /proc, milliseconds the GTK thread spends serving
-// the page's files instead.
+// The check reads every process's entry under /proc, which takes milliseconds: it runs on a thread
+// of its own while the GTK thread goes on serving the page's files.
 void demote_realtime_threads_in_background() {
     std::thread([] { platform::demote_realtime_threads_of_tree(); }).detach();
 }
