@@ -14,11 +14,11 @@ struct Setting {
 // second on the analyzer), which the baseline compiler serves. The optimizing compiler's threads,
 // graphs and code cost the web process 12-16 MiB after a walk through the screens, memory that
 // its releases never return, for speed the page does not need.
-// The C library's heap asks for huge pages where the system grants them on request: the page's
-// first render touches tens of megabytes of new memory, and a fault a page at a time cost the
-// start-up about 2% of its processor time (4% fewer faults over the process tree).
 constexpr Setting web_process_settings[] = {
     {"JSC_useDFGJIT", "false"},
+    // The C library's heap asks for huge pages where the system grants them on request: the
+    // page's first render touches tens of megabytes of new memory, and with huge pages the
+    // process tree takes 4% fewer page faults and about 3% less processor time to start.
     {"GLIBC_TUNABLES", "glibc.malloc.hugetlb=1"},
 };
 

@@ -3,48 +3,40 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include <charconv>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
+
+#include "platform/linux/proc_text.hpp"
+#include "platform/linux/procfs_parsers.hpp"
 
 namespace vh::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The numeric entries of a /proc folder: processes, or a process's threads.
+// The ids under a /proc folder: processes, or a process's threads.
 template <class Visit>
-void for_each_number(const fs::path& folder, Visit visit) {
+void for_each_id(const fs::path& folder, Visit visit) {
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        int number = 0;
-        const auto [rest, failure] = std::from_chars(name.data(), name.data() + name.size(), number);
-        if (failure == std::errc() && rest == name.data() + name.size()) visit(number);
-    }
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (const auto id = proc_text::entry_id(it->path().filename().string())) visit(static_cast<int>(*id));
 }
 
-// The parent's id from /proc/<pid>/stat, whose second field (the name) may hold spaces and ')'.
-int parent_of(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(in, stat);
-    const std::size_t name_end = stat.rfind(')');
-    if (name_end == std::string::npos || name_end + 4 >= stat.size()) return -1;
-    const std::string_view rest = std::string_view(stat).substr(name_end + 4);  // past ") S "
-    int parent = -1;
-    std::from_chars(rest.data(), rest.data() + rest.size(), parent);
-    return parent;
+// The parent's id from /proc/<pid>/stat; 0 for a process that is gone meanwhile.
+std::uint64_t parent_of(int pid) {
+    const std::optional<std::string> text = proc_text::read_if_present("/proc/" + std::to_string(pid) + "/stat");
+    const std::optional<procfs::ProcessStat> stat = text ? procfs::parse_process_stat(*text) : std::nullopt;
+    return stat ? stat->parent : 0;
 }
 
 }  // namespace
 
 int demote_realtime_threads(int pid) {
     int moved = 0;
-    for_each_number("/proc/" + std::to_string(pid) + "/task", [&moved](int tid) {
+    for_each_id("/proc/" + std::to_string(pid) + "/task", [&moved](int tid) {
         const int policy = ::sched_getscheduler(tid) & ~SCHED_RESET_ON_FORK;
         if (policy != SCHED_FIFO && policy != SCHED_RR) return;
         const sched_param ordinary{};
@@ -56,8 +48,8 @@ int demote_realtime_threads(int pid) {
 int demote_realtime_threads_of_tree() {
     const int self = static_cast<int>(::getpid());
     int moved = demote_realtime_threads(self);
-    for_each_number("/proc", [&moved, self](int pid) {
-        if (pid != self && parent_of(pid) == self) moved += demote_realtime_threads(pid);
+    for_each_id("/proc", [&moved, self](int pid) {
+        if (pid != self && parent_of(pid) == static_cast<std::uint64_t>(self)) moved += demote_realtime_threads(pid);
     });
     return moved;
 }

@@ -66,6 +66,7 @@ TEST(ProcfsParsers, HostileProcessNames) {
         auto stat = procfs::parse_process_stat(c.stat);
         ASSERT_TRUE(stat) << c.stat;
         EXPECT_EQ(stat->comm, c.comm);
+        EXPECT_EQ(stat->parent, 1u);
         EXPECT_EQ(stat->ticks, 10u);
     }
     EXPECT_FALSE(procfs::parse_process_stat("42 (cut"));

@@ -34,6 +34,14 @@ void for_each_field(std::string_view line, F&& f) {
     }
 }
 
+// The id a /proc entry's name holds: a process's ("42") or a thread's; nothing for other entries.
+inline std::optional<std::uint32_t> entry_id(std::string_view name) {
+    std::uint32_t id = 0;
+    auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (ec != std::errc() || ptr != name.data() + name.size() || name.empty()) return std::nullopt;
+    return id;
+}
+
 // The leading decimal number of `s` ("4650000\n" gives 4650000).
 inline std::optional<std::uint64_t> leading_u64(std::string_view s) {
     std::uint64_t v = 0;

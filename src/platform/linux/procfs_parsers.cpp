@@ -123,13 +123,15 @@ std::optional<ProcessStat> parse_process_stat(std::string_view text) {
     // After the name: state(3) ppid pgrp session tty_nr tpgid flags minflt
     // cminflt majflt cmajflt utime(14) stime(15).
     int field = 2;
-    std::optional<std::uint64_t> utime, stime;
+    std::optional<std::uint64_t> parent, utime, stime;
     for_each_field(text.substr(close + 1), [&](std::string_view value) {
         ++field;
+        if (field == 4) parent = to_u64(value);
         if (field == 14) utime = to_u64(value);
         if (field == 15) stime = to_u64(value);
     });
-    if (!utime || !stime) return std::nullopt;
+    if (!parent || !utime || !stime) return std::nullopt;
+    stat.parent = *parent;
     stat.ticks = saturating_add(*utime, *stime);
     return stat;
 }

@@ -36,9 +36,10 @@ struct CpuinfoEntry {
 std::vector<CpuinfoEntry> parse_cpuinfo(std::string_view text);
 
 // /proc/<pid>/stat: the name between the first "(" and the last ")" (names may
-// hold blanks, parentheses and line breaks) and utime + stime in ticks.
+// hold blanks, parentheses and line breaks), the parent's id and utime + stime in ticks.
 struct ProcessStat {
     std::string comm;
+    std::uint64_t parent = 0;
     std::uint64_t ticks = 0;
 };
 std::optional<ProcessStat> parse_process_stat(std::string_view text);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <unordered_map>
 
@@ -18,14 +17,6 @@ namespace vh::platform {
 namespace {
 
 using proc_text::read_if_present;
-
-std::optional<std::uint32_t> parse_pid(const char* name) {
-    std::string_view s(name);
-    std::uint32_t pid = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), pid);
-    if (ec != std::errc() || ptr != s.data() + s.size() || s.empty()) return std::nullopt;
-    return pid;
-}
 
 class LinuxSampler final : public SystemSampler {
 public:
@@ -63,7 +54,7 @@ public:
         const std::string proc = path("/proc");
         if (DIR* dir = ::opendir(proc.c_str())) {
             while (const dirent* entry = ::readdir(dir)) {
-                std::optional<std::uint32_t> pid = parse_pid(entry->d_name);
+                std::optional<std::uint32_t> pid = proc_text::entry_id(entry->d_name);
                 if (!pid) continue;
                 std::optional<ProcessUsage> usage = read_process(proc + "/" + entry->d_name, *pid, ticks_now);
                 if (!usage) continue;
