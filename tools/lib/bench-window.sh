@@ -1,27 +1,30 @@
 # What the window benchmarks share: one Xvfb, a home of their own, the process tree of a window.
 # Sourced from the repository's root; the caller's EXIT trap calls bench_cleanup.
-# VARNHOLT_BENCH_PROGRAM names another build of the program to measure (before and after a change).
+# VARNHOLT_BENCH_PROGRAM names another build of the program to measure (before and after a change);
+# a caller may set bench_program (the build measured by default) and bench_screen first.
 
-bench_program=${VARNHOLT_BENCH_PROGRAM:-build/varnholt-e2e} bench_floor=build/bench-floor-window
+bench_program=${VARNHOLT_BENCH_PROGRAM:-${bench_program:-build/varnholt-e2e}} bench_floor=build/bench-floor-window
+bench_screen=${bench_screen:-1920x1080x24}
 bench_pids=()
 
 # Checks the build, starts Xvfb and points HOME and the XDG folders into a new work folder
-# (bench_work); with "game" the home holds the fixture game.
+# (bench_work); with "game" the home holds the fixture game, with "steam" a played Steam install
+# of three profiles.
 bench_start() {
   [ -x "$bench_program" ] && [ -x "$bench_floor" ] || { echo "$0: build first (scripts/build)" >&2; exit 1; }
   bench_work=$(mktemp -d)
   exec 3> "$bench_work/display"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$bench_screen" -nolisten tcp -noreset 2>/dev/null &
   bench_pids+=($!)
   for _ in $(seq 50); do [ -s "$bench_work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$bench_work/display")" NO_AT_BRIDGE=1
   export HOME=$bench_work/home XDG_DATA_HOME=$bench_work/home/data XDG_CACHE_HOME=$bench_work/home/cache \
     XDG_CONFIG_HOME=$bench_work/home/config
   mkdir -p "$HOME"
-  if [ "${1:-}" = game ]; then
-    . tools/lib/fixture-game.sh
-    fixture_game "$HOME"
-  fi
+  case ${1:-} in
+    game) . tools/lib/fixture-game.sh && fixture_game "$HOME" ;;
+    steam) . tools/lib/steam-home.sh && steam_home "$HOME" ;;
+  esac
 }
 
 bench_cleanup() {
