@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "commands/optimizer/backup_records.hpp"
 #include "commands/optimizer/backup_store.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -108,6 +112,24 @@ TEST(BackupFile, ReaderRefusesTheWholeFileForAnyFault) {
         R"(["L", 1])",
     };
     for (const std::string& text : refused) EXPECT_FALSE(parse_backup(text)) << text;
+}
+
+// A rollback folder swapped for a link after the save: the discard removes the
+// file it saved, not the same name in the link's target.
+TEST(BackupFile, DiscardRemovesTheSavedFileWhateverIsPutAtItsFolder) {
+    namespace fs = std::filesystem;
+    const vh::test::TempDir t;
+    ::setenv("APPDATA", t.str().c_str(), 1);
+    const SavedBackup saved = save_optimizer_backup("Disable HAGS", {});
+    ::unsetenv("APPDATA");
+    const fs::path folder = t.path() / "Brenlow/optimizer-backups";
+    fs::rename(folder, t.path() / "moved");
+    t.write("victim/" + saved.name, "theirs");
+    fs::create_directory_symlink(t.path() / "victim", folder);
+
+    discard_optimizer_backup(saved);
+    EXPECT_FALSE(fs::exists(t.path() / "moved" / saved.name));
+    EXPECT_EQ(vh::test::read_all(t.path() / "victim" / saved.name), "theirs");
 }
 
 }  // namespace

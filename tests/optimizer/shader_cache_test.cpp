@@ -1,5 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "commands/optimizer/shader_cache.hpp"
 #include "support/harness.hpp"
@@ -91,6 +97,49 @@ TEST(ShaderCache, FallsBackToProgramFilesAndNeverUsesARelativeBase) {
     EXPECT_NE(with_defaults.out.find("Удалено 0 объектов из кэша"), std::string::npos) << with_defaults.out;
     EXPECT_TRUE(fs::exists(t.path() / "cwd/C:\\Program Files (x86)/Steam/steamapps/shadercache/730/keep.bin"));
     EXPECT_TRUE(fs::exists(t.path() / "cwd/relative/AMD/DxCache/keep.bin"));
+}
+
+// Another user who can write the cache folders swaps links in for the cache
+// folder and for a subfolder in it, over and over, while the cleaner runs:
+// nothing outside the cache is ever removed.
+TEST(ShaderCache, LinksSwappedInDuringCleaningLeadNowhere) {
+    TempDir t;
+    const fs::path root = t.path();
+    const fs::path cache = root / "local/AMD/DxCache";
+    for (int i = 0; i < 20; ++i) t.write("victim/file" + std::to_string(i), "keep");
+    fs::create_directories(cache);
+    fs::create_directory_symlink(root / "victim", root / "local/AMD/link");
+    // Refilled through its descriptor, wherever the swaps have put it.
+    const int cache_fd = ::open(cache.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(cache_fd, 0);
+    const fs::path refill = "/proc/self/fd/" + std::to_string(cache_fd);
+
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        const std::string cache_path = cache.string(), link_path = (root / "local/AMD/link").string();
+        const std::string sub = (refill / "sub").string(), sub_link = (refill / "sub-link").string();
+        while (!done) {
+            ::renameat2(AT_FDCWD, cache_path.c_str(), AT_FDCWD, link_path.c_str(), RENAME_EXCHANGE);
+            ::renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, sub_link.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    const CacheFolder folder{(root / "local").string(), {"AMD", "DxCache"}};
+    for (int round = 0; round < 300; ++round) {
+        std::error_code ec;
+        std::ofstream(refill / "g.bin") << "x";
+        // The link comes last: until both are there, the swapper cannot exchange them.
+        if (!fs::exists(fs::symlink_status(refill / "sub", ec)) && !fs::exists(fs::symlink_status(refill / "sub-link", ec))) {
+            fs::create_directories(refill / "sub/deep");
+            std::ofstream(refill / "sub/deep/f.bin") << "x";
+            fs::create_directory_symlink(root / "victim", refill / "sub-link");
+        }
+        CleanCount count;
+        empty_cache_folder(folder, count);
+    }
+    done = true;
+    swapper.join();
+    ::close(cache_fd);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(fs::exists(root / "victim" / ("file" + std::to_string(i)))) << i;
 }
 
 }  // namespace

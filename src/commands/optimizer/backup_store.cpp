@@ -1,7 +1,5 @@
 #include "commands/optimizer/backup_store.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -70,17 +68,17 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label) {
     return std::to_string(seconds) + "_" + clean_label(label) + ".json";
 }
 
-std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries) {
+SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries) {
     const std::string root = data_root();
     const std::lock_guard turn(save_turns);
     try {
-        const platform::DataFolder folder = platform::DataFolder::create(root, backups_folder_name);
+        platform::DataFolder folder = platform::DataFolder::create(root, backups_folder_name);
         const std::set<std::uint64_t> used = seconds_in_use(folder.reach());
         OptimizerBackup backup{std::string(label), platform::unix_seconds(), std::move(entries)};
         for (;;) {
             while (used.count(backup.created_at_unix)) ++backup.created_at_unix;
             const std::string name = backup_file_name(backup.created_at_unix, label);
-            if (platform::write_new_file(folder.reach(name), render_backup(backup))) return folder.path_of(name);
+            if (platform::write_new_file(folder.reach(name), render_backup(backup))) return {std::move(folder), name};
             ++backup.created_at_unix;  // taken by another process since the listing
         }
     } catch (const platform::FileError& e) {
@@ -88,7 +86,7 @@ std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerB
     }
 }
 
-void discard_optimizer_backup(const std::string& path) { ::unlink(path.c_str()); }
+void discard_optimizer_backup(const SavedBackup& saved) { ::unlink(saved.folder.reach(saved.name).c_str()); }
 
 std::vector<ListedBackup> list_optimizer_backups() {
     const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();

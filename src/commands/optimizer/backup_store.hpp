@@ -24,14 +24,22 @@ std::string clean_label(std::string_view label);
 // seconds + "_" + cleaned label + ".json".
 std::string backup_file_name(std::uint64_t seconds, std::string_view label);
 
-// Writes a new rollback file and answers its path; throws CommandError with the
-// failure's text. The file is created exclusively, in a second no other file of
-// the folder carries, so a save never replaces a file and never ties with one.
-std::string save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries);
+// A rollback file just written, with the folder it was written into held open.
+struct SavedBackup {
+    platform::DataFolder folder;
+    std::string name;
+    std::string path() const { return folder.path_of(name); }
+};
+
+// Writes a new rollback file; throws CommandError with the failure's text. The
+// file is created exclusively, in a second no other file of the folder
+// carries, so a save never replaces a file and never ties with one.
+SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries);
 
 // Removes a rollback file saved for a change that was then not made at all,
-// so the newest rollback file stays the newest real change.
-void discard_optimizer_backup(const std::string& path);
+// so the newest rollback file stays the newest real change. It is removed from
+// the folder it was written into, whatever is put at that folder's path since.
+void discard_optimizer_backup(const SavedBackup& saved);
 
 struct ListedBackup {
     std::string path;      // as shown to the player

@@ -113,6 +113,16 @@ std::optional<std::vector<TextValue>> registry_text_values(RegistryHive hive, st
     return values;
 }
 
+RegistryFailure restore_registry_value(const RegistryDword& entry) {
+    if (entry.value) return set_registry_dword(entry.hive, entry.path, entry.name, *entry.value);
+    return delete_registry_value(entry.hive, entry.path, entry.name);
+}
+
+RegistryFailure restore_registry_value(const RegistryString& entry) {
+    if (entry.value) return write_registry_text(entry.hive, entry.path, entry.name, *entry.value, KeyOpening::open_or_create);
+    return delete_registry_value(entry.hive, entry.path, entry.name);
+}
+
 RegistryDword registry_dword_entry(RegistryHive hive, std::string_view path, std::string_view name) {
     return {hive, std::string(path), std::string(name), read_registry_dword(hive, path, name)};
 }

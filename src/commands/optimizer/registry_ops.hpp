@@ -58,6 +58,11 @@ struct TextValue {
 // The key's values in the registry's order; nullopt when it cannot be opened.
 std::optional<std::vector<TextValue>> registry_text_values(RegistryHive hive, std::string_view path);
 
+// Puts a recorded value back: the value written again, or deleted when the
+// entry recorded none.
+RegistryFailure restore_registry_value(const RegistryDword& entry);
+RegistryFailure restore_registry_value(const RegistryString& entry);
+
 // Rollback entries of the values as they are now.
 RegistryDword registry_dword_entry(RegistryHive hive, std::string_view path, std::string_view name);
 RegistryString registry_string_entry(std::string_view path, std::string_view name);

@@ -24,7 +24,7 @@ struct SingleValueTweak {
 
 TweakResult apply_single_value(const SingleValueTweak& tweak) {
     const RegistryValueRef& ref = tweak.value_ref;
-    const std::string saved = save_optimizer_backup(tweak.label, {registry_dword_entry(ref.hive, ref.path, ref.name)});
+    const SavedBackup saved = save_optimizer_backup(tweak.label, {registry_dword_entry(ref.hive, ref.path, ref.name)});
     if (const RegistryFailure failure = set_registry_dword(ref.hive, ref.path, ref.name, tweak.value)) {
         discard_optimizer_backup(saved);
         return {tweak.label, false, tweak.failure_prefix + *failure};
@@ -53,6 +53,31 @@ std::optional<std::string> with_fullscreen_flag(const std::string& flags) {
     if (flags.empty()) return "~ " + std::string(kFullscreenFlag);
     return flags + " " + std::string(kFullscreenFlag);
 }
+
+// Values a tweak has changed so far, each with what it held before. A tweak
+// that answers failure puts them back, newest first, and then drops its
+// rollback file: it has changed nothing. When something cannot be put back,
+// the rollback file stays for the player's rollback.
+template <class Entry>
+class ChangedValues {
+public:
+    explicit ChangedValues(SavedBackup saved) : saved_(std::move(saved)) {}
+
+    void add(const Entry& before) { changed_.push_back(before); }
+    bool any() const { return !changed_.empty(); }
+
+    void undo() {
+        bool all_back = true;
+        for (auto it = changed_.rbegin(); it != changed_.rend(); ++it)
+            if (restore_registry_value(*it)) all_back = false;
+        changed_.clear();
+        if (all_back) discard_optimizer_backup(saved_);
+    }
+
+private:
+    SavedBackup saved_;
+    std::vector<Entry> changed_;
+};
 
 }  // namespace
 
@@ -88,39 +113,43 @@ TweakResult disable_steam_recording() {
 TweakResult disable_game_bar() {
     constexpr const char* label = "Disable Xbox Game Bar";
     const std::array values = {kAutoGameModeEnabled, kAllowAutoGameMode, kGameDvrEnabled};
-    std::vector<OptimizerBackupEntry> entries;
-    for (const RegistryValueRef& ref : values) entries.emplace_back(registry_dword_entry(ref.hive, ref.path, ref.name));
-    const std::string saved = save_optimizer_backup(label, std::move(entries));
+    std::vector<RegistryDword> before;
+    for (const RegistryValueRef& ref : values) before.push_back(registry_dword_entry(ref.hive, ref.path, ref.name));
+    ChangedValues<RegistryDword> changed(save_optimizer_backup(label, {before.begin(), before.end()}));
 
-    bool all_written = true, any_written = false;
-    for (const RegistryValueRef& ref : values) {
-        if (set_registry_dword(ref.hive, ref.path, ref.name, 0)) all_written = false;
-        else any_written = true;
+    bool all_written = true;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (set_registry_dword(values[i].hive, values[i].path, values[i].name, 0)) all_written = false;
+        else changed.add(before[i]);
     }
-    if (!any_written) discard_optimizer_backup(saved);
-    if (!all_written) return {label, false, "Partial failure — try running as Administrator"};
+    if (!all_written) {
+        changed.undo();
+        return {label, false, "Partial failure — try running as Administrator"};
+    }
     return {label, true, "Game Bar and GameDVR disabled. Restart required."};
 }
 
 TweakResult disable_mouse_acceleration() {
     constexpr const char* label = "Disable Mouse Acceleration";
-    std::vector<OptimizerBackupEntry> entries;
-    for (std::string_view name : kMouseValueNames) entries.emplace_back(registry_string_entry(kMousePath, name));
-    const std::string saved = save_optimizer_backup(label, std::move(entries));
+    std::vector<RegistryString> before;
+    for (std::string_view name : kMouseValueNames) before.push_back(registry_string_entry(kMousePath, name));
+    ChangedValues<RegistryString> changed(save_optimizer_backup(label, {before.begin(), before.end()}));
 
     if (const RegistryFailure failure = open_key_for_writing(RegistryHive::CurrentUser, kMousePath)) {
-        discard_optimizer_backup(saved);
+        changed.undo();
         throw CommandError(*failure);
     }
-    bool all_written = true, any_written = false;
-    for (std::string_view name : kMouseValueNames) {
-        if (write_registry_text(RegistryHive::CurrentUser, kMousePath, name, "0", KeyOpening::open_only))
+    bool all_written = true;
+    for (const RegistryString& value : before) {
+        if (write_registry_text(RegistryHive::CurrentUser, kMousePath, value.name, "0", KeyOpening::open_only))
             all_written = false;
         else
-            any_written = true;
+            changed.add(value);
     }
-    if (!any_written) discard_optimizer_backup(saved);
-    if (!all_written) return {label, false, "Partial failure writing mouse settings."};
+    if (!all_written) {
+        changed.undo();
+        return {label, false, "Partial failure writing mouse settings."};
+    }
     return {label, true, "MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."};
 }
 
@@ -130,30 +159,31 @@ TweakResult disable_nagle_algorithm() {
     const SubkeyListing interfaces = registry_subkeys(RegistryHive::LocalMachine, kInterfacesPath);
     if (interfaces.failure) return {label, false, "Cannot open registry: " + *interfaces.failure};
 
-    std::vector<std::string> paths;
-    std::vector<OptimizerBackupEntry> entries;
-    for (const std::string& name : interfaces.names) {
-        paths.push_back(std::string(kInterfacesPath) + "\\" + name);
+    // Per interface, in order: TcpAckFrequency, then TCPNoDelay.
+    std::vector<RegistryDword> before;
+    for (const std::string& name : interfaces.names)
         for (std::string_view value : kInterfaceValueNames)
-            entries.emplace_back(registry_dword_entry(RegistryHive::LocalMachine, paths.back(), value));
-    }
-    const std::string saved = save_optimizer_backup(label, std::move(entries));
+            before.push_back(registry_dword_entry(RegistryHive::LocalMachine, std::string(kInterfacesPath) + "\\" + name, value));
+    ChangedValues<RegistryDword> changed(save_optimizer_backup(label, {before.begin(), before.end()}));
 
     unsigned patched = 0, failed = 0;
-    bool any_written = false;
-    for (const std::string& path : paths) {
+    for (std::size_t first = 0; first < before.size(); first += kInterfaceValueNames.size()) {
+        const std::string& path = before[first].path;
         if (open_key_for_writing(RegistryHive::LocalMachine, path)) continue;  // not ours to patch
         bool both_written = true;
-        for (std::string_view value : kInterfaceValueNames) {
-            if (write_registry_dword(RegistryHive::LocalMachine, path, value, 1, KeyOpening::open_only))
+        for (std::size_t i = first; i < first + kInterfaceValueNames.size(); ++i) {
+            if (write_registry_dword(RegistryHive::LocalMachine, path, before[i].name, 1, KeyOpening::open_only))
                 both_written = false;
             else
-                any_written = true;
+                changed.add(before[i]);
         }
         ++(both_written ? patched : failed);
     }
-    if (failed > 0 && !any_written) discard_optimizer_backup(saved);
-    if (patched == 0) return {label, failed == 0, nothing_patched};
+    if (patched == 0 && failed > 0) {
+        changed.undo();
+        return {label, false, nothing_patched};
+    }
+    if (patched == 0) return {label, true, nothing_patched};
     return {label, true, "Patched " + std::to_string(patched) + " network interface(s). Restart required."};
 }
 
@@ -165,7 +195,7 @@ TweakResult disable_fullscreen_optimizations() {
 
     std::vector<OptimizerBackupEntry> entries;
     for (const std::string& candidate : candidates) entries.emplace_back(registry_string_entry(kLayersPath, candidate));
-    const std::string saved = save_optimizer_backup(label, std::move(entries));
+    const SavedBackup saved = save_optimizer_backup(label, std::move(entries));
 
     unsigned applied = 0;
     for (const std::string& candidate : candidates) {

@@ -126,14 +126,8 @@ std::optional<std::string> powercfg_failure(const ToolRun& run) {
 }
 
 struct Replay {
-    std::optional<std::string> operator()(const RegistryDword& e) const {
-        if (e.value) return set_registry_dword(e.hive, e.path, e.name, *e.value);
-        return delete_registry_value(e.hive, e.path, e.name);
-    }
-    std::optional<std::string> operator()(const RegistryString& e) const {
-        if (e.value) return write_registry_text(e.hive, e.path, e.name, *e.value, KeyOpening::open_or_create);
-        return delete_registry_value(e.hive, e.path, e.name);
-    }
+    std::optional<std::string> operator()(const RegistryDword& e) const { return restore_registry_value(e); }
+    std::optional<std::string> operator()(const RegistryString& e) const { return restore_registry_value(e); }
     std::optional<std::string> operator()(const PowerScheme& e) const {
         if (!e.guid) return std::nullopt;
         return powercfg_failure(run_tool({"powercfg", "/setactive", *e.guid}));

@@ -1,9 +1,13 @@
 #include "commands/optimizer/shader_cache.hpp"
 
+#include <cerrno>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 
 #include "platform/env.hpp"
+#include "platform/files.hpp"
+#include "platform/open_folder.hpp"
 
 namespace vh::optimizer {
 namespace fs = std::filesystem;
@@ -13,28 +17,21 @@ CacheFolder folder_below(const std::string& base, std::initializer_list<const ch
     return {base, std::vector<std::string>(names.begin(), names.end())};
 }
 
-// False when a name below the base is a link (or cannot be looked at).
-bool reached_without_links(const CacheFolder& folder) {
-    fs::path path = folder.base;
-    for (const std::string& name : folder.below) {
-        path /= name;
-        std::error_code ec;
-        if (fs::is_symlink(fs::symlink_status(path, ec)) || ec) return false;
+// The cache folder opened from its base through descriptors, never through a
+// link; nullopt when it is passed over (missing, or reached through a link).
+// Throws FileError when it exists but cannot be opened for listing.
+std::optional<platform::OpenFolder> open_cache_folder(const CacheFolder& folder) {
+    std::optional<platform::OpenFolder> at = platform::OpenFolder::open(folder.base);
+    for (std::size_t i = 0; at && i < folder.below.size(); ++i) {
+        try {
+            at = at->child(folder.below[i]);
+        } catch (const platform::FileError& e) {
+            const bool last = i + 1 == folder.below.size();
+            if (!last || e.code == ENOENT || e.code == ELOOP) return std::nullopt;
+            throw;
+        }
     }
-    return true;
-}
-
-// Removes one entry without following a link anywhere below it.
-bool remove_entry(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (ec) return false;
-    if (fs::is_directory(status)) {
-        fs::remove_all(path, ec);
-    } else {
-        fs::remove(path, ec);
-    }
-    return !ec;
+    return at;
 }
 
 }  // namespace
@@ -69,17 +66,18 @@ std::vector<CacheFolder> shader_cache_folders(const ShaderCacheBases& bases) {
 }
 
 void empty_cache_folder(const CacheFolder& folder, CleanCount& count) {
-    std::error_code ec;
-    const std::string path = folder.path();
-    if (!fs::exists(fs::status(path, ec)) || !reached_without_links(folder)) return;
-    fs::directory_iterator it(path, ec);
-    if (ec) {
+    std::vector<std::string> names;
+    std::optional<platform::OpenFolder> opened;
+    try {
+        opened = open_cache_folder(folder);
+        if (!opened) return;
+        names = opened->entry_names();
+    } catch (const platform::FileError&) {
         ++count.failed;
         return;
     }
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        if (remove_entry(it->path())) ++count.removed;
+    for (const std::string& name : names) {
+        if (opened->remove_entry(name)) ++count.removed;
         else ++count.failed;
     }
 }
