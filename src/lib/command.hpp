@@ -32,9 +32,12 @@ struct Payload {
 };
 
 // Reads a command's arguments by key; every refusal names the key and command.
+// The name is copied, so one built on the spot may be passed; the payload is
+// only referred to and must outlive the Args.
 class Args {
 public:
     Args(std::string_view command, const Payload& payload) : command_(command), payload_(payload) {}
+    Args(std::string_view command, Payload&& payload) = delete;
 
     template <class T>
     T required(std::string_view key) const {
@@ -65,7 +68,7 @@ private:
         }
     }
 
-    std::string_view command_;
+    std::string command_;
     const Payload& payload_;
 };
 
