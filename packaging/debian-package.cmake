@@ -20,6 +20,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A tool for a game, not a game.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded when the first pro-player page is fetched (src/platform/linux/http_curl.cpp).
+# libcurl is loaded at run time, once the window is up (src/platform/linux/http_curl.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libcurl4)
 include(CPack)

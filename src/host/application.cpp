@@ -10,6 +10,7 @@
 #include "host/native_theme.hpp"
 #include "json/parse.hpp"
 #include "json/writer.hpp"
+#include "platform/http.hpp"
 #include "platform/realtime_threads.hpp"
 
 namespace vh::host {
@@ -17,6 +18,9 @@ namespace {
 
 // How long after the first showing the process tree's threads are checked for real-time priority.
 constexpr guint realtime_recheck_delay_ms = 500;
+
+// The HTTP library is loaded once the first frame is up, so that its loading takes nothing from it.
+constexpr guint http_prepare_delay_ms = 1000;
 
 // The check reads every process's entry under /proc, which takes milliseconds: it runs on a thread
 // of its own while the GTK thread goes on serving the page's files.
@@ -116,6 +120,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
     window_.after_first_shown(dark_theme_delay_ms, prefer_dark_native_widgets);
     // Showing the page raises the web process's event thread to real-time priority again.
     window_.after_first_shown(realtime_recheck_delay_ms, demote_realtime_threads_in_background);
+    window_.after_first_shown(http_prepare_delay_ms, platform::prepare_http_client);
 }
 
 std::string App::page_script() const {

@@ -53,6 +53,11 @@ struct HttpClientBuild {
     std::string error;                   // then the client's description of why
 };
 
+// Loads and initialises the HTTP library on a thread of its own, once: start-up
+// calls it so that the first fetch finds it ready. A client made before it has
+// finished waits for it; one made without it loads the library itself.
+void prepare_http_client();
+
 HttpClientBuild make_http_client(const HttpClientSettings& settings);
 
 }  // namespace vh::platform

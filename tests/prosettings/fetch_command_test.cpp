@@ -167,7 +167,7 @@ TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
 }
 
 // The first fetch loads and starts the HTTP library on its worker; an exit that comes meanwhile,
-// or just after, must wait for it or stop it, never tear the library down under it.
+// or just after, ends the process with its status and never tears the library down under it.
 TEST(FetchCommand, ExitRightAfterTheFirstFetchStartsEndsCleanly) {
     LoopbackServer server({{"/players/slow", ScriptedAnswer{{{5s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
     const std::string command = "& fetch_prosettings_player " +

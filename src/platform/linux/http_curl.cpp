@@ -1,20 +1,22 @@
 // The HTTP client on libcurl. The multi interface drives the transfer so the
 // two time limits (response head, then body) can be enforced separately.
-// libcurl, with the TLS libraries under it, is loaded by the first client made,
-// on the worker that makes it, and never unloaded: a run that fetches no page
-// never maps them.
+// libcurl, with the TLS libraries under it, is loaded and initialised once and
+// never unloaded: by a thread of its own that start-up begins, or else by the
+// first client made; a client made meanwhile waits for it. Nothing of it is torn
+// down at exit, so an exit never waits for a fetch and never pulls the library
+// from under one still running on a worker the process does not join.
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/http.hpp"
 
@@ -26,50 +28,11 @@ using Clock = std::chrono::steady_clock;
 // The longest single wait, so a deadline is noticed even when nothing happens.
 constexpr std::chrono::milliseconds max_poll_wait{200};
 
-// Clients alive, and whether the process is exiting. Commands run on worker
-// threads that the process does not join, so at exit the clients still
-// running are stopped and waited for: curl and OpenSSL clean up in their own
-// exit handlers, which must not run while another thread is inside them.
-struct Lifetimes {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int alive = 0;
-    bool exiting = false;
-};
-
-Lifetimes& lifetimes() {
-    static Lifetimes* all = new Lifetimes;  // never destroyed: used by exit handlers
-    return *all;
-}
-
-void stop_and_wait_for_clients() {
-    Lifetimes& all = lifetimes();
-    std::unique_lock lock(all.mutex);
-    all.exiting = true;
-    all.changed.wait(lock, [&] { return all.alive == 0; });
-}
-
-bool exiting() {
-    std::lock_guard lock(lifetimes().mutex);
-    return lifetimes().exiting;
-}
-
-// Counts one client as alive from its making until its handles are gone.
-class AliveClient {
-public:
-    AliveClient() {
-        std::lock_guard lock(lifetimes().mutex);
-        ++lifetimes().alive;
-    }
-    ~AliveClient() {
-        Lifetimes& all = lifetimes();
-        std::lock_guard lock(all.mutex);
-        --all.alive;
-        all.changed.notify_all();
-    }
-    AliveClient(const AliveClient&) = delete;
-    AliveClient& operator=(const AliveClient&) = delete;
-};
+// OpenSSL's OPENSSL_init_crypto and its flag that keeps it from registering an
+// exit handler; that handler frees its locks and tables, and a worker inside
+// OpenSSL at that moment spins on a freed lock or crashes.
+using OpensslInit = int (*)(std::uint64_t options, const void* settings);
+constexpr std::uint64_t openssl_init_no_atexit = 0x00080000;
 
 // The libcurl functions the client calls.
 struct Curl {
@@ -105,10 +68,6 @@ bool bind(void* library, const char* name, Function& slot) {
 }
 
 LoadedCurl load_curl() {
-    // Registered before the load, which counts as a client: an exit that starts during
-    // the load waits here for it to end before the loaded libraries are torn down.
-    std::atexit(stop_and_wait_for_clients);
-    AliveClient loading;
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) return {nullptr, dlerror()};
     static Curl curl;
@@ -122,16 +81,18 @@ LoadedCurl load_curl() {
                        VH_BIND_CURL(url_cleanup) && VH_BIND_CURL(url_set) && VH_BIND_CURL(url_strerror);
 #undef VH_BIND_CURL
     if (!bound) return {nullptr, std::string("libcurl is incomplete: ") + dlerror()};
+    // Found among libcurl's own dependencies; a libcurl on another TLS library has none.
+    if (OpensslInit openssl_init = nullptr; bind(library, "OPENSSL_init_crypto", openssl_init))
+        openssl_init(openssl_init_no_atexit, nullptr);
     if (CURLcode code = curl.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK)
         return {nullptr, curl.easy_strerror(code)};
-    // Registered after the libraries' own handlers, so it runs before them.
-    std::atexit(stop_and_wait_for_clients);
     return {&curl, ""};
 }
 
 const LoadedCurl& loaded_curl() {
-    static const LoadedCurl loaded = load_curl();
-    return loaded;
+    // Never destroyed: clients may still run while the process exits.
+    static const LoadedCurl* loaded = new LoadedCurl(load_curl());
+    return *loaded;
 }
 
 // Only called once a client exists, so the library is loaded.
@@ -265,7 +226,6 @@ private:
 
         int running = 1;
         for (;;) {
-            if (exiting()) return HttpFailure{stage(), "the program is closing"};
             if (CURLMcode mc = curl().multi_perform(multi, &running); mc != CURLM_OK)
                 return HttpFailure{stage(), curl().multi_strerror(mc)};
             if (running == 0) break;
@@ -305,7 +265,6 @@ private:
         return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
     }
 
-    AliveClient alive_;  // first, so it ends after the handles below are cleaned up
     HttpClientSettings settings_;
     std::unique_ptr<CURL, EasyDeleter> easy_;
     std::unique_ptr<CURLM, MultiDeleter> multi_;
@@ -313,12 +272,14 @@ private:
 
 }  // namespace
 
+void prepare_http_client() {
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread([] { loaded_curl(); }).detach(); });
+}
+
 HttpClientBuild make_http_client(const HttpClientSettings& settings) {
-    if (exiting()) return {nullptr, "the program is closing"};
     if (const LoadedCurl& loaded = loaded_curl(); !loaded.curl) return {nullptr, loaded.error};
-    // Alive before it looks for an exit: an exit either waits for it or is seen by it.
     auto client = std::make_unique<CurlHttpClient>(settings);
-    if (exiting()) return {nullptr, "the program is closing"};
     if (std::string error = client->open(); !error.empty()) return {nullptr, error};
     return {std::move(client), ""};
 }
