@@ -1,12 +1,21 @@
 // The test build's start-up hooks: the 45 commands plus a slow one, one that
-// emits an event and one that takes a screenshot, a bare echo channel for the
-// page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page
-// is ready. Its result is printed as one JSON line on standard output, then the
-// program quits.
+// emits an event, one that takes a screenshot and one that kills the page's web
+// process, a bare echo channel for the page, and a page script named by
+// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as
+// one JSON line on standard output, then the program quits. When the script has
+// the web process killed, it runs again in the reloaded page, where `attempt`
+// counts the runs before.
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -15,6 +24,7 @@
 #include "host/startup_hooks.hpp"
 #include "json/writer.hpp"
 #include "platform/files.hpp"
+#include "platform/linux/procfs_parsers.hpp"
 #include "platform/process.hpp"
 
 namespace vh::host {
@@ -42,6 +52,40 @@ std::string e2e_screenshot(CommandContext& ctx) {
     const auto path = ctx.args.required<std::string>("path");
     const auto run = platform::run_process({"import", "-window", "root", path}, std::chrono::seconds(30));
     if (!run.succeeded()) throw CommandError("the screenshot failed: " + run.err + run.start_error);
+    return "null";
+}
+
+// Set before a web process is killed; the page script's failure is then no result.
+std::atomic<bool> web_process_kill_asked{false};
+
+// Kills every web process below this one, as the system's memory killer would.
+std::string e2e_kill_web_process(CommandContext&) {
+    std::map<std::uint64_t, platform::procfs::ProcessStat> processes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        try {
+            if (auto stat = platform::procfs::parse_process_stat(platform::read_file(entry.path() / "stat")))
+                processes[std::stoull(name)] = *stat;
+        } catch (const std::exception&) {
+            // Ended meanwhile.
+        }
+    }
+    const auto below_us = [&](std::uint64_t pid) {
+        for (int depth = 0; depth < 16 && pid > 1; ++depth) {
+            const auto it = processes.find(pid);
+            if (it == processes.end()) return false;
+            pid = it->second.parent;
+            if (pid == static_cast<std::uint64_t>(getpid())) return true;
+        }
+        return false;
+    };
+    std::vector<pid_t> web_processes;
+    for (const auto& [pid, stat] : processes)
+        if (stat.comm.starts_with("WebKitWebProces") && below_us(pid)) web_processes.push_back(pid_t(pid));
+    if (web_processes.empty()) throw CommandError("no web process found");
+    web_process_kill_asked = true;
+    for (pid_t pid : web_processes) kill(pid, SIGKILL);
     return "null";
 }
 
@@ -73,42 +117,71 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
         all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
         all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
+        all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
         return all;
     }();
     return table;
 }
 
+namespace {
+
+struct PageScript {
+    App& app;
+    std::string script;
+    int attempt = 0;
+};
+
+void run_page_script(PageScript& page) {
+    const std::string body = "const attempt = " + std::to_string(page.attempt) +
+                             ";\nconst value = await (async () => {\n" + page.script +
+                             "\n})();\nreturn value === undefined ? 'null' : JSON.stringify(value);";
+    struct Call {
+        PageScript& page;
+        int attempt;
+    };
+    webkit_web_view_call_async_javascript_function(
+        page.app.view().webkit(), body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr, nullptr, nullptr,
+        +[](GObject* view, GAsyncResult* result, gpointer data) {
+            std::unique_ptr<Call> call(static_cast<Call*>(data));
+            GError* error = nullptr;
+            JSCValue* value =
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+            if (!value) {
+                // A run whose web process was killed ends without a result; the next page runs it again.
+                const bool superseded = web_process_kill_asked || call->attempt != call->page.attempt;
+                if (!superseded) {
+                    std::string text;
+                    json::append_escaped(text, error ? error->message : "script failed");
+                    print_line("{\"scriptError\":" + text + "}");
+                }
+                g_clear_error(&error);
+                if (superseded) return;
+            } else {
+                gchar* json = jsc_value_to_string(value);
+                print_line(json);
+                g_free(json);
+                g_object_unref(value);
+            }
+            call->page.app.quit();
+        },
+        new Call{page, page.attempt});
+}
+
+}  // namespace
+
 void install_startup_hooks(App& app) {
     install_echo_channel(app.view().webkit());
     const char* path = std::getenv("VARNHOLT_E2E_SCRIPT");
     if (!path) return;
-    // The script's value as JSON text, written by the page in its own key order.
-    const std::string body =
-        "const value = await (async () => {\n" + platform::read_file(path) + "\n})();\n"
-        "return value === undefined ? 'null' : JSON.stringify(value);";
-    app.when_ready([&app, body] {
-        webkit_web_view_call_async_javascript_function(
-            app.view().webkit(), body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr, nullptr, nullptr,
-            +[](GObject* view, GAsyncResult* result, gpointer data) {
-                auto* run = static_cast<App*>(data);
-                GError* error = nullptr;
-                JSCValue* value =
-                    webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
-                if (!value) {
-                    std::string text;
-                    json::append_escaped(text, error ? error->message : "script failed");
-                    print_line("{\"scriptError\":" + text + "}");
-                    g_clear_error(&error);
-                } else {
-                    gchar* json = jsc_value_to_string(value);
-                    print_line(json);
-                    g_free(json);
-                    g_object_unref(value);
-                }
-                run->quit();
-            },
-            &app);
-    });
+    static PageScript page{app, platform::read_file(path)};
+    g_signal_connect(app.view().webkit(), "load-changed",
+                     as_callback([](WebKitWebView*, WebKitLoadEvent event, gpointer) {
+                         if (event != WEBKIT_LOAD_FINISHED || !web_process_kill_asked.exchange(false)) return;
+                         ++page.attempt;
+                         run_page_script(page);
+                     }),
+                     nullptr);
+    app.when_ready([] { run_page_script(page); });
 }
 
 }  // namespace vh::host

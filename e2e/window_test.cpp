@@ -140,19 +140,27 @@ TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
               R"j({"long":"Not allowed to open an address of 1048596 bytes (at most 8192)","framedRoot":false,"alive":true})j");
 }
 
-// The program puts settings for its own web process into its environment; the player's browser,
-// which may run the same engine, must be started without them.
-TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
-    TempDir home;
+// Makes a fake browser the home's handler of https addresses. It writes its environment to
+// fake-browser.env and adds each address it is given to the file answered, which appears whole.
+std::filesystem::path install_fake_browser(const TempDir& home) {
     const auto opened = home.path() / "opened";
-    const auto browser = home.write("fake-browser", "#!/bin/sh\nenv > \"$0.env\"\necho \"$1\" > \"" +
-                                                        opened.string() + ".tmp\"\nmv \"" + opened.string() +
-                                                        ".tmp\" \"" + opened.string() + "\"\n");
+    const std::string file = "\"" + opened.string() + "\"", staged = "\"" + opened.string() + ".tmp\"";
+    const auto browser = home.write("fake-browser", "#!/bin/sh\nenv > \"$0.env\"\n{ cat " + file +
+                                                        " 2>/dev/null; echo \"$1\"; } > " + staged + "\nmv " +
+                                                        staged + " " + file + "\n");
     std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     home.write("data/applications/fake-browser.desktop",
                "[Desktop Entry]\nType=Application\nName=Fake browser\nExec=" + browser.string() +
                    " %u\nMimeType=x-scheme-handler/https;\n");
     home.write("config/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=fake-browser.desktop\n");
+    return opened;
+}
+
+// The program puts settings for its own web process into its environment; the player's browser,
+// which may run the same engine, must be started without them.
+TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
+    TempDir home;
+    const auto opened = install_fake_browser(home);
     const WindowRun run = run_window(home, R"(
         return await window.__VARNHOLT_HOST__.openExternal("https://example.org/page");)");
     EXPECT_EQ(text(run.result), "null");
@@ -163,6 +171,81 @@ TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
     EXPECT_NE(environment.find("\nHOME=" + home.str() + "\n"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("JSC_useDFGJIT=false"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), std::string::npos) << environment;
+}
+
+// A hostile page's calls: each gets its error answer, nothing of them reaches the system's browser,
+// and the window stays of a size the monitor shows and keeps answering.
+TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
+    TempDir home;
+    const auto opened = install_fake_browser(home);
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        const post = (message) => window.webkit.messageHandlers.varnholt.postMessage(message);
+        const error = (p) => p.then((v) => ({ value: v }), (e) => e);
+        const events = [];
+        for (const [name, args] of [["listen", { event: 5 }], ["listen", {}], ["listen", new Uint8Array([1])],
+                                    ["unlisten", { event: "x", eventId: "1" }], ["unlisten", { event: "x", eventId: -1 }],
+                                    ["unlisten", { event: "x" }]])
+          events.push(await error(host.invoke("plugin:event|" + name, args)));
+        const addresses = [];
+        for (const address of ["https://ab\r\nX-Evil: 1", "https://a.example/\u0000file:///etc/passwd",
+                               "https://a.example/\u0085x"])
+          addresses.push(await error(host.openExternal(address)));
+        for (const href of ["https://ab\r\nX-Evil: 1", "https://a.example/fine"]) {
+          const link = document.createElement("a");
+          link.href = href;
+          link.target = "_blank";
+          document.body.appendChild(link);
+          link.click();
+        }
+        const w = host.currentWindow();
+        const sizes = [];
+        for (const [width, height] of [[Number.NaN, 800], [-1, 800], [1200, 1e9]])
+          sizes.push(await error(w.setSize(width, height)));
+        await w.setSize(100000, 100000);
+        const huge = await w.innerSize();
+        const oversized = await post("x".repeat((4 << 20) + 1));
+        return { events, addresses, sizes, huge, oversized, alive: await host.invoke("is_recording", {}) === false };)");
+    const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
+    EXPECT_EQ(result("events"),
+              R"(["invalid args `event` for command `plugin:event|listen`: invalid type: integer `5`, expected a string",)"
+              R"("invalid args `event` for command `plugin:event|listen`: command plugin:event|listen missing required )"
+              R"(key event","invalid args `event` for command `plugin:event|listen`: command plugin:event|listen )"
+              R"(expected a value for key event but the IPC call used a bytes payload",)"
+              R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid type: string \"1\", expected u64",)"
+              R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid value: integer `-1`, expected u64",)"
+              R"("invalid args `eventId` for command `plugin:event|unlisten`: command plugin:event|unlisten missing )"
+              R"(required key eventId"])");
+    EXPECT_EQ(result("addresses"), "[\"Not allowed to open path https://ab\\r\\nX-Evil: 1\","
+                                   "\"Not allowed to open path https://a.example/\\u0000file:///etc/passwd\","
+                                   "\"Not allowed to open path https://a.example/\xc2\x85x\"]");
+    EXPECT_EQ(result("sizes"),
+              R"(["invalid args `width` for command `plugin:window|set_size`: invalid type: null, expected f64",)"
+              R"("invalid args `width` for command `plugin:window|set_size`: not a window size",)"
+              R"("invalid args `height` for command `plugin:window|set_size`: not a window size"])");
+    EXPECT_EQ(result("huge"), R"({"width":1920,"height":1080})");
+    EXPECT_EQ(result("oversized"), R"("eRequest refused: the message is larger than 4194304 bytes")");
+    EXPECT_EQ(result("alive"), "true");
+    for (int waited = 0; waited < 100 && !std::filesystem::exists(opened); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(vh::test::read_all(opened), "https://a.example/fine\n");
+}
+
+// The web process killed as the system's memory killer would: the host loads the page it showed
+// again, and the new page's calls are answered.
+TEST(RealWindow, AKilledWebProcessIsReplacedByTheReloadedPage) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        if (attempt === 0) {
+          history.replaceState(null, "", "/settings");
+          await host.invoke("e2e_kill_web_process", {});
+          await new Promise(() => {});
+        }
+        return { attempt, path: location.pathname, alive: await host.invoke("is_recording", {}) === false };)");
+    EXPECT_EQ(text(run.result), R"({"attempt":1,"path":"/settings","alive":true})");
+    EXPECT_NE(run.process.err.find("the page's web process crashed; reloading the page"), std::string::npos)
+        << run.process.err;
 }
 
 TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {

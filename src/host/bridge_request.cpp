@@ -16,6 +16,10 @@ bool same_key(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string oversized_message_refusal() {
+    return "Request refused: the message is larger than " + std::to_string(max_message_bytes) + " bytes";
+}
+
 bool is_app_origin_uri(std::string_view uri) {
     return uri.starts_with(app_origin) && uri.size() > app_origin.size() && uri[app_origin.size()] == '/';
 }
@@ -23,6 +27,7 @@ bool is_app_origin_uri(std::string_view uri) {
 std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view message, std::string_view invoke_key,
                                                          std::string_view page_uri) {
     if (!is_app_origin_uri(page_uri)) return Refusal{"Request refused: the page is not of the application's origin"};
+    if (message.size() > max_message_bytes) return Refusal{oversized_message_refusal()};
     json::Value value;
     try {
         value = json::parse(message);

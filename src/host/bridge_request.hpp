@@ -1,6 +1,7 @@
 #pragma once
 // The messages of the page's bridge script: one request in, one reply out.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,12 +19,20 @@ struct Refusal {
     std::string text;
 };
 
+// The largest message the host reads, in bytes of its UTF-8 text. The largest
+// argument a screen sends is an autoexec's lines, a few hundred settings and
+// binds of tens of kilobytes in all; this leaves room for a hundred times that.
+inline constexpr std::size_t max_message_bytes = std::size_t(4) << 20;
+
+// The refusal of a longer message, answered before any of it is read.
+std::string oversized_message_refusal();
+
 // True for a URI on the app origin ("varnholt://localhost/..." exactly).
 bool is_app_origin_uri(std::string_view uri);
 
 // Reads {"key","cmd","args","bytes"} sent by the page shown at `page_uri`. A
-// page of another origin or a wrong key is refused before anything is read
-// further; such a request never reaches the dispatcher.
+// page of another origin, a message over the size cap or a wrong key is refused
+// before anything is read further; such a request never reaches the dispatcher.
 std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view message, std::string_view invoke_key,
                                                          std::string_view page_uri);
 

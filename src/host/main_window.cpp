@@ -17,6 +17,24 @@ GdkPixbuf* icon_pixbuf(std::span<const unsigned char> rgba) {
     return pixbuf;
 }
 
+// Without a monitor to go by, a window this large is still drawn.
+constexpr Size extent_without_monitors{8192, 8192};
+
+// What the monitors together show, in logical pixels: the web view draws a window
+// of any size asked for, and one of tens of thousands of pixels a side ends its process.
+Size monitors_extent(GdkDisplay* display) {
+    const int count = gdk_display_get_n_monitors(display);
+    if (count == 0) return extent_without_monitors;
+    GdkRectangle all;
+    gdk_monitor_get_geometry(gdk_display_get_monitor(display, 0), &all);
+    for (int i = 1; i < count; ++i) {
+        GdkRectangle one;
+        gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &one);
+        gdk_rectangle_union(&all, &one, &all);
+    }
+    return {all.width, all.height};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const WindowConfig& config, std::span<const unsigned char> icon_rgba)
@@ -60,7 +78,9 @@ std::optional<MonitorInfo> MainWindow::current_monitor() const {
 }
 
 void MainWindow::set_size(int width, int height) {
-    const Size size{std::max(width, minimum_.width), std::max(height, minimum_.height)};
+    const Size extent = monitors_extent(gtk_widget_get_display(GTK_WIDGET(window_)));
+    const Size size{std::max(std::min(width, extent.width), minimum_.width),
+                    std::max(std::min(height, extent.height), minimum_.height)};
     requested_ = size;
     gtk_window_resize(window_, size.width, size.height);
 }

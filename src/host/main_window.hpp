@@ -38,7 +38,8 @@ public:
     const std::string& label() const { return label_; }
 
     std::optional<MonitorInfo> current_monitor() const;
-    void set_size(int width, int height);  // logical pixels, raised to the minimum
+    // Logical pixels, cut to what the monitors show and raised to the minimum.
+    void set_size(int width, int height);
     void center();
     void show();
     void minimize();

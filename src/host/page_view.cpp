@@ -4,6 +4,7 @@
 #include "host/bridge_request.hpp"
 #include "host/native_theme.hpp"
 #include "host/page_request.hpp"
+#include "host/web_process_recovery.hpp"
 
 namespace vh::host {
 namespace {
@@ -49,6 +50,16 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     return TRUE;
 }
 
+// Read from the string's length, without copying its text: a UTF-16 length
+// over the cap means more UTF-8 bytes than the cap too.
+bool over_message_cap(JSCValue* message) {
+    JSCValue* length = jsc_value_object_get_property(message, "length");
+    if (!length) return false;
+    const bool over = jsc_value_to_double(length) > static_cast<double>(max_message_bytes);
+    g_object_unref(length);
+    return over;
+}
+
 void add_user_script(WebKitUserContentManager* content, const char* source, WebKitUserContentInjectedFrames frames,
                      const gchar* const* allow_list) {
     WebKitUserScript* script =
@@ -86,8 +97,10 @@ PendingReply::~PendingReply() {
 }
 
 void PendingReply::answer(const std::string& text) {
-    // Replies are JSON or error texts, neither of which holds a NUL byte.
-    JSCValue* value = jsc_value_new_string(context_, text.c_str());
+    // Whole, with its length: an error text may quote a NUL the page sent.
+    GBytes* bytes = g_bytes_new(text.data(), text.size());
+    JSCValue* value = jsc_value_new_string_from_bytes(context_, bytes);
+    g_bytes_unref(bytes);
     webkit_script_message_reply_return_value(reply_, value);
     g_object_unref(value);
 }
@@ -127,6 +140,10 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
                              pending->answer(error_reply("Request refused: malformed message"));
                              return TRUE;
                          }
+                         if (over_message_cap(message)) {
+                             pending->answer(error_reply(oversized_message_refusal()));
+                             return TRUE;
+                         }
                          gchar* text = jsc_value_to_string(message);
                          std::string owned(text);
                          g_free(text);
@@ -145,6 +162,7 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     g_object_unref(web_context);
     g_object_unref(content);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);
+    reload_when_web_process_ends(view_);
     // A native widget opened before the dark variant was asked for asks for it first.
     g_signal_connect(view_, "show-option-menu", as_callback([](WebKitWebView*, WebKitOptionMenu*, GdkRectangle*,
                                                                gpointer) -> gboolean {

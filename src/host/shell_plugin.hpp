@@ -10,9 +10,14 @@ namespace vh::host {
 // near it, and the system's handler would get the whole text.
 inline constexpr std::size_t max_openable_address_bytes = 8192;
 
+// True when the text holds a control character: C0 (below U+0020), DEL or C1
+// (U+0080 to U+009F, as UTF-8).
+bool has_control_character(std::string_view text);
+
 // Addresses the opener accepts when opening is allowed: "mailto:", "tel:",
 // "http://" or "https://", then a letter, digit or "_", then at least one more
-// character that is not a line break. Read in one pass; within the length cap.
+// character, and no control character anywhere: the system's handler would get
+// a line break or a NUL as they are. Read in one pass; within the length cap.
 bool is_openable_address(std::string_view address);
 
 }  // namespace vh::host

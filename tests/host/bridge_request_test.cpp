@@ -40,6 +40,18 @@ TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
         EXPECT_EQ(refusal(good, uri), "Request refused: the page is not of the application's origin") << uri;
 }
 
+// A message at the cap is read; one byte more is refused before it is parsed, even when it is no JSON.
+TEST(BridgeRequest, RefusesMessagesOverTheSizeCap) {
+    const std::string head = R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"write_autoexec","args":{"lines":[")";
+    const std::string tail = R"("]}})";
+    const std::string at_cap = head + std::string(max_message_bytes - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(at_cap.size(), max_message_bytes);
+    EXPECT_TRUE(std::holds_alternative<BridgeRequest>(read_bridge_request(at_cap, key, page)));
+    const std::string over = "Request refused: the message is larger than 4194304 bytes";
+    EXPECT_EQ(refusal(head + std::string(max_message_bytes - head.size() - tail.size() + 1, 'x') + tail), over);
+    EXPECT_EQ(refusal(std::string(max_message_bytes + 1, '[')), over);
+}
+
 TEST(BridgeRequest, RepliesAreTaggedValueOrErrorText) {
     EXPECT_EQ(value_reply(R"({"found":false})"), R"(v{"found":false})");
     EXPECT_EQ(error_reply("Command x not found"), "eCommand x not found");

@@ -40,6 +40,18 @@ TEST(Grants, LinkOpenerAcceptsOnlyItsAddressPattern) {
     };
     for (const Case& c : cases) EXPECT_EQ(is_openable_address(c.address), c.openable) << c.address;
 
+    // No control character anywhere: C0, DEL and C1 (as UTF-8), at any place after the scheme.
+    using namespace std::string_literals;
+    for (const std::string& address :
+         {"https://ab\r\nX-Evil: 1"s, "https://a.example/\0file:///etc/passwd"s, "https://a.example/\tx"s,
+          "https://a.example/\x1b[2J"s, "https://a.example/\x7f"s, "https://a.example/\xc2\x85"s,
+          "https://a.example/\xc2\x9f"s, "mailto:team@example.org\r\nBcc: all@example.org"s})
+        EXPECT_FALSE(is_openable_address(address)) << address;
+    // Characters next to C1 in UTF-8 are no control characters: U+00A0, U+00E9, U+0100.
+    for (const std::string& address : {"https://a.example/\xc2\xa0"s, "https://a.example/caf\xc3\xa9"s,
+                                       "https://a.example/\xc4\x80"s})
+        EXPECT_TRUE(is_openable_address(address)) << address;
+
     // Checked in one pass: a very long address is refused at once, never walked.
     const std::string at_cap = "https://example.org/" + std::string(max_openable_address_bytes - 20, 'a');
     EXPECT_TRUE(is_openable_address(at_cap));

@@ -40,6 +40,10 @@ describe("acceptManifest", () => {
     ["notes that are not text", { notes: null }],
     ["a missing version", { version: undefined }],
     ["a variant outside the downloads", { url_en: "https://elsewhere.test/x.exe" }],
+    ["a line break after the prefix", { url: `${DOWNLOADS_PREFIX}x.exe\r\nX-Evil: 1` }],
+    ["a NUL after the prefix", { url: `${DOWNLOADS_PREFIX}x.exe\u0000file:///etc/passwd` }],
+    ["a DEL in a variant", { url_en: `${DOWNLOADS_PREFIX}x\u007f.exe` }],
+    ["a C1 control in a variant", { url_en: `${DOWNLOADS_PREFIX}x\u0085.exe` }],
   ])("refuses %s", (_name, extra) => {
     expect(() => acceptManifest(manifest(extra), "en")).toThrow();
   });

@@ -25,6 +25,10 @@ export function updateLanguage(): UpdateLanguage {
 class ManifestFault extends Error {}
 
 const SHA256 = /^[0-9a-fA-F]{64}$/;
+/** C0, DEL and C1: the system's handler would receive a line break or a NUL as it is. */
+const CONTROL_CHARACTER = /[\u0000-\u001f\u007f-\u009f]/;
+const isDownloadAddress = (address: string) =>
+  address.startsWith(DOWNLOADS_PREFIX) && !CONTROL_CHARACTER.test(address);
 const isText = (value: unknown): value is string => typeof value === "string";
 const presentText = (value: unknown): value is string => isText(value) && value !== "";
 
@@ -36,13 +40,13 @@ export function acceptManifest(body: unknown, language: UpdateLanguage): UpdateM
   if (!isText(version) || !isText(url) || !isText(sha256) || !isText(notes)) {
     throw new ManifestFault("manifest lacks a required text");
   }
-  if (!url.startsWith(DOWNLOADS_PREFIX)) throw new ManifestFault("download outside the downloads prefix");
+  if (!isDownloadAddress(url)) throw new ManifestFault("download outside the downloads prefix");
   if (!SHA256.test(sha256)) throw new ManifestFault("sha256 is not 64 hexadecimal digits");
 
   const accepted = { ...(manifest as unknown as UpdateManifest) };
   const urlVariant = manifest[`url_${language}`];
   if (presentText(urlVariant)) {
-    if (!urlVariant.startsWith(DOWNLOADS_PREFIX)) throw new ManifestFault("variant outside the downloads prefix");
+    if (!isDownloadAddress(urlVariant)) throw new ManifestFault("variant outside the downloads prefix");
     accepted.url = urlVariant;
   }
   const notesVariant = manifest[`notes_${language}`];
