@@ -1,12 +1,15 @@
 // Dispatch of one small command with a 1 KB argument object: name match, argument
 // reading and answer writing, measured through the real dispatcher and pool
 // with a caller that sleeps until the answer comes, as the GTK thread does,
-// against the same command run inline. tools/bench-bridge times the whole
-// round trip from the page.
+// against the same command handed to one waiting thread of its own and back
+// (the least any hand-off costs: a wake-up there and one back, which one
+// processor hides and two do not), and against it run inline.
+// tools/bench-bridge times the whole round trip from the page.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <string>
+#include <thread>
 
 #include "paired.hpp"
 
@@ -76,6 +79,37 @@ vh::Reply inline_run(const std::string& args) {
     return vh::run_command(table[0], payload, events);
 }
 
+// The floor of a hand-off: one thread that sleeps until it is given the
+// arguments, runs the command inline and wakes the caller with the answer.
+class HandOff {
+public:
+    HandOff()
+        : thread_([this] {
+              for (;;) {
+                  given_.wait(nullptr, std::memory_order_acquire);
+                  const std::string* args = given_.exchange(nullptr, std::memory_order_acq_rel);
+                  if (args == &stop_) return;
+                  answers_.set(inline_run(*args));
+              }
+          }) {}
+    ~HandOff() {
+        given_.store(&stop_, std::memory_order_release);
+        given_.notify_one();
+    }
+
+    vh::Reply operator()(const std::string& args) {
+        given_.store(&args, std::memory_order_release);
+        given_.notify_one();
+        return answers_.take();
+    }
+
+private:
+    std::atomic<const std::string*> given_{nullptr};
+    const std::string stop_;
+    Answers answers_;
+    std::jthread thread_;
+};
+
 void BM_DispatchRoundTrip(benchmark::State& state) {
     static Caller call;  // outlives the last worker wake-up
     const std::string args = one_kilobyte_args();
@@ -99,6 +133,18 @@ void BM_DispatchAgainstInline(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(inline_run(args)); });
 }
 BENCHMARK(BM_DispatchAgainstInline)->Unit(benchmark::kMicrosecond);
+
+// The round trip against the bare hand-off in the same iterations: what the
+// dispatcher and its pool add to the wake-ups any hand-off pays.
+void BM_DispatchAgainstHandOff(benchmark::State& state) {
+    static Caller call;  // outlives the last worker wake-up
+    static HandOff hand_off;
+    const std::string args = one_kilobyte_args();
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(call(args)); },
+        [&] { benchmark::DoNotOptimize(hand_off(args)); });
+}
+BENCHMARK(BM_DispatchAgainstHandOff)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,17 +1,22 @@
-// list_sessions over 200 stored sessions of 3,600 frames each, next to the
-// time it takes only to read those files' bytes: on one thread, and on as many
-// threads as list_sessions itself uses (as many as the processors the process
-// may run on, up to its cap; taskset gives it fewer).
+// list_sessions over 200 stored sessions of 3,600 frames each, against reading
+// the same files the same way: on as many threads as list_sessions itself uses
+// (as many as the processors the process may run on, up to its cap; taskset
+// gives it fewer), each streaming its files through one reused buffer; with
+// the files in the page cache and with them dropped from it.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include <dirent.h>
 #include <unistd.h>
 
+#include "page_cache.hpp"
 #include "paired.hpp"
 #include "commands/session/recording.hpp"
 #include "commands/session/session_store.hpp"
@@ -69,33 +74,30 @@ const SessionFolder& folder() {
     return instance;
 }
 
-void BM_ReadSessionBytes(benchmark::State& state) {
-    const SessionFolder& f = folder();
-    for (auto _ : state) {
-        std::uint64_t total = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(f.str()))
-            total += vh::platform::read_file(entry.path().string()).size();
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
-}
-BENCHMARK(BM_ReadSessionBytes)->Unit(benchmark::kMillisecond);
-
-// The same reading spread over list_sessions' thread count, files taken in turn.
-class ThreadedRead {
+// The floor: the same files read the same way, with nothing checked. The
+// folder listed, its ".json" files shared out among as many threads as
+// list_sessions uses, each streaming its files through one reused buffer of
+// the size list_sessions streams them through.
+class StreamedRead {
 public:
-    explicit ThreadedRead(const SessionFolder& f) {
-        for (const auto& entry : std::filesystem::directory_iterator(f.str())) paths_.push_back(entry.path().string());
-    }
+    explicit StreamedRead(const SessionFolder& f) : folder_(f.str()) {}
 
     std::uint64_t operator()() const {
+        const std::vector<std::string> paths = json_files(folder_);
         std::atomic<std::size_t> next{0};
         std::atomic<std::uint64_t> total{0};
         auto work = [&] {
-            for (std::size_t i = next++; i < paths_.size(); i = next++) total += vh::platform::read_file(paths_[i]).size();
+            const std::unique_ptr<char[]> buffer(new char[vh::session::session_scan_buffer_bytes]);
+            std::uint64_t bytes = 0;
+            for (std::size_t i = next++; i < paths.size(); i = next++) {
+                vh::platform::FileReader file(paths[i], {vh::session::max_session_bytes, false});
+                while (const std::size_t n = file.read({buffer.get(), vh::session::session_scan_buffer_bytes}))
+                    bytes += n;
+            }
+            total += bytes;
         };
         std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < threads(); ++t) helpers.emplace_back(work);
+        for (unsigned t = 1; t < threads() && t < paths.size(); ++t) helpers.emplace_back(work);
         work();
         helpers.clear();
         return total.load();
@@ -103,41 +105,76 @@ public:
 
     static unsigned threads() { return vh::session::session_reading_threads(); }
 
+    // Listed as list_sessions lists them.
+    static std::vector<std::string> json_files(const std::string& folder) {
+        std::vector<std::string> out;
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return out;
+        while (const dirent* entry = ::readdir(dir))
+            if (std::string_view(entry->d_name).ends_with(".json")) out.push_back(folder + "/" + entry->d_name);
+        ::closedir(dir);
+        return out;
+    }
+
 private:
-    std::vector<std::string> paths_;
+    std::string folder_;
 };
 
-void BM_ReadSessionBytesOnListThreads(benchmark::State& state) {
-    const ThreadedRead read(folder());
-    for (auto _ : state) benchmark::DoNotOptimize(read());
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(folder().bytes()));
-    state.SetLabel(std::to_string(ThreadedRead::threads()) + " threads");
+std::vector<vh::session::SessionInfo> list_all(benchmark::State& state, const SessionFolder& f) {
+    std::vector<vh::session::SessionInfo> list = vh::session::list_sessions_in(f.str());
+    if (list.size() != std::size_t(kSessions)) state.SkipWithError("a session was not listed");
+    return list;
 }
-BENCHMARK(BM_ReadSessionBytesOnListThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void label(benchmark::State& state, const char* cache) {
+    state.SetLabel(std::to_string(StreamedRead::threads()) + " threads, page cache " + cache);
+}
 
 void BM_ListSessions(benchmark::State& state) {
     const SessionFolder& f = folder();
-    for (auto _ : state) {
-        std::vector<vh::session::SessionInfo> list = vh::session::list_sessions_in(f.str());
-        if (list.size() != std::size_t(kSessions)) state.SkipWithError("a session was not listed");
-        benchmark::DoNotOptimize(list);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(list_all(state, f));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
+    label(state, "warm");
 }
 BENCHMARK(BM_ListSessions)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// list_sessions against its floor on as many threads, in the same iterations:
-// work_us / floor_us = ratio.
-void BM_ListSessionsAgainstRead(benchmark::State& state) {
+void BM_StreamedRead(benchmark::State& state) {
     const SessionFolder& f = folder();
-    const ThreadedRead read(f);
-    vh::bench::run_paired(
-        state, vh::bench::Work::on_other_threads,
-        [&] { benchmark::DoNotOptimize(vh::session::list_sessions_in(f.str())); },
-        [&] { benchmark::DoNotOptimize(read()); });
-    state.SetLabel(std::to_string(ThreadedRead::threads()) + " threads");
+    const StreamedRead read(f);
+    for (auto _ : state) benchmark::DoNotOptimize(read());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(f.bytes()));
+    label(state, "warm");
 }
-BENCHMARK(BM_ListSessionsAgainstRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StreamedRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// list_sessions against its floor in the same iterations, the files in the
+// page cache: work_us / floor_us = ratio.
+void BM_ListSessionsAgainstRead_Warm(benchmark::State& state) {
+    const SessionFolder& f = folder();
+    const StreamedRead read(f);
+    read();
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(list_all(state, f)); },
+        [&] { benchmark::DoNotOptimize(read()); });
+    label(state, "warm");
+}
+BENCHMARK(BM_ListSessionsAgainstRead_Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the files' pages dropped from the page cache before each run,
+// so both read from the disk; cached_pct is the share of the files' pages
+// found still cached after a drop (0 when the drop works).
+void BM_ListSessionsAgainstRead_Dropped(benchmark::State& state) {
+    const SessionFolder& f = folder();
+    const StreamedRead read(f);
+    const std::vector<std::string> files = StreamedRead::json_files(f.str());
+    vh::bench::drop_from_page_cache(files);
+    state.counters["cached_pct"] = 100 * vh::bench::cached_share(files);
+    vh::bench::run_paired(
+        state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(list_all(state, f)); },
+        [&] { benchmark::DoNotOptimize(read()); }, [&] { vh::bench::drop_from_page_cache(files); });
+    label(state, "dropped");
+}
+BENCHMARK(BM_ListSessionsAgainstRead_Dropped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
 }  // namespace
 

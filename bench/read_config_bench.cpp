@@ -1,8 +1,12 @@
 // read_current_config on a profile of real size and shape (bench/fixtures/cs2-profile:
 // config.cfg, autoexec.cfg, the user's convars and keys files and cs2_video.txt,
-// 35 KB in 1,300 lines), against reading the same five files' bytes.
+// 35 KB in 1,300 lines), against the least work any answer with these files'
+// settings must do: read the five files and write their bytes out as JSON
+// strings.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "paired.hpp"
@@ -21,13 +25,68 @@ public:
     void emit(std::string_view, std::string) override {}
 };
 
-// The floor: the five files' bytes, read as the command reads them.
-std::size_t read_profile_bytes() {
-    std::size_t bytes = 0;
-    for (const char* name : {"/config.cfg", "/autoexec.cfg"}) bytes += vh::platform::read_file(cfg + name).size();
-    for (const char* name : {"/cs2_user_convars_0_slot0.vcfg", "/cs2_user_keys_0_slot0.vcfg", "/cs2_video.txt"})
-        bytes += vh::platform::read_file(userdata_cfg + name).size();
-    return bytes;
+// The five files' texts, read as the command reads them (UTF-8 checked, as a
+// JSON answer must be).
+std::array<std::string, 5> read_profile_texts() {
+    const auto read = [](const std::string& path) { return vh::platform::read_text_file(path).value_or(""); };
+    return {read(cfg + "/config.cfg"), read(cfg + "/autoexec.cfg"), read(userdata_cfg + "/cs2_user_convars_0_slot0.vcfg"),
+            read(userdata_cfg + "/cs2_user_keys_0_slot0.vcfg"), read(userdata_cfg + "/cs2_video.txt")};
+}
+
+// Each byte as it is written in a JSON string: itself, or its escape.
+struct Escapes {
+    std::array<std::array<char, 8>, 256> text{};
+    std::array<unsigned char, 256> size{};
+
+    constexpr Escapes() {
+        constexpr char hex[] = "0123456789abcdef";
+        for (unsigned c = 0; c < 256; ++c) {
+            text[c] = {char(c)};
+            size[c] = 1;
+        }
+        for (unsigned c = 0; c < 0x20; ++c) {
+            text[c] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+            size[c] = 6;
+        }
+        const auto short_escape = [&](unsigned char c, char letter) {
+            text[c] = {'\\', letter};
+            size[c] = 2;
+        };
+        short_escape('"', '"');
+        short_escape('\\', '\\');
+        short_escape('\b', 'b');
+        short_escape('\f', 'f');
+        short_escape('\n', 'n');
+        short_escape('\r', 'r');
+        short_escape('\t', 't');
+    }
+};
+constexpr Escapes escapes;
+
+// The floor: the five texts read and written out as one JSON array of strings:
+// each byte's eight table bytes copied and the end moved on by its size,
+// without a branch, into a buffer reused while it is large enough, and the
+// answer taken from it.
+std::string profile_as_json_strings() {
+    const std::array<std::string, 5> texts = read_profile_texts();
+    std::size_t most = 2 + texts.size() * 3 + 8;  // "[", the quotes and commas, "]", the last byte's eight
+    for (const std::string& text : texts) most += text.size() * 6;
+    static thread_local std::string buffer;
+    if (buffer.size() < most) buffer.resize(most);
+    char* at = buffer.data();
+    *at++ = '[';
+    for (const std::string& text : texts) {
+        if (at != buffer.data() + 1) *at++ = ',';
+        *at++ = '"';
+        for (const char c : text) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            std::memcpy(at, escapes.text[byte].data(), 8);
+            at += escapes.size[byte];
+        }
+        *at++ = '"';
+    }
+    *at++ = ']';
+    return std::string(buffer.data(), std::size_t(at - buffer.data()));
 }
 
 // The command as the dispatcher runs it: its arguments read, the files read
@@ -46,12 +105,12 @@ private:
     NoEvents events_;
 };
 
-void BM_ReadProfileBytes(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bytes = read_profile_bytes());
-    state.counters["bytes"] = double(bytes);
+void BM_ProfileAsJsonStrings(benchmark::State& state) {
+    std::size_t answer = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(answer = profile_as_json_strings().size());
+    state.counters["answer_bytes"] = double(answer);
 }
-BENCHMARK(BM_ReadProfileBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProfileAsJsonStrings)->Unit(benchmark::kMicrosecond);
 
 // Reading and parsing without the answer: where the command's time goes.
 void BM_ReadGameConfig(benchmark::State& state) {
@@ -76,13 +135,13 @@ BENCHMARK(BM_ReadCurrentConfig)->Unit(benchmark::kMicrosecond);
 
 // The command against its floor in the same iterations: work_us / floor_us = ratio;
 // cpu_ratio compares this thread's processor time.
-void BM_ReadCurrentConfigAgainstRead(benchmark::State& state) {
+void BM_ReadCurrentConfigAgainstJsonStrings(benchmark::State& state) {
     ReadCurrentConfig command;
     vh::bench::run_paired(
         state, vh::bench::Work::on_this_thread, [&] { benchmark::DoNotOptimize(command()); },
-        [] { benchmark::DoNotOptimize(read_profile_bytes()); });
+        [] { benchmark::DoNotOptimize(profile_as_json_strings()); });
 }
-BENCHMARK(BM_ReadCurrentConfigAgainstRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadCurrentConfigAgainstJsonStrings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,3 +58,6 @@ bench_ticks_between() {
 }
 
 bench_median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# The machine's load averages over 1, 5 and 15 minutes.
+bench_load() { cut -d' ' -f1-3 /proc/loadavg; }

@@ -28,9 +28,6 @@ namespace {
 constexpr std::string_view sessions_folder_name = "sessions";
 constexpr platform::ReadLimits session_file{max_session_bytes, false};
 
-// Small enough to stay in a core's own cache beside the reading's other data.
-constexpr std::size_t session_scan_buffer_bytes = std::size_t(256) << 10;
-
 std::string session_path(const std::string& folder, const std::string& id) {
     return platform::join_path(folder, id + ".json");
 }

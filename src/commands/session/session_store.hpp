@@ -39,6 +39,10 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder);
 // may run on, at most eight.
 unsigned session_reading_threads();
 
+// Each of those threads streams its files through one buffer of this size,
+// small enough to stay in a core's own cache beside the reading's other data.
+inline constexpr std::size_t session_scan_buffer_bytes = std::size_t(256) << 10;
+
 // Throws CommandError with the file system's or the reader's text.
 SessionData load_session_file(const std::string& folder, const std::string& id);
 
