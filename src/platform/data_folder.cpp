@@ -51,7 +51,7 @@ std::optional<DataFolder> DataFolder::open_chain(const std::string& root, std::s
     }
     const DataFolder base(fd, root);
     std::optional<DataFolder> data = base.child(data_folder_name, create);
-    if (!data) return std::nullopt;
+    if (!data || subfolder.empty()) return data;
     return data->child(subfolder, create);
 }
 

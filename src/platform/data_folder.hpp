@@ -13,8 +13,8 @@ namespace vh::platform {
 
 class DataFolder {
 public:
-    // <root>/Brenlow/<subfolder>; nullopt when a folder on the way does not
-    // exist. Throws FileError: ELOOP for a link, ENOTDIR for another entry.
+    // <root>/Brenlow/<subfolder> (the data folder itself for an empty
+    // subfolder); nullopt when a folder on the way does not exist. Throws FileError: ELOOP for a link, ENOTDIR for another entry.
     static std::optional<DataFolder> open(const std::string& root, std::string_view subfolder);
 
     // The same, creating every missing folder (the root's too); each new

@@ -4,6 +4,20 @@
 
 namespace vh::platform::registry {
 
+MultiString::MultiString(const std::vector<std::string>& strings) {
+    for (const std::string& s : strings) add(s);
+}
+
+void MultiString::add(std::string_view s) {
+    chars_ += s;
+    ends_.push_back(chars_.size());
+}
+
+std::string_view MultiString::operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+}
+
 std::optional<std::uint32_t> Value::as_dword() const {
     if (type_ != ValueType::dword && type_ != ValueType::dword_big_endian) return std::nullopt;
     const auto* number = std::get_if<std::uint64_t>(&data_);
@@ -17,7 +31,7 @@ std::optional<std::string> Value::as_text() const {
         return std::nullopt;
     }
     if (type_ == ValueType::multi_sz) {
-        const auto* parts = std::get_if<std::vector<std::string>>(&data_);
+        const auto* parts = std::get_if<MultiString>(&data_);
         if (!parts) return std::nullopt;
         std::string joined;
         for (std::size_t i = 0; i < parts->size(); ++i) {

@@ -29,18 +29,37 @@ enum class ValueType : std::uint32_t {
     qword = 11,
 };
 
-// One value with its type. Text types hold UTF-8 text (a multi-string one
-// string per element), the 32- and 64-bit types a number, binary its bytes.
+// The strings of a multi-string value, kept in one buffer: a store of many
+// short strings costs little more than their text.
+class MultiString {
+public:
+    MultiString() = default;
+    explicit MultiString(const std::vector<std::string>& strings);
+
+    void add(std::string_view s);
+    std::size_t size() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const;
+
+    bool operator==(const MultiString&) const = default;
+
+private:
+    std::string chars_;
+    std::vector<std::size_t> ends_;  // where each string ends in chars_
+};
+
+// One value with its type. Text types hold UTF-8 text, the 32- and 64-bit
+// types a number, binary its bytes.
 class Value {
 public:
-    using Data = std::variant<std::string, std::vector<std::string>, std::uint64_t, std::vector<std::uint8_t>>;
+    using Data = std::variant<std::string, MultiString, std::uint64_t, std::vector<std::uint8_t>>;
 
     static Value dword(std::uint32_t v) { return {ValueType::dword, std::uint64_t(v)}; }
     static Value dword_big_endian(std::uint32_t v) { return {ValueType::dword_big_endian, std::uint64_t(v)}; }
     static Value qword(std::uint64_t v) { return {ValueType::qword, v}; }
     static Value text(std::string v) { return {ValueType::sz, std::move(v)}; }
     static Value expand_text(std::string v) { return {ValueType::expand_sz, std::move(v)}; }
-    static Value multi_text(std::vector<std::string> v) { return {ValueType::multi_sz, std::move(v)}; }
+    static Value multi_text(const std::vector<std::string>& v) { return {ValueType::multi_sz, MultiString(v)}; }
+    static Value multi_text(MultiString v) { return {ValueType::multi_sz, std::move(v)}; }
     static Value binary(std::vector<std::uint8_t> v) { return {ValueType::binary, std::move(v)}; }
 
     ValueType type() const { return type_; }

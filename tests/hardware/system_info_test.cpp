@@ -27,7 +27,7 @@ struct Fixture {
 
     explicit Fixture(registry::Fallback fallback = {}) {
         const std::string path = (dir.path() / "registry.json").string();
-        store = registry::make_emulated_registry([path] { return platform::Lookup{path, ""}; }, std::move(fallback));
+        store = registry::make_emulated_registry([path] { return registry::StoreLocation{{}, path}; }, std::move(fallback));
         sampler.processors = {{"Sampler CPU", 3600}, {"Sampler CPU", 3600}};
         sampler.memory_figures.total_bytes = 17179869184;
         sampler.memory_figures.available_bytes = 8589934591;

@@ -9,6 +9,7 @@ namespace {
 
 using vh::test::prints;
 using vh::test::Sandbox;
+using vh::test::read_all;
 namespace reg = vh::platform::registry;
 constexpr auto HKCU = reg::Hive::current_user;
 constexpr auto HKLM = reg::Hive::local_machine;
@@ -147,6 +148,36 @@ TEST(SingleValueTweaks, AFailedSaveChangesNothing) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, R"j("Not a directory (os error 20)")j");
     EXPECT_EQ(box.registry_value(HKLM, "SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers", "HwSchMode"), "absent");
+}
+
+// The store is so full that the first value of each tweak can be written
+// (its size does not change) and the second cannot: the tweak answers failure
+// and has put the first back, leaving no rollback file.
+TEST(MultiValueTweaks, AnswerFailureOnlyWithNothingChanged) {
+    const struct {
+        const char* command;
+        const char* path;
+        const char* name;
+        reg::Value before;
+        const char* shown;
+        const char* answer;
+    } cases[] = {
+        {"disable_game_bar", "Software\\Microsoft\\GameBar", "AutoGameModeEnabled", reg::Value::dword(1), "4:1",
+         R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j"},
+        {"disable_mouse_acceleration", "Control Panel\\Mouse", "MouseSpeed", reg::Value::text("1"), "1:\"1\"",
+         R"j({"name":"Disable Mouse Acceleration","success":false,"message":"Partial failure writing mouse settings."})j"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Sandbox box;
+        box.plant_value(HKCU, c.path, c.name, c.before);
+        box.fill_registry(10);
+        const std::string store = read_all(box.env.at("VARNHOLT_REGISTRY"));
+        EXPECT_EQ(box.run(c.command).out, c.answer);
+        EXPECT_EQ(box.registry_value(HKCU, c.path, c.name), c.shown);
+        EXPECT_EQ(read_all(box.env.at("VARNHOLT_REGISTRY")), store);
+        EXPECT_TRUE(box.backup_files().empty());
+    }
 }
 
 TEST(GameBarTweak, ThreeValuesToZeroAndGameModeDecidesTheSharedOne) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/linux/registry_store.hpp"
+#include "platform/linux/registry_store_text.hpp"
 
 namespace vh::test {
 
@@ -17,7 +18,7 @@ Sandbox::Sandbox() : tools(dir.path() / "tools") {
         {"APPDATA", (dir.path() / "appdata").string()},
         {"VARNHOLT_REGISTRY", (dir.path() / "registry.json").string()},
     };
-    registry_ = reg::make_emulated_registry([this] { return platform::Lookup{env.at("VARNHOLT_REGISTRY"), ""}; }, {});
+    registry_ = reg::make_emulated_registry([this] { return reg::StoreLocation{{}, env.at("VARNHOLT_REGISTRY")}; }, {});
 }
 
 std::filesystem::path Sandbox::backups_dir() const { return dir.path() / "appdata" / "Brenlow" / "optimizer-backups"; }
@@ -55,6 +56,15 @@ std::string Sandbox::registry_value(reg::Hive hive, const std::string& path, con
     if (const auto dword = value->as_dword()) return text + std::to_string(*dword);
     if (const auto str = value->as_text()) return text + "\"" + *str + "\"";
     return text + "?";
+}
+
+void Sandbox::fill_registry(std::size_t room) const {
+    const std::string key = "Software\\Filler";
+    const std::size_t first = reg::max_store_bytes / 2;
+    plant_value(reg::Hive::current_user, key, "Filler", reg::Value::text(std::string(first, 'x')));
+    const std::size_t written = std::filesystem::file_size(env.at("VARNHOLT_REGISTRY"));
+    const std::size_t filler = first + reg::max_store_bytes - room - written;
+    plant_value(reg::Hive::current_user, key, "Filler", reg::Value::text(std::string(filler, 'x')));
 }
 
 void Sandbox::break_registry() {

@@ -39,6 +39,8 @@ public:
                      const platform::registry::Value& value) const;
     // "absent", or the value's type number and data, e.g. "4:5" or "1:\"0\"".
     std::string registry_value(platform::registry::Hive hive, const std::string& path, const std::string& name) const;
+    // Fills the registry's file up to `room` bytes below the store's cap.
+    void fill_registry(std::size_t room) const;
     // Makes every registry change fail, as on a machine without the rights.
     void break_registry();
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/linux/registry_store.hpp"
+#include "platform/linux/registry_store_text.hpp"
 #include "support/cost.hpp"
 #include "support/temp_dir.hpp"
 
@@ -17,7 +18,7 @@ class EmulatedRegistryTest : public ::testing::Test {
 protected:
     std::unique_ptr<Registry> registry_at(Fallback fallback = {}) {
         std::string file = store_file();
-        return make_emulated_registry([file] { return Lookup{file, ""}; }, std::move(fallback));
+        return make_emulated_registry([file] { return StoreLocation{{}, file}; }, std::move(fallback));
     }
     std::string store_file() const { return (dir_.path() / "data" / "registry.json").string(); }
 
@@ -224,12 +225,59 @@ TEST_F(EmulatedRegistryTest, StoreBeyondItsCapIsRefusedUntouched) {
     EXPECT_EQ(test::read_all(store_file()).size(), big.size());
 }
 
+TEST_F(EmulatedRegistryTest, AChangeThatWouldPassTheCapIsRefusedBeforeAnythingIsWritten) {
+    auto reg = registry_at();
+    const Opened key = reg->create(Hive::current_user, "Software\\Big");
+    ASSERT_TRUE(key.status.ok());
+    // The store just under the cap, as this registry writes it.
+    const std::size_t first = max_store_bytes - 1000;
+    ASSERT_TRUE(key.key->write_text("Filler", std::string(first, 'x')).ok());
+    const std::size_t written = std::filesystem::file_size(store_file());
+    ASSERT_TRUE(key.key->write_text("Filler", std::string(first + max_store_bytes - 20 - written, 'x')).ok());
+    const std::string before = test::read_all(store_file());
+    ASSERT_EQ(before.size(), max_store_bytes - 20);
+
+    const Status refused = key.key->write_dword("Another", 1);
+    EXPECT_EQ(refused.code, registry_io_failed);
+    EXPECT_EQ(refused.text(), "File too large (os error 27)");
+    EXPECT_EQ(reg->create(Hive::current_user, "Software\\NewKey").status.text(), "File too large (os error 27)");
+    EXPECT_EQ(test::read_all(store_file()), before);
+    // What fits still goes in, and the store reads back whole.
+    EXPECT_TRUE(key.key->write_text("Filler", std::string(100, 'y')).ok());
+    EXPECT_EQ(registry_at()->open(Hive::current_user, "Software\\Big", Access::read).key->read_text("Filler"),
+              std::string(100, 'y'));
+}
+
+// The store in the data folder is reached through the folder opened at each
+// operation: a link put at the data folder leads reads and writes nowhere.
+TEST_F(EmulatedRegistryTest, StoreInTheDataFolderIsNeverReachedThroughALink) {
+    namespace fs = std::filesystem;
+    auto reg = make_emulated_registry([root = dir_.str()] { return StoreLocation{root, "emulated-registry.json"}; }, {});
+    ASSERT_TRUE(reg->create(Hive::current_user, "Software\\Mine").status.ok());
+    EXPECT_EQ(test::names_in(dir_.path() / "Brenlow"), std::vector<std::string>{"emulated-registry.json"});
+
+    fs::rename(dir_.path() / "Brenlow", dir_.path() / "moved");
+    const std::string planted = R"({"HKCU\\Software\\Planted": {}})";
+    dir_.write("planted/emulated-registry.json", planted);
+    fs::create_directory_symlink(dir_.path() / "planted", dir_.path() / "Brenlow");
+    EXPECT_EQ(reg->open(Hive::current_user, "Software\\Planted", Access::read).status.code, file_not_found);
+    EXPECT_EQ(reg->open(Hive::current_user, "Software\\Mine", Access::read).status.code, file_not_found);
+    EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.text(),
+              "Too many levels of symbolic links (os error 40)");
+    EXPECT_EQ(test::names_in(dir_.path() / "planted"), std::vector<std::string>{"emulated-registry.json"});
+    EXPECT_EQ(test::read_all(dir_.path() / "planted/emulated-registry.json"), planted);
+}
+
 TEST(EmulatedRegistryPath, RegistryVariableElseAppDataFolder) {
     ::setenv("APPDATA", "/tmp/appdata", 1);
     ::setenv("VARNHOLT_REGISTRY", "/tmp/reg.json", 1);
-    EXPECT_EQ(emulated_registry_path().value, "/tmp/reg.json");
+    const std::optional<StoreLocation> set = emulated_registry_location();
+    EXPECT_EQ(set->data_root, "");
+    EXPECT_EQ(set->file, "/tmp/reg.json");
     ::setenv("VARNHOLT_REGISTRY", "", 1);
-    EXPECT_EQ(emulated_registry_path().value, "/tmp/appdata/Brenlow/emulated-registry.json");
+    const std::optional<StoreLocation> data = emulated_registry_location();
+    EXPECT_EQ(data->data_root, "/tmp/appdata");
+    EXPECT_EQ(data->file, "emulated-registry.json");
     ::unsetenv("VARNHOLT_REGISTRY");
 }
 

@@ -2,266 +2,23 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <map>
 #include <mutex>
-#include <system_error>
-#include <unordered_map>
 #include <utility>
 
-#include "json/parse.hpp"
-#include "json/reader.hpp"
-#include "json/writer.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/files.hpp"
+#include "platform/folders.hpp"
+#include "platform/linux/registry_store_text.hpp"
 #include "platform/parsed_file.hpp"
+#include "platform/paths.hpp"
 
 namespace vh::platform::registry {
 namespace {
-
-// ASCII case-insensitive order, the registry's order of subkeys.
-struct NameLess {
-    using is_transparent = void;
-    static char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-    bool operator()(std::string_view a, std::string_view b) const {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return lower(x) < lower(y); });
-    }
-};
-
-struct Node {
-    std::vector<NamedValue> values;
-    std::map<std::string, Node, NameLess> children;  // keyed by the name as first created
-
-    const Node* child(std::string_view wanted) const {
-        auto it = children.find(wanted);
-        return it == children.end() ? nullptr : &it->second;
-    }
-
-    Node& child_or_add(std::string_view wanted) {
-        auto it = children.find(wanted);
-        if (it == children.end()) it = children.emplace(std::string(wanted), Node{}).first;
-        return it->second;
-    }
-
-    const NamedValue* value(std::string_view wanted) const {
-        for (const NamedValue& v : values)
-            if (same_name(v.name, wanted)) return &v;
-        return nullptr;
-    }
-    NamedValue* value(std::string_view wanted) {
-        return const_cast<NamedValue*>(std::as_const(*this).value(wanted));
-    }
-};
-
-struct Tree {
-    Node current_user;
-    Node local_machine;
-
-    const Node& root(Hive hive) const { return hive == Hive::current_user ? current_user : local_machine; }
-
-    const Node* find(Hive hive, std::string_view path) const {
-        const Node* node = &root(hive);
-        for (std::string_view name : split_key_path(path)) {
-            node = node->child(name);
-            if (!node) return nullptr;
-        }
-        return node;
-    }
-    Node* find(Hive hive, std::string_view path) { return const_cast<Node*>(std::as_const(*this).find(hive, path)); }
-
-    Node& make(Hive hive, std::string_view path) {
-        Node* node = hive == Hive::current_user ? &current_user : &local_machine;
-        for (std::string_view name : split_key_path(path)) node = &node->child_or_add(name);
-        return *node;
-    }
-};
-
-struct TypeName {
-    ValueType type;
-    std::string_view name;
-};
-constexpr TypeName type_names[] = {
-    {ValueType::sz, "REG_SZ"},       {ValueType::expand_sz, "REG_EXPAND_SZ"},
-    {ValueType::multi_sz, "REG_MULTI_SZ"}, {ValueType::dword, "REG_DWORD"},
-    {ValueType::dword_big_endian, "REG_DWORD_BIG_ENDIAN"}, {ValueType::qword, "REG_QWORD"},
-    {ValueType::binary, "REG_BINARY"},
-};
-
-class BadStore {};
-
-// The store holds a few tweaks' values; a file far beyond that is refused.
-constexpr std::size_t max_store_bytes = std::size_t(4) << 20;
-
-// Keys nest at most this deep, as in the registry of Windows. The store's
-// reader and writer walk the tree recursively, so a deeper file is corrupt.
-constexpr std::size_t max_key_depth = 512;
-
-bool too_deep(std::string_view path) { return split_key_path(path).size() > max_key_depth; }
-
-std::optional<Hive> hive_named(std::string_view name) {
-    if (same_name(name, "HKEY_CURRENT_USER") || same_name(name, "HKCU")) return Hive::current_user;
-    if (same_name(name, "HKEY_LOCAL_MACHINE") || same_name(name, "HKLM")) return Hive::local_machine;
-    return std::nullopt;
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    throw BadStore{};
-}
-
-Value parse_value(const json::Value& v) {
-    const json::Value* type = v.find("type");
-    const json::Value* data = v.find("data");
-    if (!type || !type->is_string() || !data) throw BadStore{};
-    auto known = std::find_if(std::begin(type_names), std::end(type_names),
-                              [&](const TypeName& t) { return t.name == type->as_string(); });
-    if (known == std::end(type_names)) throw BadStore{};
-    switch (known->type) {
-    case ValueType::sz:
-    case ValueType::expand_sz:
-        if (!data->is_string()) throw BadStore{};
-        return known->type == ValueType::sz ? Value::text(data->as_string()) : Value::expand_text(data->as_string());
-    case ValueType::multi_sz: {
-        if (!data->is_array()) throw BadStore{};
-        std::vector<std::string> parts;
-        for (const json::Value& p : data->as_array()) {
-            if (!p.is_string()) throw BadStore{};
-            parts.push_back(p.as_string());
-        }
-        return Value::multi_text(std::move(parts));
-    }
-    case ValueType::dword:
-    case ValueType::dword_big_endian:
-        if (!data->is_unsigned() || data->as_unsigned() > 0xFFFFFFFFu) throw BadStore{};
-        return known->type == ValueType::dword ? Value::dword(std::uint32_t(data->as_unsigned()))
-                                               : Value::dword_big_endian(std::uint32_t(data->as_unsigned()));
-    case ValueType::qword:
-        if (!data->is_unsigned()) throw BadStore{};
-        return Value::qword(data->as_unsigned());
-    case ValueType::binary: {
-        if (!data->is_string() || data->as_string().size() % 2) throw BadStore{};
-        const std::string& hex = data->as_string();
-        std::vector<std::uint8_t> bytes;
-        for (std::size_t i = 0; i < hex.size(); i += 2)
-            bytes.push_back(std::uint8_t(hex_digit(hex[i]) * 16 + hex_digit(hex[i + 1])));
-        return Value::binary(std::move(bytes));
-    }
-    }
-    throw BadStore{};
-}
-
-// Where each value of the tree being read sits, so a value named twice is
-// replaced in place without searching its key.
-struct ValueSlot {
-    const Node* key;
-    std::string folded_name;
-    bool operator==(const ValueSlot&) const = default;
-};
-struct ValueSlotHash {
-    std::size_t operator()(const ValueSlot& s) const {
-        return std::hash<const void*>{}(s.key) ^ (std::hash<std::string>{}(s.folded_name) * 31);
-    }
-};
-
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = NameLess::lower(c);
-    return out;
-}
-
-// One pass over the text: keys and values go straight into the tree, one
-// value's small document at a time, so nothing else is kept while reading.
-Tree parse_store(std::string_view text) {
-    Tree tree;
-    std::unordered_map<ValueSlot, std::size_t, ValueSlotHash> slots;
-    try {
-        json::TextReader reader(text);
-        if (reader.peek() != json::TextReader::Kind::object) throw BadStore{};
-        reader.begin_object();
-        std::string full_path, name;
-        while (reader.next_member(full_path)) {
-            std::size_t cut = full_path.find('\\');
-            std::optional<Hive> hive = hive_named(std::string_view(full_path).substr(0, cut));
-            if (!hive || reader.peek() != json::TextReader::Kind::object) throw BadStore{};
-            std::string_view path = cut == std::string::npos ? "" : std::string_view(full_path).substr(cut + 1);
-            if (too_deep(path)) throw BadStore{};
-            Node& key = tree.make(*hive, path);
-            reader.begin_object();
-            while (reader.next_member(name)) {
-                Value parsed = parse_value(reader.value());
-                auto [slot, added] = slots.try_emplace(ValueSlot{&key, folded(name)}, key.values.size());
-                if (added) key.values.push_back({name, std::move(parsed)});
-                else key.values[slot->second].value = std::move(parsed);
-            }
-        }
-        reader.end();
-    } catch (const json::ParseError&) {
-        throw BadStore{};
-    }
-    return tree;
-}
-
-void write_value(json::Writer& w, const Value& value) {
-    w.begin_object();
-    w.key("type");
-    for (const TypeName& t : type_names)
-        if (t.type == value.type()) w.string(t.name);
-    w.key("data");
-    std::visit(
-        [&](const auto& data) {
-            using T = std::decay_t<decltype(data)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                w.string(data);
-            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-                w.begin_array();
-                for (const std::string& s : data) w.string(s);
-                w.end_array();
-            } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-                w.number(data);
-            } else {
-                static constexpr char digits[] = "0123456789abcdef";
-                std::string hex;
-                for (std::uint8_t b : data) {
-                    hex += digits[b >> 4];
-                    hex += digits[b & 15];
-                }
-                w.string(hex);
-            }
-        },
-        value.data());
-    w.end_object();
-}
-
-// Writes every key that holds values or has no subkeys; the others are implied.
-void write_keys(json::Writer& w, const Node& node, const std::string& path, bool is_root) {
-    if (!node.values.empty() || (!is_root && node.children.empty())) {
-        w.key(path);
-        w.begin_object();
-        for (const NamedValue& v : node.values) {
-            w.key(v.name);
-            write_value(w, v.value);
-        }
-        w.end_object();
-    }
-    for (const auto& [name, child] : node.children) write_keys(w, child, path + "\\" + name, false);
-}
-
-std::string store_text(const Tree& tree) {
-    json::Writer w(json::Writer::Style::pretty);
-    w.begin_object();
-    write_keys(w, tree.current_user, "HKEY_CURRENT_USER", true);
-    write_keys(w, tree.local_machine, "HKEY_LOCAL_MACHINE", true);
-    w.end_object();
-    return w.take() + "\n";
-}
 
 // The store's file as last read: what reads see and whether it may be changed.
 struct Snapshot {
     Tree tree;      // empty when the store cannot be read
     Status status;  // why the store cannot be changed
-    std::string path;
 };
 
 // A failure of the file system in the store's own words: the Windows code
@@ -271,9 +28,8 @@ Status failure_of(const FileError& e) {
     return {registry_io_failed, e.what()};
 }
 
-Snapshot load(const std::string& path) {
+Snapshot read_snapshot(const std::string& path) {
     Snapshot out;
-    out.path = path;
     try {
         out.tree = parse_store(read_file(path, {max_store_bytes, false}));
     } catch (const FileError& e) {
@@ -283,6 +39,50 @@ Snapshot load(const std::string& path) {
     }
     return out;
 }
+
+// The store's file reached for one operation. In the data folder its path
+// reaches the folder opened now, whatever is put at the folder's path since.
+class StoreFile {
+public:
+    // For reading; an empty path when the data folder does not exist yet.
+    // Throws FileError.
+    static StoreFile for_reading(const StoreLocation& at) {
+        if (at.data_root.empty()) return StoreFile({}, at.file, at.file);
+        std::optional<DataFolder> folder = DataFolder::open(at.data_root, {});
+        return folder ? in(std::move(*folder), at) : StoreFile({}, shown_path(at), {});
+    }
+
+    // For writing, every missing folder created and synced into its parent.
+    // Throws FileError.
+    static StoreFile for_writing(const StoreLocation& at) {
+        if (at.data_root.empty()) {
+            if (const std::optional<std::string> parent = parent_path(at.file)) create_folders(*parent);
+            return StoreFile({}, at.file, at.file);
+        }
+        return in(DataFolder::create(at.data_root, {}), at);
+    }
+
+    // The same file at every operation: the cache's key.
+    const std::string& key() const { return key_; }
+    // What the file functions take.
+    const std::string& path() const { return path_; }
+
+private:
+    StoreFile(std::optional<DataFolder> folder, std::string key, std::string path)
+        : folder_(std::move(folder)), key_(std::move(key)), path_(std::move(path)) {}
+
+    static std::string shown_path(const StoreLocation& at) {
+        return join_path(join_path(at.data_root, data_folder_name), at.file);
+    }
+    static StoreFile in(DataFolder folder, const StoreLocation& at) {
+        std::string path = folder.reach(at.file);
+        return StoreFile(std::move(folder), shown_path(at), std::move(path));
+    }
+
+    std::optional<DataFolder> folder_;
+    std::string key_;
+    std::string path_;
+};
 
 // Reads take the file's parsed form from memory and hold no lock while a
 // changed file is parsed; changes take turns, each on the newest form.
@@ -368,29 +168,43 @@ private:
     }
 
     std::shared_ptr<const Snapshot> snapshot() {
-        Lookup where = store_path_();
-        if (!where.ok()) return std::make_shared<const Snapshot>(Snapshot{{}, {path_not_found}, ""});
-        return store_.get(where.value, false, load);
+        const std::optional<StoreLocation> at = store_path_();
+        if (!at) return std::make_shared<const Snapshot>(Snapshot{{}, {path_not_found}});
+        return snapshot(*at);
+    }
+
+    std::shared_ptr<const Snapshot> snapshot(const StoreLocation& at) {
+        try {
+            const StoreFile file = StoreFile::for_reading(at);
+            if (file.path().empty()) return std::make_shared<const Snapshot>();
+            return store_.get(file.key(), file_stamp(file.path(), false), [&] { return read_snapshot(file.path()); });
+        } catch (const FileError& e) {
+            return std::make_shared<const Snapshot>(Snapshot{{}, failure_of(e)});
+        }
     }
 
     template <class F>
     Status change(F&& apply) {
         std::lock_guard turn(change_turns_);
-        const std::shared_ptr<const Snapshot> store = snapshot();
+        const std::optional<StoreLocation> at = store_path_();
+        if (!at) return {path_not_found};
+        const std::shared_ptr<const Snapshot> store = snapshot(*at);
         if (!store->status.ok()) return store->status;
-        Tree tree = store->tree;
-        Status status = apply(tree);
+        auto changed = std::make_shared<Snapshot>(Snapshot{store->tree, {}});
+        Status status = apply(changed->tree);
         if (!status.ok()) return status;
-        return save(store->path, tree);
+        return save(*at, std::move(changed));
     }
 
-    // The safe writer replaces the store whole, so a crash leaves the old file.
-    static Status save(const std::string& path, const Tree& tree) {
-        std::error_code ec;
-        std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // The safe writer replaces the store whole, so a crash leaves the old
+    // file. A store the reader would refuse is never written.
+    Status save(const StoreLocation& at, std::shared_ptr<const Snapshot> changed) {
+        const std::string text = store_text(changed->tree);
+        if (text.size() > max_store_bytes) return {registry_io_failed, os_error_text(EFBIG)};
         try {
-            write_file(path, store_text(tree), own_file_write);
+            const StoreFile file = StoreFile::for_writing(at);
+            write_file(file.path(), text, own_file_write);
+            store_.keep(file.key(), file_stamp(file.path(), false), std::move(changed));
         } catch (const FileError& e) {
             return failure_of(e);
         }
@@ -409,16 +223,16 @@ std::unique_ptr<Registry> make_emulated_registry(StorePath store_path, Fallback 
     return std::make_unique<EmulatedRegistry>(std::move(store_path), std::move(fallback));
 }
 
-Lookup emulated_registry_path() {
-    Lookup set = env_var("VARNHOLT_REGISTRY");
-    if (set.ok() && !set.value.empty()) return set;
-    Lookup data = app_data_dir();
-    if (!data.ok()) return data;
-    return {join_path(data.value, "emulated-registry.json"), ""};
+std::optional<StoreLocation> emulated_registry_location() {
+    const Lookup set = env_var("VARNHOLT_REGISTRY");
+    if (set.ok() && !set.value.empty()) return StoreLocation{{}, set.value};
+    const Lookup root = data_root();
+    if (!root.ok()) return std::nullopt;
+    return StoreLocation{root.value, "emulated-registry.json"};
 }
 
 Registry& system_registry() {
-    static std::unique_ptr<Registry> registry = make_emulated_registry(emulated_registry_path, fallback_key);
+    static std::unique_ptr<Registry> registry = make_emulated_registry(emulated_registry_location, fallback_key);
     return *registry;
 }
 

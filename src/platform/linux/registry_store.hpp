@@ -1,7 +1,8 @@
 #pragma once
 // The emulated registry: every key and value lives in one JSON file, kept in
 // memory once read and read again only when the file changed; each change
-// rewrites it whole. The file maps full key paths to their values in order:
+// rewrites it whole, one line per key. The file maps full key paths to their
+// values in order:
 //   {"HKEY_CURRENT_USER\\Software\\Valve\\Steam\\Apps\\730":
 //      {"Cloud": {"type": "REG_DWORD", "data": 1}}}
 // Types: REG_SZ and REG_EXPAND_SZ (text), REG_MULTI_SZ (array of texts),
@@ -20,7 +21,19 @@
 
 namespace vh::platform::registry {
 
-using StorePath = std::function<Lookup()>;
+// Where the store's file lies.
+struct StoreLocation {
+    // $APPDATA or $HOME when the file lies in the data folder below it, which
+    // is opened without following links (and created, each new folder synced
+    // into its parent, by the first change); empty when `file` is a path of
+    // its own.
+    std::string data_root;
+    // The file's name in the data folder, or its path.
+    std::string file;
+};
+
+// nullopt when no place can be found for the store.
+using StorePath = std::function<std::optional<StoreLocation>()>;
 using Fallback = std::function<std::optional<FallbackKey>(Hive, std::string_view)>;
 
 // A registry over the file that `store_path` names at each operation. Reads of
@@ -28,11 +41,14 @@ using Fallback = std::function<std::optional<FallbackKey>(Hive, std::string_view
 // missing reads as empty; one that cannot be read or parsed (or is larger than
 // any store of ours, 4 MiB) reads as empty and refuses every change
 // (access_denied, registry_corrupt), so nothing in it is lost. A change the file
-// system refuses for a cause of its own (a full disk) answers registry_io_failed
-// with the system's text.
+// system refuses for a cause of its own (a full disk, a link at the data
+// folder) answers registry_io_failed with the system's text, and so does a
+// change that would make the file larger than the reader takes ("File too
+// large"): nothing is written then.
 std::unique_ptr<Registry> make_emulated_registry(StorePath store_path, Fallback fallback);
 
-// $VARNHOLT_REGISTRY when set and not empty, else <app data dir>/emulated-registry.json.
-Lookup emulated_registry_path();
+// $VARNHOLT_REGISTRY when set and not empty, else emulated-registry.json in the
+// data folder of $APPDATA or $HOME.
+std::optional<StoreLocation> emulated_registry_location();
 
 }  // namespace vh::platform::registry
