@@ -178,7 +178,7 @@ void App::run_host_command(const std::string& name, const Payload& payload, cons
             if (plugin->name() == module && plugin->run(command, payload, host, answer)) return;
         answer(Reply{false, "Command " + name + " is not supported by this host"});
     } catch (const CommandError& e) {
-        answer(Reply{false, e.what()});
+        answer(Reply{false, e.text()});
     }
 }
 

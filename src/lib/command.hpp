@@ -14,7 +14,13 @@ namespace vh {
 // A command's error answer; the text reaches the page unchanged.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(const std::string& text) : std::runtime_error(text), text_(text) {}
+    explicit CommandError(const char* text) : CommandError(std::string(text)) {}
+    // The whole text: what() ends at a NUL, which a path named in it may hold.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Events from the back end to the page ("cs2://config-changed").

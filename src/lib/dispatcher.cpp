@@ -27,7 +27,7 @@ Reply run_command(const CommandSpec& spec, const Payload& payload, EventSink& ev
         CommandContext ctx{args, events};
         return Reply{true, spec.run(ctx)};
     } catch (const CommandError& e) {
-        return Reply{false, e.what()};
+        return Reply{false, e.text()};
     } catch (const std::exception& e) {
         return Reply{false, std::string("command ") + std::string(spec.name) + " failed: " + e.what()};
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/env.hpp"
+#include "platform/file_placement.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 
@@ -52,7 +53,10 @@ std::optional<DataFolder> DataFolder::open_chain(const std::string& root, std::s
     const DataFolder base(fd, root);
     std::optional<DataFolder> data = base.child(data_folder_name, create);
     if (!data || subfolder.empty()) return data;
-    return data->child(subfolder, create);
+    std::optional<DataFolder> folder = data->child(subfolder, create);
+    // What a killed writer left half placed is whole before anyone lists or reads the folder.
+    if (folder) finish_interrupted_placements(folder->fd_);
+    return folder;
 }
 
 std::optional<DataFolder> DataFolder::child(std::string_view name, bool create) const {
@@ -95,7 +99,7 @@ std::string DataFolder::reach(std::string_view name) const {
 
 bool DataFolder::is(const std::string& folder) const {
     struct stat given {}, opened {};
-    return ::stat(folder.c_str(), &given) == 0 && ::fstat(fd_, &opened) == 0 && given.st_dev == opened.st_dev &&
+    return !holds_nul(folder) && ::stat(folder.c_str(), &given) == 0 && ::fstat(fd_, &opened) == 0 && given.st_dev == opened.st_dev &&
            given.st_ino == opened.st_ino;
 }
 

@@ -19,6 +19,10 @@ public:
 
     // The same, creating every missing folder (the root's too); each new
     // folder is synced into its parent. Throws FileError.
+    //
+    // Both first finish the placements of new files that a killed writer
+    // left unfinished in the subfolder, so no claim of a name is ever listed
+    // or read as a file.
     static DataFolder create(const std::string& root, std::string_view subfolder);
 
     DataFolder(DataFolder&& other) noexcept;

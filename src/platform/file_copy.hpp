@@ -11,11 +11,12 @@
 
 namespace vh::platform {
 
-// Copies `from` over the player's file `to` through the safe writer (its
-// links, mode and owner treated as write_file does). The source is read whole
-// first, so a failed read leaves the target untouched; a target that is the
-// source itself is left as it is. Throws FileError.
-void copy_file(const std::string& from, const std::string& to, ReadLimits limits = {});
+// Copies the program's own file `from` (a link there is refused) over the
+// player's file `to` through the safe writer (its links, mode and owner
+// treated as write_file does). The source is read whole first, so a failed
+// read leaves the target untouched; a target that is the source itself (the
+// same file opened) is left as it is. Throws FileError.
+void copy_file(const std::string& from, const std::string& to);
 
 struct CreatedFile {
     std::string path;
@@ -25,9 +26,9 @@ struct CreatedFile {
 // Puts a new file `path_for(n)` holding `content_for(n)` in place for the
 // first n from `first` on whose name is free. The file is complete before it
 // takes its name and no existing file is ever replaced; it takes the mode and
-// owner of `attributes_from` when given. Throws FileError.
+// owner `attributes` when known (see write_new_file). Throws FileError.
 CreatedFile create_unique_file(std::uint64_t first, const std::function<std::string(std::uint64_t)>& path_for,
                                const std::function<std::string(std::uint64_t)>& content_for,
-                               const std::string& attributes_from = {});
+                               const FileAttributes& attributes = {});
 
 }  // namespace vh::platform

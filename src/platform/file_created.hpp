@@ -14,7 +14,8 @@ struct FileCreation {
     std::int64_t created_unix = 0;
 };
 
-// Follows links; nullopt when the metadata cannot be read.
-std::optional<FileCreation> file_creation(const std::string& path);
+// The regular file at `path`, never through a link at its name; nullopt for
+// anything else, when the metadata cannot be read, and for a path holding NUL.
+std::optional<FileCreation> regular_file_creation(const std::string& path);
 
 }  // namespace vh::platform

@@ -5,11 +5,13 @@
 
 #include <cstring>
 
+#include "platform/files.hpp"
+
 namespace vh::platform {
 
 std::optional<FileStatus> file_status(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    if (holds_nul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
     return FileStatus{S_ISDIR(st.st_mode), std::int64_t(st.st_mtim.tv_sec)};
 }
 
@@ -28,7 +30,7 @@ std::optional<std::uint64_t> last_write_unix(const std::string& path) {
 }
 
 std::optional<std::vector<std::string>> list_directory(const std::string& path) {
-    DIR* dir = ::opendir(path.c_str());
+    DIR* dir = holds_nul(path) ? nullptr : ::opendir(path.c_str());
     if (!dir) return std::nullopt;
     std::vector<std::string> names;
     while (const dirent* entry = ::readdir(dir)) {

@@ -1,5 +1,6 @@
 #pragma once
-// What the file system reports at a path, following links.
+// What the file system reports at a path, following links. A path holding
+// NUL names nothing here.
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/files.hpp"
+
 namespace vh::platform {
 namespace {
 
@@ -22,6 +24,8 @@ std::mutex& turn_for(const std::string& key) {
 
 std::string file_turn_key(const std::string& path) {
     namespace fs = std::filesystem;
+    // A path the system would cut names nothing: it is its own key, looked up nowhere.
+    if (holds_nul(path)) return path;
     const fs::path given = fs::path(path).lexically_normal();
     fs::path folder = given.parent_path();
     std::error_code ec;

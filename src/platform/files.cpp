@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "platform/file_descriptor.hpp"
+#include "platform/file_placement.hpp"
 #include "platform/file_staging.hpp"
+#include "platform/file_walk.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::platform {
@@ -39,43 +41,52 @@ struct OpenedFile {
     std::size_t stated_size;
 };
 
+// Refuses what read_file refuses of the open file `fd` before reading it.
+std::size_t checked_size(int fd, std::size_t max_bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail(errno);
+    if (S_ISDIR(info.st_mode)) fail(EISDIR);
+    if (!S_ISREG(info.st_mode)) throw FileError(EINVAL, "Not a regular file");
+    const auto stated = std::size_t(info.st_size);
+    if (stated > max_bytes) fail(EFBIG);
+    return stated;
+}
+
 // Opens a regular file for reading, refusing what read_file refuses before
 // reading.
 OpenedFile open_regular(const std::string& path, ReadLimits limits) {
+    if (holds_nul(path)) fail(EINVAL);
     // Non-blocking, so opening a FIFO returns at once and is refused below.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (limits.follow_links ? 0 : O_NOFOLLOW);
     Fd fd(::open(path.c_str(), flags));
     if (fd.get() < 0) fail(errno);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) fail(errno);
-    if (S_ISDIR(info.st_mode)) fail(EISDIR);
-    if (!S_ISREG(info.st_mode)) throw FileError(EINVAL, "Not a regular file");
-    const auto stated = std::size_t(info.st_size);
-    if (stated > limits.max_bytes) fail(EFBIG);
+    const std::size_t stated = checked_size(fd.get(), limits.max_bytes);
     return {fd.release(), stated};
+}
+
+// The whole file open as `fd`, which states `stated` bytes, up to `cap`.
+std::string read_opened(int fd, std::size_t stated, std::size_t cap) {
+    // One read of the stated size; files that state no size (procfs, sysfs)
+    // or that grew meanwhile are read on in growing steps up to the cap.
+    std::string out(stated, '\0');
+    std::size_t done = read_fully(fd, out.data(), out.size());
+    if (done == stated && stated != 0) return out;
+    while (done == out.size()) {
+        if (out.size() > cap) fail(EFBIG);
+        out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), cap + 1));
+        done += read_fully(fd, out.data() + done, out.size() - done);
+    }
+    if (done > cap) fail(EFBIG);
+    out.resize(done);
+    return out;
 }
 
 }  // namespace
 
 std::string read_file(const std::string& path, ReadLimits limits) {
     const OpenedFile opened = open_regular(path, limits);
-    Fd fd(opened.fd);
-    const std::size_t stated = opened.stated_size;
-    const std::size_t cap = limits.max_bytes;
-
-    // One read of the stated size; files that state no size (procfs, sysfs)
-    // or that grew meanwhile are read on in growing steps up to the cap.
-    std::string out(stated, '\0');
-    std::size_t done = read_fully(fd.get(), out.data(), out.size());
-    if (done == stated && stated != 0) return out;
-    while (done == out.size()) {
-        if (out.size() > cap) fail(EFBIG);
-        out.resize(std::min(std::max<std::size_t>(out.size() * 2, 4096), cap + 1));
-        done += read_fully(fd.get(), out.data() + done, out.size() - done);
-    }
-    if (done > cap) fail(EFBIG);
-    out.resize(done);
-    return out;
+    const Fd fd(opened.fd);
+    return read_opened(fd.get(), opened.stated_size, limits.max_bytes);
 }
 
 FileReader::FileReader(const std::string& path, ReadLimits limits)
@@ -107,64 +118,82 @@ void refuse_unreadable_size(std::string_view bytes) {
 }
 
 // Flushes the folder's entries, so the new name survives a power cut.
-void sync_folder(const std::string& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
-}
-
-// Gives the staged file the name `path` unless an entry holds it already;
-// false then.
-bool place_without_replacing(StagedFile& staged, const std::string& path) {
-    if (::link(staged.path().c_str(), path.c_str()) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EPERM && errno != EOPNOTSUPP) fail(errno);
-    // File systems without hard links: a rename that refuses to replace.
-    if (::renameat2(AT_FDCWD, staged.path().c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
-        staged.placed();
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) fail(errno);
-    // Nor that (exFAT): the name is taken by an empty file created
-    // exclusively, which the complete file then replaces in one rename. A
-    // reader sees no name, an empty file, or the whole file.
-    Fd holder(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (holder.get() < 0) {
-        if (errno == EEXIST) return false;
-        fail(errno);
-    }
-    holder.close();
-    if (::rename(staged.path().c_str(), path.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(path.c_str());
-        fail(code);
-    }
-    staged.placed();
-    return true;
-}
+void sync_folder(int folder) { ::fsync(folder); }
 
 }  // namespace
 
-void write_file(const std::string& path, std::string_view bytes, const WriteOptions& options) {
-    refuse_unreadable_size(bytes);
-    const std::string target = options.players_file ? players_target(path) : path;
-    const FileAttributes attributes = options.attributes_from.empty() ? attributes_of(target, false)
-                                                                      : attributes_of(options.attributes_from, true);
-    StagedFile staged(target, bytes, attributes);
-    if (::rename(staged.path().c_str(), target.c_str()) != 0) fail(errno);
-    staged.placed();
-    sync_folder(parent_of(target));
+HeldFile::HeldFile(const std::string& path, bool players_file) {
+    WalkedEntry entry = players_file ? walk_players_entry(path) : walk_entry(AT_FDCWD, path);
+    Fd file(open_entry(entry.folder.get(), entry.name));
+    const int open_error = errno;
+    struct stat info {};
+    bool exists = true;
+    if (file.get() >= 0) {
+        if (::fstat(file.get(), &info) != 0) fail(errno);
+    } else if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        // A link at the program's own name, or a file it may not read: its
+        // metadata still says what stands there.
+        if (errno != ENOENT) fail(errno);
+        exists = false;
+    } else if (players_file && S_ISLNK(info.st_mode)) {
+        fail(ELOOP);  // the entry became a link after the walk: never followed unseen
+    }
+    if (exists && players_file && S_ISREG(info.st_mode)) {
+        // A file its owner made read-only stays as it is, for root too.
+        if (!(info.st_mode & S_IWUSR)) fail(EACCES);
+        if (::faccessat(entry.folder.get(), entry.name.c_str(), W_OK, AT_EACCESS) != 0) fail(errno);
+    }
+    if (exists) {
+        open_error_ = file.get() >= 0 ? 0 : open_error;
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+        attributes_ = attributes_of(info);
+    }
+    exists_ = exists;
+    name_ = std::move(entry.name);
+    file_ = file.release();
+    folder_ = entry.folder.release();
 }
 
-bool write_new_file(const std::string& path, std::string_view bytes, const std::string& attributes_from) {
+HeldFile::~HeldFile() {
+    if (file_ >= 0) ::close(file_);
+    ::close(folder_);
+}
+
+std::string HeldFile::read(std::size_t max_bytes) const {
+    if (file_ < 0) fail(exists_ ? open_error_ : ENOENT);
+    const std::size_t stated = checked_size(file_, max_bytes);
+    if (::lseek(file_, 0, SEEK_SET) != 0) fail(errno);
+    return read_opened(file_, stated, max_bytes);
+}
+
+bool HeldFile::is(const HeldFile& other) const {
+    return exists_ && other.exists_ && device_ == other.device_ && inode_ == other.inode_;
+}
+
+void HeldFile::replace(std::string_view bytes, const FileAttributes& attributes) {
     refuse_unreadable_size(bytes);
+    StagedFile staged(folder_, bytes, attributes.known ? attributes : attributes_);
+    if (::renameat(folder_, staged.name().c_str(), folder_, name_.c_str()) != 0) fail(errno);
+    staged.placed();
+    sync_folder(folder_);
+}
+
+void write_file(const std::string& path, std::string_view bytes, const WriteOptions& options) {
+    refuse_unreadable_size(bytes);
+    HeldFile(path, options.players_file).replace(bytes, options.attributes);
+}
+
+bool write_new_file(const std::string& path, std::string_view bytes, const FileAttributes& attributes) {
+    refuse_unreadable_size(bytes);
+    const WalkedEntry entry = walk_entry(AT_FDCWD, path);
     // An early look saves writing a file whose name is taken; the placing
     // below still decides.
     struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0) return false;
-    StagedFile staged(path, bytes, attributes_from.empty() ? FileAttributes{} : attributes_of(attributes_from, true));
-    if (!place_without_replacing(staged, path)) return false;
-    sync_folder(parent_of(path));
+    if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    StagedFile staged(entry.folder.get(), bytes, attributes);
+    if (!place_without_replacing(staged, entry.name)) return false;
+    sync_folder(entry.folder.get());
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_attributes.hpp"
+
 namespace vh::platform {
 
 // "<strerror text> (os error N)".
@@ -64,19 +66,62 @@ private:
 // A game or Steam text file: nullopt when missing, unreadable or not valid UTF-8.
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits = {});
 
-// How a write treats what holds the name it replaces.
+// True when `path` holds NUL. The system would cut such a path there, so it
+// names nothing: every function here refuses it before any system call
+// (EINVAL, or "missing" where a function answers that).
+inline bool holds_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
+// A file found and opened once, to be read, copied or replaced: what is read,
+// copied and checked of it is the very file whose name a write then takes,
+// whatever is done meanwhile to the links and folders on its path.
+//
+// For a player's file (the default) a link at the name is followed as editors
+// do, and the file it leads to is replaced in its own folder, only when every
+// link on the way belongs to the running user or to root and that file is the
+// running user's own; any other link is refused ("Too many levels of symbolic
+// links"), as is a file without its owner's write bit ("Permission denied").
+// For the program's own files and copies a link at the name is replaced,
+// never followed. Links on the way to the folder are judged alike for both.
+class HeldFile {
+public:
+    // Throws FileError.
+    explicit HeldFile(const std::string& path, bool players_file = true);
+    ~HeldFile();
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    // Whether an entry stands at the name (a file, or another kind).
+    bool exists() const { return exists_; }
+    // The file's bytes by the rules of read_file. Throws FileError.
+    std::string read(std::size_t max_bytes = max_read_bytes) const;
+    // Its mode and owner; unknown unless it is a regular file.
+    const FileAttributes& attributes() const { return attributes_; }
+    // Whether `other` was opened on this very file.
+    bool is(const HeldFile& other) const;
+    // Replaces it whole (temporary file, fsync, rename in its folder), keeping
+    // its mode and owner, or taking `attributes` when they are known. Content
+    // beyond max_read_bytes is refused ("File too large"). On failure the
+    // temporary file is removed and the file is left as it was. Throws
+    // FileError.
+    void replace(std::string_view bytes, const FileAttributes& attributes = {});
+
+private:
+    int folder_;
+    std::string name_;
+    int file_ = -1;       // open for reading, or -1
+    int open_error_ = 0;  // why it is not open, for an entry that exists
+    bool exists_ = false;
+    FileAttributes attributes_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+
+// How a write treats what holds the name it replaces (see HeldFile).
 struct WriteOptions {
-    // A file the player edits (the default). A link at the name is followed as
-    // editors do, and the file it leads to is replaced in its own folder, only
-    // when every link on the way and that file are the running user's own; any
-    // other link is refused ("Too many levels of symbolic links"), as is a
-    // file without its owner's write bit ("Permission denied"). Otherwise (the
-    // program's own files and copies) a link at the name is replaced, never
-    // followed.
     bool players_file = true;
-    // The mode and owner the file takes come from this file (a copy takes its
-    // source's); when empty, from the regular file replaced.
-    std::string attributes_from;
+    // The mode and owner the file takes (a copy takes its source's); when
+    // unknown, those of the regular file replaced.
+    FileAttributes attributes;
 };
 
 // The program's own files.
@@ -84,32 +129,22 @@ inline const WriteOptions own_file_write{false, {}};
 
 // A copy of `source`: a link at the copy's name is replaced, and the copy
 // takes the source's mode and owner.
-inline WriteOptions copy_of(const std::string& source) { return {false, source}; }
+inline WriteOptions copy_of(const HeldFile& source) { return {false, source.attributes()}; }
 
-// The file a write to the player's file `path` replaces (see WriteOptions):
-// `path` itself, or the file its links lead to. Check it before reading a file
-// to copy it, so nothing is copied out of a file that may not be written.
-// Throws FileError.
-std::string players_target(const std::string& path);
-
-// Replaces the file whole (temporary file, fsync, rename), keeping the mode
-// and owner of the file replaced (or taking `attributes_from`'s). Content
-// beyond max_read_bytes is refused ("File too large"), since no reader could
-// take it back. On failure the temporary file is removed and the target is
-// left as it was. Throws FileError.
+// HeldFile(path, options.players_file).replace(bytes, options.attributes),
+// the size refused before anything is looked at. Throws FileError.
 void write_file(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
 
 // Puts a complete new file at `path` without replacing anything: the bytes are
-// written and flushed under a temporary name first, then linked into place
-// (or, where the file system has no hard links, renamed without replacing, or
-// renamed over an empty file created exclusively under the name). The mode and
-// owner come from `attributes_from` when given. False when the name is taken
-// (by any entry, links included); throws FileError for any other failure and
-// for content beyond max_read_bytes.
-bool write_new_file(const std::string& path, std::string_view bytes, const std::string& attributes_from = {});
+// written and flushed under a temporary name first, then put in place (see
+// file_placement.hpp). A new file takes the mode the umask leaves, or
+// `attributes` when known. False when the name is taken (by any entry, links
+// included); throws FileError for any other failure and for content beyond
+// max_read_bytes.
+bool write_new_file(const std::string& path, std::string_view bytes, const FileAttributes& attributes = {});
 
-// True for the name of a temporary file the writers above stage a file under
-// ("." + name + ".tmp-" + six letters or digits): never the player's own file.
+// True for the name of a temporary file the writers above stage a file under:
+// the program's own mark and a long random part, never the player's own file.
 // Each write removes those its folder holds that no write touched for minutes.
 bool is_staging_name(std::string_view file_name);
 

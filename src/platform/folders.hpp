@@ -12,9 +12,10 @@ namespace vh::platform {
 void sync_folder_entries(int fd);
 
 // Creates `path` with every missing parent, each synced into its parent.
-// Links on the way are followed (a player's game folder may lie behind one).
+// Links on the way are followed (a player's game folder may lie behind one)
+// when they belong to the running user or to root; another user's is ELOOP.
 // An existing folder is fine; an entry of another kind is ENOTDIR. Throws
-// FileError.
+// FileError (EINVAL for a path holding NUL).
 void create_folders(const std::string& path);
 
 }  // namespace vh::platform

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "lib/command_handlers.hpp"
@@ -138,11 +140,15 @@ TEST_F(AutoexecTest, ListingKeepsOnlyCfgNamesNewestFirst) {
                              "autoexec_1700000001.cfg", "old.cfg", "notes.txt", "x.CFG", ".cfg"})
         home_.write(std::string("Brenlow/backups/") + name, "12345");
     fs::create_directories(backups() + "/folder.cfg");
+    ASSERT_EQ(::mkfifo((backups() + "/fifo.cfg").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", backups() + "/zero.cfg");
+    fs::create_symlink(backups() + "/old.cfg", backups() + "/linked.cfg");
 
     json::Value list = json::parse(run("list_backups", "{}").out);
     std::vector<std::string> names;
     for (const json::Value& b : list.as_array()) names.push_back(b.find("filename")->as_string());
-    EXPECT_EQ(names, (std::vector<std::string>{"old.cfg", "folder.cfg", "autoexec_999.cfg", "autoexec_1700000001.cfg",
+    // Only regular files are copies: no folder, FIFO or link is listed.
+    EXPECT_EQ(names, (std::vector<std::string>{"old.cfg", "autoexec_999.cfg", "autoexec_1700000001.cfg",
                                                "autoexec_1700000000.cfg", "autoexec_1000.cfg"}));
     EXPECT_EQ(list.as_array()[0].find("size_bytes")->as_unsigned(), 5u);
 }

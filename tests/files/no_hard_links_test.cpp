@@ -1,30 +1,56 @@
 // New files on a file system with neither hard links nor a rename that refuses
-// to replace (exFAT): this test program is linked with `link` and `renameat2`
-// wrapped, so a test can refuse them as such a file system does.
+// to replace (exFAT): this test program is linked with `linkat`, `renameat2`
+// and `renameat` wrapped, so a test can refuse the first two as such a file
+// system does, and end a child process at a step of the claiming that takes
+// their place, as a kill would.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "commands/cs2/backups.hpp"
+#include "platform/data_folder.hpp"
 #include "platform/file_copy.hpp"
 #include "platform/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 bool refuse_links = false;
+
+// Where a child process dies in the claiming: right after its staged file
+// took the name that says what it is for, or right before that file takes
+// its name over the empty claim.
+enum class Death { none, after_marking, before_placing };
+Death death = Death::none;
 }
 
 extern "C" {
-int __real_link(const char* from, const char* to);
+int __real_linkat(int from_dir, const char* from, int to_dir, const char* to, int flags);
 int __real_renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags);
+int __real_renameat(int from_dir, const char* from, int to_dir, const char* to);
 
-int __wrap_link(const char* from, const char* to) {
-    if (!refuse_links) return __real_link(from, to);
+int __wrap_linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    if (!refuse_links) return __real_linkat(from_dir, from, to_dir, to, flags);
     errno = EPERM;
     return -1;
+}
+
+int __wrap_renameat(int from_dir, const char* from, int to_dir, const char* to) {
+    const bool marking = std::string_view(to).starts_with(".varnholt-placing-");
+    if (death == Death::before_placing && !marking) ::_exit(0);
+    const int rc = __real_renameat(from_dir, from, to_dir, to);
+    if (death == Death::after_marking && marking) ::_exit(0);
+    return rc;
 }
 
 int __wrap_renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned flags) {
@@ -55,7 +81,7 @@ TEST(NoHardLinks, NewFilesArePlacedWholeAndNeverReplaceAnything) {
     fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / "autoexec_2.cfg");
     fs::create_symlink(dir.path() / "nowhere", dir.path() / "autoexec_3.cfg");
     const NoHardLinks refused;
-    ASSERT_NE(::link((dir.path() / "elsewhere.txt").c_str(), (dir.path() / "hard").c_str()), 0);
+    ASSERT_NE(::linkat(AT_FDCWD, (dir.path() / "elsewhere.txt").c_str(), AT_FDCWD, (dir.path() / "hard").c_str(), 0), 0);
 
     // The early look passes over the taken names; the exclusive create decides
     // for the rest, links included.
@@ -92,6 +118,62 @@ TEST(NoHardLinks, ConcurrentCreatorsEachGetANameOfTheirOwn) {
     }
     EXPECT_EQ(names.size(), std::size_t(kWriters));
     EXPECT_EQ(names_in(dir.path()).size(), std::size_t(kWriters));  // no staging file left
+}
+
+// A new backup killed at either step of claiming its name: no listing or read
+// of the folder ever takes the empty claim for a backup, and the staged copy
+// outlives the sweep of stale staging files however old it is; the next
+// opening of the folder or write into it finishes the placement.
+TEST(NoHardLinks, AKilledPlacementIsFinishedAndNeverListedEmpty) {
+    struct Case {
+        const char* name;
+        Death at;
+        bool finished_by_a_write;  // else by opening the folder to list it
+    };
+    for (const Case& c : {Case{"killed after marking, listed", Death::after_marking, false},
+                          Case{"killed after claiming, listed", Death::before_placing, false},
+                          Case{"killed after claiming, swept", Death::before_placing, true}}) {
+        TempDir home;
+        const std::string content = "exec the whole backup";
+        {
+            const DataFolder folder = DataFolder::create(home.str(), "backups");
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                refuse_links = true;
+                death = c.at;
+                (void)write_new_file(folder.reach("autoexec_1.cfg"), content);
+                ::_exit(1);  // not reached when killed at the step
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name;
+        }
+        const fs::path backups = home.path() / "Brenlow/backups";
+        const std::vector<std::string> left = names_in(backups);
+        ASSERT_EQ(left.size(), c.at == Death::before_placing ? 2u : 1u) << c.name;
+        if (c.at == Death::before_placing) {
+            EXPECT_EQ(read_all(backups / "autoexec_1.cfg"), "") << c.name;  // the claim stands
+        }
+        // Long past the age at which staging files count as stale.
+        const timespec old{::time(nullptr) - 3600, 0};
+        const timespec times[2] = {old, old};
+        for (const std::string& name : left) ::utimensat(AT_FDCWD, (backups / name).c_str(), times, 0);
+
+        std::vector<cs2::BackupFileInfo> listed;
+        if (c.finished_by_a_write) {
+            write_file((backups / "notes.txt").string(), "a write in the folder");
+        } else {
+            const std::optional<DataFolder> folder = DataFolder::open(home.str(), "backups");
+            ASSERT_TRUE(folder);
+            listed = cs2::list_backup_files(*folder);
+            ASSERT_EQ(listed.size(), 1u) << c.name;
+            EXPECT_EQ(listed[0].size_bytes, content.size()) << c.name;
+        }
+        EXPECT_EQ(read_all(backups / "autoexec_1.cfg"), content) << c.name;
+        EXPECT_EQ(names_in(backups).front(), "autoexec_1.cfg") << c.name;
+        EXPECT_EQ(names_in(backups).size(), c.finished_by_a_write ? 2u : 1u) << c.name;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files.hpp"
+#include "platform/folders.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::platform {
@@ -97,6 +99,44 @@ TEST(PlayersFiles, LinksAreFollowedOnlyWhenWhollyTheRunningUsers) {
     }
 }
 
+// Not only the link at the name: a link anywhere on the way to a file that is
+// written, copied or made is followed only when it is the running user's (or
+// root's); another user's link there refuses the write and nothing is made.
+TEST(PlayersFiles, EveryLinkOnTheWayIsJudged) {
+    if (!can_give_files_away()) GTEST_SKIP() << "handing a link to another user needs root";
+    const std::string loop = "Too many levels of symbolic links (os error 40)";
+    TempDir dir;
+    const std::string file = dir.write("store/cfg/autoexec.cfg", "exec old").string();
+    fs::create_symlink(dir.path() / "store", dir.path() / "shared");
+    ASSERT_EQ(::lchown((dir.path() / "shared").c_str(), other_user, other_group), 0);
+    // The player's own link, whose way passes through the other user's one.
+    fs::create_directories(dir.path() / "mine");
+    fs::create_symlink("../shared/cfg/autoexec.cfg", dir.path() / "mine/autoexec.cfg");
+    const std::string shared = dir.str() + "/shared/cfg/";
+
+    auto error_of = [](const std::function<void()>& act) -> std::optional<std::string> {
+        try {
+            act();
+            return std::nullopt;
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+    };
+    EXPECT_EQ(write_error(shared + "autoexec.cfg", "exec new"), loop);
+    EXPECT_EQ(write_error(dir.str() + "/mine/autoexec.cfg", "exec new"), loop);
+    EXPECT_EQ(write_error(shared + "autoexec.cfg.bak", "exec old", own_file_write), loop);
+    EXPECT_EQ(error_of([&] { write_new_file(shared + "autoexec_1.cfg", "exec old"); }), loop);
+    EXPECT_EQ(error_of([&] { HeldFile{shared + "autoexec.cfg"}; }), loop);
+    EXPECT_EQ(error_of([&] { create_folders(shared + "sub/folder"); }), loop);
+    EXPECT_EQ(read_all(file), "exec old");
+    EXPECT_EQ(names_in(dir.path() / "store/cfg"), std::vector<std::string>{"autoexec.cfg"});
+
+    // The same way through the player's own folder link is taken.
+    fs::create_symlink(dir.path() / "store", dir.path() / "own");
+    EXPECT_EQ(write_error(dir.str() + "/own/cfg/autoexec.cfg", "exec new"), std::nullopt);
+    EXPECT_EQ(read_all(file), "exec new");
+}
+
 TEST(PlayersFiles, ModeAndOwnerAreKeptAndCopiesTakeTheSources) {
     const bool owners = can_give_files_away();
     if (!owners) std::cout << "owners are not checked: handing a file to another user needs root\n";
@@ -115,9 +155,9 @@ TEST(PlayersFiles, ModeAndOwnerAreKeptAndCopiesTakeTheSources) {
         }
         const Facts wanted{c.kept, owners ? other_user : ::geteuid(), owners ? other_group : ::getegid()};
 
-        write_file(bak, "old", copy_of(video));
+        write_file(bak, "old", copy_of(HeldFile(video)));
+        ASSERT_TRUE(write_new_file(dir.str() + "/autoexec_1.cfg", "old", HeldFile(video).attributes()));
         write_file(video, "new");
-        ASSERT_TRUE(write_new_file(dir.str() + "/autoexec_1.cfg", "old", video));
         for (const std::string& written : {video, bak, dir.str() + "/autoexec_1.cfg"})
             EXPECT_EQ(facts_of(written), wanted) << written << " from mode " << std::oct << c.mode;
         EXPECT_EQ(read_all(video), "new");
@@ -132,8 +172,9 @@ TEST(PlayersFiles, AReadOnlyFileIsRefusedAndLeftAsItIs) {
         fs::create_symlink(video, dir.path() / "linked.txt");
         for (const std::string& path : {video, dir.str() + "/linked.txt"})
             EXPECT_EQ(write_error(path, "new"), "Permission denied (os error 13)") << path << " " << std::oct << mode;
-        EXPECT_EQ(read_all(video), "the player's");
         EXPECT_EQ(facts_of(video).mode, mode);
+        ::chmod(video.c_str(), 0600);  // readable to its owner without root
+        EXPECT_EQ(read_all(video), "the player's");
         EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"cs2_video.txt", "linked.txt"}));
     }
     // A copy of a read-only file is the program's own: refreshing it is no edit.
@@ -142,7 +183,7 @@ TEST(PlayersFiles, AReadOnlyFileIsRefusedAndLeftAsItIs) {
     const std::string bak = dir.write("cs2_video.txt.bak", "v1").string();
     ::chmod(video.c_str(), 0444);
     ::chmod(bak.c_str(), 0444);
-    EXPECT_EQ(write_error(bak, "v2", copy_of(video)), std::nullopt);
+    EXPECT_EQ(write_error(bak, "v2", copy_of(HeldFile(video, false))), std::nullopt);
     EXPECT_EQ(read_all(bak), "v2");
 }
 

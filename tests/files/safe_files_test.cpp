@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <ctime>
@@ -132,7 +133,7 @@ TEST(SafeWriter, CopyNamesNeverFollowALink) {
     dir.write("elsewhere.txt", "keep me");
     const std::string link = dir.str() + "/cs2_video.txt.bak";
     fs::create_symlink(dir.path() / "elsewhere.txt", link);
-    write_file(link, "written", copy_of(dir.str() + "/elsewhere.txt"));
+    write_file(link, "written", copy_of(HeldFile(dir.str() + "/elsewhere.txt")));
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(read_all(link), "written");
     EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "keep me");
@@ -148,6 +149,28 @@ TEST(SafeWriter, CopyNamesNeverFollowALink) {
     EXPECT_EQ(read_all(dir.path() / "fresh.cfg"), "whole");
     EXPECT_EQ(names_in(dir.str()),
               (std::vector<std::string>{"backup.cfg", "cs2_video.txt.bak", "dangling.cfg", "elsewhere.txt", "fresh.cfg"}));
+}
+
+TEST(SafeWriter, NewFilesHonourTheUmaskAndReplacedOnesKeepTheirMode) {
+    TempDir dir;
+    const std::string kept = dir.write("kept.cfg", "old").string();
+    ::chmod(kept.c_str(), 0644);
+    auto mode_of = [&](const std::string& name) {
+        struct stat info {};
+        EXPECT_EQ(::stat((dir.path() / name).c_str(), &info), 0) << name;
+        return info.st_mode & 0777;
+    };
+    const mode_t before = ::umask(077);
+    write_file(dir.str() + "/new.cfg", "x");
+    EXPECT_TRUE(write_new_file(dir.str() + "/session_1.json", "{}"));
+    write_file(kept, "new");
+    ::umask(027);
+    EXPECT_TRUE(write_new_file(dir.str() + "/1_rollback.json", "{}"));
+    ::umask(before);
+    EXPECT_EQ(mode_of("new.cfg"), 0600u);
+    EXPECT_EQ(mode_of("session_1.json"), 0600u);
+    EXPECT_EQ(mode_of("1_rollback.json"), 0640u);
+    EXPECT_EQ(mode_of("kept.cfg"), 0644u);
 }
 
 TEST(SafeWriter, RefusesContentNoReaderCouldTakeBack) {
@@ -168,27 +191,33 @@ TEST(SafeWriter, RefusesContentNoReaderCouldTakeBack) {
     EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"autoexec.cfg"});
 }
 
-TEST(SafeWriter, AWriteSweepsOnlyStaleStagingFilesFromItsFolder) {
+TEST(SafeWriter, AWriteSweepsOnlyItsOwnStaleStagingFilesFromItsFolder) {
     TempDir dir;
     auto aged = [&](const std::string& name, long seconds_ago) {
         const timespec when{::time(nullptr) - seconds_ago, 0};
         const timespec times[2] = {when, when};
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() / name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
     };
-    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".session_1.json.tmp-zz99YY", ".cs2_video.txt.tmp-Qw34Er",
-                             "notes.tmp-Ab12Cd", ".notes.tmp-Ab-12C", "elsewhere.txt"})
-        dir.write(name, "left");
-    fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / ".linked.cfg.tmp-Lk12Lk");
-    fs::create_directory(dir.path() / ".folder.tmp-Dr12Dr");
-    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".session_1.json.tmp-zz99YY", "notes.tmp-Ab12Cd",
-                             ".notes.tmp-Ab-12C", ".linked.cfg.tmp-Lk12Lk", ".folder.tmp-Dr12Dr"})
-        aged(name, 3600);
-    aged(".cs2_video.txt.tmp-Qw34Er", 60);  // a write still under way
+    const std::string ours = ".varnholt-staging-0123456789abcdefghijABCD";
+    const std::string running = ".varnholt-staging-ZZZZZZZZZZZZZZZZZZZZZZZZ";
+    // A player's own names, the shape older writers used among them, stay.
+    const std::vector<std::string> players = {".notes.tmp-backup", ".autoexec.cfg.tmp-Ab12Cd",
+                                              ".varnholt-staging-short", ours + "x"};
+    for (const std::string& name : players) dir.write(name, "the player's");
+    for (const std::string& name : {ours, running, std::string("elsewhere.txt")}) dir.write(name, "left");
+    const std::string linked = ".varnholt-staging-LinkLinkLinkLinkLinkLink";
+    const std::string folder = ".varnholt-staging-DirDirDirDirDirDirDirDir";
+    fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / linked);
+    fs::create_directory(dir.path() / folder);
+    for (const std::string& name : players) aged(name, 3600);
+    for (const std::string& name : {ours, linked, folder}) aged(name, 3600);
+    aged(running, 60);  // a write still under way
 
     write_file(dir.str() + "/autoexec.cfg", "exec new");
-    EXPECT_EQ(names_in(dir.str()),
-              (std::vector<std::string>{".cs2_video.txt.tmp-Qw34Er", ".folder.tmp-Dr12Dr", ".linked.cfg.tmp-Lk12Lk",
-                                        ".notes.tmp-Ab-12C", "autoexec.cfg", "elsewhere.txt", "notes.tmp-Ab12Cd"}));
+    std::vector<std::string> left = players;
+    left.insert(left.end(), {running, linked, folder, "autoexec.cfg", "elsewhere.txt"});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(names_in(dir.str()), left);
     EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "left");
 }
 
@@ -231,8 +260,11 @@ TEST(SafeWriter, ConcurrentWritersEachLeaveAWholeFile) {
 }
 
 TEST(SafeWriter, StagingNamesAreKnownByTheirShape) {
-    for (const char* name : {".autoexec.cfg.tmp-Ab12Cd", ".x.tmp-000000"}) EXPECT_TRUE(is_staging_name(name)) << name;
-    for (const char* name : {"autoexec.cfg", "x.tmp-Ab12Cd", "..tmp-Ab12Cd", ".x.tmp-Ab12C", ".x.tmp-Ab12Cde", ".x.tmp-Ab 2Cd"})
+    for (const char* name : {".varnholt-staging-0123456789abcdefghijABCD", ".varnholt-staging-000000000000000000000000"})
+        EXPECT_TRUE(is_staging_name(name)) << name;
+    for (const char* name : {"autoexec.cfg", ".autoexec.cfg.tmp-Ab12Cd", ".notes.tmp-backup",
+                             ".varnholt-staging-0123456789abcdefghijABC", ".varnholt-staging-0123456789abcdefghijABCDE",
+                             ".varnholt-staging-0123456789abcdefghij-BCD", "varnholt-staging-0123456789abcdefghijABCD"})
         EXPECT_FALSE(is_staging_name(name)) << name;
 }
 

@@ -25,7 +25,7 @@ TEST(ConfigFileEvent, OneEventPerPathOfCreatesAndModifiesOnly) {
              DirectoryChange{ChangeKind::modify, {"/c/x.cfg"}, true},
              DirectoryChange{ChangeKind::modify, {"/c/caf\xe9"}, false},
              // The safe writer's staging file, then the file under its name.
-             DirectoryChange{ChangeKind::create, {"/c/.autoexec.cfg.tmp-Ab12Cd"}, false},
+             DirectoryChange{ChangeKind::create, {"/c/.varnholt-staging-0123456789abcdefghijABCD"}, false},
              DirectoryChange{ChangeKind::rename_to, {"/c/autoexec.cfg"}, false},
          })
         on_config_file_event(sink, change);

@@ -1,5 +1,6 @@
 // The autoexec file in the game's cfg folder, its copies in the backups folder,
 // and restoring one of them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ std::string autoexec_text(const std::vector<std::string>& lines) {
 
 // Copies the autoexec file into the backups folder; without its copy the file
 // is not replaced, as it would be the only one.
-void back_up(const std::string& target) {
+void back_up(const platform::HeldFile& target) {
     std::optional<platform::DataFolder> folder;
     try {
         folder.emplace(cs2::create_backups_dir());
@@ -79,11 +80,17 @@ std::string write_autoexec(CommandContext& ctx) {
     }
     std::string target = platform::join_path(cfg_path, "autoexec.cfg");
     const platform::FileTurn turn(target);
-
-    if (platform::path_exists(target)) back_up(target);
+    // Opened once: the copy holds the very file the write then replaces.
+    std::optional<platform::HeldFile> file;
+    try {
+        file.emplace(target);
+    } catch (const platform::FileError& e) {
+        throw CommandError(std::string("Write failed: ") + e.what());
+    }
+    if (file->exists()) back_up(*file);
 
     try {
-        platform::write_file(target, text);
+        file->replace(text);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write failed: ") + e.what());
     }
@@ -103,7 +110,7 @@ std::string restore_backup(CommandContext& ctx) {
         if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
         const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
         const platform::FileTurn turn(target);
-        platform::copy_file(folder->reach(*name), target, platform::own_file);
+        platform::copy_file(folder->reach(*name), target);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Restore failed: ") + e.what());
     }

@@ -47,15 +47,12 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups) {
               [](const BackupFileInfo& a, const BackupFileInfo& b) { return a.filename > b.filename; });
 }
 
-std::string copy_into_backups(const std::string& source, const platform::DataFolder& folder,
+std::string copy_into_backups(const platform::HeldFile& source, const platform::DataFolder& folder,
                               std::uint64_t unix_seconds) {
-    // Read where the write that follows would go: a link the player may not
-    // write through is not copied from either.
-    const std::string file = platform::players_target(source);
-    std::string bytes = platform::read_file(file);
+    const std::string bytes = source.read();
     auto created = platform::create_unique_file(
         unix_seconds, [&](std::uint64_t n) { return folder.reach(backup_file_name(n)); },
-        [&](std::uint64_t) { return bytes; }, file);
+        [&](std::uint64_t) { return bytes; }, source.attributes());
     return folder.path_of(backup_file_name(created.stamp));
 }
 
@@ -80,7 +77,7 @@ std::vector<BackupFileInfo> list_backup_files(const platform::DataFolder& folder
         if (ec) break;
         std::string name = it->path().filename().string();
         if (!has_cfg_extension(name)) continue;
-        std::optional<platform::FileCreation> facts = platform::file_creation(folder.reach(name));
+        std::optional<platform::FileCreation> facts = platform::regular_file_creation(folder.reach(name));
         if (!facts) continue;
         out.push_back({text::to_utf8_lossy(name), text::to_utf8_lossy(folder.path_of(name)), facts->size_bytes,
                        created_at_text(facts->created_unix)});

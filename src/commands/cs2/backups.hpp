@@ -10,6 +10,7 @@
 
 #include "json/codec.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/files.hpp"
 
 namespace vh::cs2 {
 
@@ -42,18 +43,20 @@ std::string created_at_text(std::int64_t created_unix);
 // By file name, descending in byte order: the newest copy first.
 void sort_newest_first(std::vector<BackupFileInfo>& backups);
 
-// Copies the file at `source` into `folder` under the name of `unix_seconds`,
-// or of the next free second when that name is taken. Nothing existing is
-// replaced. Throws platform::FileError.
-std::string copy_into_backups(const std::string& source, const platform::DataFolder& folder,
+// Copies the file held as `source` (the one the write that follows replaces,
+// so nothing is copied out of a file that may not be written) into `folder`
+// under the name of `unix_seconds`, or of the next free second when that name
+// is taken. Nothing existing is replaced; the copy takes the source's mode and
+// owner. Throws platform::FileError.
+std::string copy_into_backups(const platform::HeldFile& source, const platform::DataFolder& folder,
                               std::uint64_t unix_seconds);
 
 // The file name of `path` when it names an entry directly inside `folder`
 // (its parent, "." and links followed, is that very folder).
 std::optional<std::string> name_inside(const std::string& path, const platform::DataFolder& folder);
 
-// Every entry of `folder` with the extension "cfg" whose metadata can be read,
-// newest first. Throws CommandError "Failed to read backup directory: " + cause.
+// Every regular file of `folder` with the extension "cfg" whose metadata can
+// be read, newest first. Throws CommandError "Failed to read backup directory: " + cause.
 std::vector<BackupFileInfo> list_backup_files(const platform::DataFolder& folder);
 
 }  // namespace vh::cs2

@@ -1,5 +1,6 @@
 // The game's Steam launch options in localconfig.vdf, and whether Steam's cloud
 // synchronisation is on for the game.
+#include <optional>
 #include <string>
 
 #include "commands/cs2/launch_options.hpp"
@@ -28,11 +29,12 @@ std::string localconfig_path(const std::string& steam_path, const std::string& s
     return join_path(join_path(join_path(join_path(steam_path, "userdata"), steam_id), "config"), "localconfig.vdf");
 }
 
-// The file as UTF-8 text; throws CommandError `prefix` + cause.
-std::string read_vdf(const std::string& path, const std::string& prefix) {
+// The bytes `read` gives, as UTF-8 text; throws CommandError `prefix` + cause.
+template <class Read>
+std::string read_vdf(Read&& read, const std::string& prefix) {
     std::string bytes;
     try {
-        bytes = platform::read_file(path);
+        bytes = read();
     } catch (const platform::FileError& e) {
         throw CommandError(prefix + e.what());
     }
@@ -47,7 +49,8 @@ std::string get_cs2_launch_options(CommandContext& ctx) {
     auto steam_id = ctx.args.required<std::string>("steamId");
     std::string path = localconfig_path(steam_path, steam_id);
     if (!platform::path_exists(path)) return "null";
-    return json::to_text(cs2::find_launch_options(read_vdf(path, "Cannot read localconfig.vdf: ")));
+    return json::to_text(cs2::find_launch_options(
+        read_vdf([&] { return platform::read_file(path); }, "Cannot read localconfig.vdf: ")));
 }
 
 // The file is read and the game's block found before the copy is refreshed,
@@ -63,20 +66,21 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     std::string path = localconfig_path(steam_path, steam_id);
     const platform::FileTurn turn(path);
     if (!platform::path_exists(path)) throw CommandError("localconfig.vdf not found at " + text::to_utf8_lossy(path));
-    std::string file;
+    // Opened once: what is read and copied is the very file then replaced.
+    std::optional<platform::HeldFile> file;
     try {
-        file = platform::players_target(path);
+        file.emplace(path);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write error: ") + e.what());
     }
-    std::string text = read_vdf(file, "Read error: ");
+    std::string text = read_vdf([&] { return file->read(); }, "Read error: ");
     std::optional<std::string> changed = cs2::with_launch_options(text, options);
     if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
     // Without a whole copy the file is not replaced.
     try {
         platform::check_readable_size(changed->size());
-        platform::write_file(path + ".bak", text, platform::copy_of(file));
-        platform::write_file(file, *changed);
+        platform::write_file(path + ".bak", text, platform::copy_of(*file));
+        file->replace(*changed);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write error: ") + e.what());
     }

@@ -19,10 +19,10 @@ namespace {
 // The bytes of an existing file, checked to be UTF-8 text. A file that cannot
 // be read stops the call: rewriting it from an empty list would drop every
 // setting the player had.
-std::string read_existing_file(const std::string& video) {
+std::string read_existing_file(const platform::HeldFile& video) {
     std::string bytes;
     try {
-        bytes = platform::read_file(video);
+        bytes = video.read();
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Cannot read cs2_video.txt: ") + e.what());
     }
@@ -47,17 +47,18 @@ std::string write_video_config(CommandContext& ctx) {
     }
     std::string video = platform::join_path(folder, "cs2_video.txt");
     const platform::FileTurn turn(video);
-    std::string file;
+    // Opened once: what is read and copied is the very file then replaced.
+    std::optional<platform::HeldFile> file;
     try {
-        file = platform::players_target(video);
+        file.emplace(video);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write failed: ") + e.what());
     }
 
     cs2::VideoSettings settings = cs2::fresh_video_settings();
     std::optional<std::string> old;
-    if (platform::path_exists(file)) {
-        old = read_existing_file(file);
+    if (file->exists()) {
+        old = read_existing_file(*file);
         settings = cs2::parse_video_settings(*old);
     }
     cs2::merge_video_config(settings, config);
@@ -67,8 +68,8 @@ std::string write_video_config(CommandContext& ctx) {
     // stays, as the copy would be the player's only one.
     try {
         platform::check_readable_size(rendered.size());
-        if (old) platform::write_file(video + ".bak", *old, platform::copy_of(file));
-        platform::write_file(file, rendered);
+        if (old) platform::write_file(video + ".bak", *old, platform::copy_of(*file));
+        file->replace(rendered);
     } catch (const platform::FileError& e) {
         throw CommandError(std::string("Write failed: ") + e.what());
     }

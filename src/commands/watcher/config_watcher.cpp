@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/file_status.hpp"
 #include "platform/files.hpp"
 #include "text/utf8.hpp"
 
@@ -13,7 +14,7 @@ std::vector<std::string> folders_to_watch(const std::string& cfg_path, const std
     std::vector<std::string> folders;
     for (const std::string& path : {cfg_path, userdata_cfg_path}) {
         std::error_code ec;
-        if (path.empty() || !fs::is_directory(path, ec)) continue;
+        if (path.empty() || !platform::is_directory(path)) continue;
         fs::path canonical = fs::canonical(path, ec);
         std::string folder = ec ? path : canonical.string();
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
