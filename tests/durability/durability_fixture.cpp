@@ -1,11 +1,16 @@
 #include "durability_fixture.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "commands/session/session_store.hpp"
 #include "json/codec.hpp"
 #include "platform/files.hpp"
 #include "support/harness.hpp"
+#include "support/killed_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::test {
@@ -124,6 +129,31 @@ std::map<std::string, std::string> snapshot(const WriterCase& writer, const Plac
 
 HarnessRun run_call(const Place& place, const Call& call) {
     return run_harness(call.args, {place.env(), call.input});
+}
+
+int run_killed_writes(const WriterCase& writer, const Place& place, int runs,
+                      const std::function<void(int run)>& after_each) {
+    // How long a whole run takes here (the quickest of three, so a moment of
+    // load does not stretch it), so the kills spread over it.
+    auto whole_run = std::chrono::microseconds::max();
+    for (int version : {1, 0, 1}) {
+        const auto started = std::chrono::steady_clock::now();
+        run_call(place, writer.call(place, version));
+        whole_run = std::min(whole_run, std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now() - started));
+    }
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<long> delay(whole_run.count() / 5, whole_run.count() * 11 / 10);
+    TempDir inputs;
+    const std::string input = inputs.str() + "/input";
+    int killed = 0;
+    for (int run = 0; run < runs; ++run) {
+        const Call call = writer.call(place, run % 2);
+        std::ofstream(input, std::ios::binary) << call.input;
+        killed += run_killed_after(call.args, place.env(), std::chrono::microseconds(delay(random)), input).killed;
+        after_each(run);
+    }
+    return killed;
 }
 
 std::function<bool(const std::string&)> whole_file_test(const WriterCase& writer, int lines) {

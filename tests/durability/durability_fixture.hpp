@@ -57,4 +57,10 @@ std::map<std::string, std::string> snapshot(const WriterCase& writer, const Plac
 // The harness run by `call` in `place`.
 HarnessRun run_call(const Place& place, const Call& call);
 
+// Runs `runs` calls of `writer` (versions 0 and 1 in turn), each killed with
+// SIGKILL at a random moment spread over the time a whole run takes here,
+// with `after_each(run)` after each; the number of runs killed.
+int run_killed_writes(const WriterCase& writer, const Place& place, int runs,
+                      const std::function<void(int run)>& after_each);
+
 }  // namespace vh::test

@@ -6,16 +6,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <algorithm>
-#include <random>
 
 #include "durability_fixture.hpp"
 #include "json/codec.hpp"
 #include "platform/files.hpp"
-#include "support/killed_run.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 
@@ -27,39 +24,21 @@ using namespace std::chrono_literals;
 
 TEST(Durability, KilledWritersLeaveEveryFileWhole) {
     constexpr int kRuns = 40;
-    std::mt19937 random(std::random_device{}());
     for (const WriterCase& writer : writer_cases()) {
-        TempDir home, inputs;
+        TempDir home;
         const Place place{home.str()};
         const auto whole = whole_file_test(writer, place.lines);
         writer.plant(place);
-
-        // How long a whole run takes here (the quickest of three, so a moment
-        // of load does not stretch it), so the kills spread over it.
-        auto whole_run = std::chrono::microseconds::max();
-        for (int version : {1, 0, 1}) {
-            const auto started = std::chrono::steady_clock::now();
-            run_call(place, writer.call(place, version));
-            whole_run = std::min(whole_run, std::chrono::duration_cast<std::chrono::microseconds>(
-                                                std::chrono::steady_clock::now() - started));
-        }
-        std::uniform_int_distribution<long> delay(whole_run.count() / 5, whole_run.count() * 11 / 10);
-
-        int killed = 0;
         std::size_t checked = 0;
-        for (int run = 0; run < kRuns; ++run) {
-            const Call call = writer.call(place, run % 2);
-            const std::string input = inputs.str() + "/input";
-            std::ofstream(input, std::ios::binary) << call.input;
-            killed += run_killed_after(call.args, place.env(), std::chrono::microseconds(delay(random)), input).killed;
+        const int killed = run_killed_writes(writer, place, kRuns, [&](int run) {
             for (const auto& [file, text] : snapshot(writer, place)) {
                 ++checked;
                 ASSERT_TRUE(whole(text)) << writer.name << ": " << file << " is not whole after run " << run << " ("
                                          << text.size() << " bytes)";
             }
-        }
+        });
         std::cout << "kill test, " << writer.name << ": " << kRuns << " runs, " << killed << " killed, " << checked
-                  << " files checked, a whole run " << whole_run.count() / 1000 << " ms\n";
+                  << " files checked\n";
         EXPECT_GT(killed, 0) << writer.name;
     }
 }

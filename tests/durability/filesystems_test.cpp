@@ -8,6 +8,7 @@
 
 #include "durability_fixture.hpp"
 #include "platform/files.hpp"
+#include "support/harness.hpp"
 #include "support/image_disk.hpp"
 
 namespace vh::test {
@@ -56,6 +57,32 @@ TEST(FileSystems, EveryWriterKeepsItsFilesAndCopiesWholeOnExfatAndNtfs) {
         EXPECT_EQ(staging_files_below(place.home), std::vector<std::string>{}) << name_of(kind);
     }
     if (mounted == 0) GTEST_SKIP() << "neither exFAT nor NTFS could be mounted (see above)";
+}
+
+// On exFAT a new file takes its name by an exclusive claim (an empty file)
+// that the whole file then replaces. Killed at any moment, a backup or a
+// session is listed and read whole or not at all: the listing finishes an
+// interrupted placement before it looks.
+TEST(FileSystems, KilledNewFilesOnExfatAreListedWholeOrNotAtAll) {
+    ImageDisk disk(ImageKind::exfat);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why_not();
+    constexpr int kRuns = 30;
+    const std::map<std::string, std::string> listing = {{"autoexec", "list_backups"}, {"session", "list_sessions"}};
+    const Place place{disk.at("home"), 200};
+    fs::create_directories(place.home);
+    for (const WriterCase& writer : writer_cases()) {
+        if (!listing.count(writer.name)) continue;
+        const auto whole = whole_file_test(writer, place.lines);
+        writer.plant(place);
+        const int killed = run_killed_writes(writer, place, kRuns, [&](int run) {
+            const HarnessRun listed = invoke(listing.at(writer.name), "{}", {place.env(), ""});
+            ASSERT_EQ(listed.exit_code, 0) << writer.name << ": " << listed.out;
+            for (const auto& [file, text] : snapshot(writer, place))
+                ASSERT_TRUE(whole(text)) << writer.name << ": " << file << " is not whole after run " << run << " ("
+                                         << text.size() << " bytes)";
+        });
+        std::cout << "exFAT kill test, " << writer.name << ": " << kRuns << " runs, " << killed << " killed\n";
+    }
 }
 
 }  // namespace
