@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
 #include "commands/cs2/backups.hpp"
@@ -31,7 +32,7 @@ TEST(SwappedLink, ABackupHoldsOnlyTheFileThatWasChecked) {
     home.write("cfg/autoexec.cfg", "exec public");
 
     // The name turns, each time in one rename, into a link to the secret and
-    // back into a plain file.
+    // back into a plain file, which stands a little longer so copies are made.
     std::atomic<bool> stop{false};
     std::jthread swapper([&] {
         while (!stop) {
@@ -39,20 +40,24 @@ TEST(SwappedLink, ABackupHoldsOnlyTheFileThatWasChecked) {
             fs::rename(cfg / ".swap-link", autoexec);
             home.write("cfg/.swap-file", "exec public");
             fs::rename(cfg / ".swap-file", autoexec);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
     });
     const platform::DataFolder backups = platform::DataFolder::create(home.str(), "backups");
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int copied = 0, refused = 0;
     for (std::uint64_t i = 1; i <= 1500 && std::chrono::steady_clock::now() < until; ++i) {
         try {
             const platform::HeldFile file(autoexec);
             cs2::copy_into_backups(file, backups, i);
+            ++copied;
         } catch (const platform::FileError&) {
-            // The link was met and refused; nothing to copy.
+            ++refused;  // the link was met and refused; nothing to copy
         }
     }
     stop = true;
     swapper.join();
+    std::cout << "swapped link: " << copied << " copies, " << refused << " refusals\n";
 
     for (const fs::directory_entry& copy : fs::directory_iterator(home.path() / "Brenlow/backups"))
         ASSERT_EQ(read_all(copy.path()), "exec public") << copy.path();
