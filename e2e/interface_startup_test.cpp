@@ -1,6 +1,7 @@
 // The interface in the real window with the real back end: at start-up it finds the
-// game in a fixture Steam tree, reads its files into the editing stores and keeps
-// the player's language and theme across restarts.
+// game in a fixture Steam tree, reads its files into the editing stores, keeps the
+// player's language and theme across restarts and shows a restart from the stored
+// dashboard.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,26 @@ TEST(InterfaceStartup, LanguageAndThemeSurviveARestart) {
         return { heading: heading(), language: localStorage.getItem("varnholt.app.lang"),
                  light: document.documentElement.classList.contains("light") };)");
     EXPECT_EQ(text(second.result), chosen.substr(0, chosen.size() - 1) + R"(,"light":true})");
+}
+
+// The dashboard with its values in is kept as the next start's first frame; that start draws the
+// interface over it, once, and the interface answers clicks.
+TEST(InterfaceStartup, ARestartShownFromTheStoredDashboardIsTakenOverByTheInterface) {
+    TempDir home;
+    write_fixture_game(home);
+    const auto first = run_window(home, kAwaitShell + R"(
+        for (let i = 0; i < 300 && !localStorage.getItem("varnholt.firstFrame"); i++) await sleep(50);
+        return localStorage.getItem("varnholt.firstFrame") !== null;)");
+    ASSERT_EQ(text(first.result), "true");
+    const auto second = run_window(home, kAwaitShell + R"(
+        const root = document.getElementById("root");
+        for (let i = 0; i < 200 && root.hasAttribute("inert"); i++) await sleep(50);
+        const before = heading();
+        document.querySelector('nav a[href="/settings"]').click();
+        for (let i = 0; i < 200 && heading() === before; i++) await sleep(50);
+        return { inert: root.hasAttribute("inert"), navs: root.querySelectorAll("nav").length,
+                 path: location.pathname, changed: heading() !== before };)");
+    EXPECT_EQ(text(second.result), R"({"inert":false,"navs":1,"path":"/settings","changed":true})");
 }
 
 }  // namespace

@@ -106,20 +106,32 @@ describe("shell in browser mode", () => {
   ]) {
     it(`shows the logo at its box's own pixels at device pixel ratio ${deviceScaleFactor}`, () =>
       withPage({ locale: "ru-RU", deviceScaleFactor }, async (page) => {
+        const copies = [];
+        page.on("response", (response) => {
+          const path = new URL(response.url()).pathname;
+          if (/^\/brand\/lumora-app-icon-\d+\.png$/.test(path)) copies.push(path);
+        });
+        const fetched = page.waitForResponse((response) => /lumora-app-icon-\d+\.png$/.test(response.url()));
         await page.goto(server.url + "/");
-        const logo = page.locator("nav img");
-        await logo.evaluate((img) => img.decode());
-        // 40 px less the box's border, square, from the copy made for this ratio.
-        assert.deepEqual(await logo.evaluate((img) => [img.width, img.height]), [38, 38]);
-        assert.equal(new URL(await logo.evaluate((img) => img.currentSrc)).pathname, `/brand/lumora-app-icon-${pixels}.png`);
-        // The centre of the logo is its orange dot.
-        const [r, g, b] = await logo.evaluate((img) => {
+        await fetched;
+        const logo = page.locator("nav .sidebar-logo");
+        // 40 px less the box's border, square, from the copy made for this ratio only.
+        const box = await logo.boundingBox();
+        assert.deepEqual([box.width, box.height], [38, 38]);
+        const shot = (await logo.screenshot()).toString("base64");
+        assert.deepEqual(copies, [`/brand/lumora-app-icon-${pixels}.png`]);
+        // The centre of the logo as drawn is its orange dot.
+        const [r, g, b] = await page.evaluate(async (png) => {
+          const img = new Image();
+          img.src = `data:image/png;base64,${png}`;
+          await img.decode();
           const canvas = document.createElement("canvas");
-          canvas.width = canvas.height = img.naturalWidth;
+          canvas.width = img.naturalWidth;
+          canvas.height = img.naturalHeight;
           const context = canvas.getContext("2d");
           context.drawImage(img, 0, 0);
           return [...context.getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data];
-        });
+        }, shot);
         assert.ok(r > 150 && r > g && g > b && b < 80, `centre ${r},${g},${b}`);
       }));
   }

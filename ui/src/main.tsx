@@ -1,24 +1,8 @@
-// First: its start-up requests go out before the modules below are evaluated.
-import { firstRenderReady } from "./shell/pageStart";
-import { StrictMode } from "react";
-import { createRoot } from "react-dom/client";
-import { I18nextProvider } from "react-i18next";
-import { BrowserRouter } from "react-router-dom";
-import { i18n } from "./i18n/i18n";
-import { AppRoutes } from "./shell/AppRoutes";
+// The page's entry, kept small: the window's start (shown from the dashboard's stored frame when
+// one fits) runs before the interface's script is fetched and evaluated.
+import { startWindow } from "./shell/windowStart";
 import "./styles/index.css";
 
-const root = document.getElementById("root");
-if (!root) throw new Error("Root element not found");
-
-void firstRenderReady.then(() =>
-  createRoot(root).render(
-    <StrictMode>
-      <I18nextProvider i18n={i18n}>
-        <BrowserRouter>
-          <AppRoutes />
-        </BrowserRouter>
-      </I18nextProvider>
-    </StrictMode>,
-  ),
-);
+if (!document.getElementById("root")) throw new Error("Root element not found");
+startWindow();
+void import("./shell/startInterface");

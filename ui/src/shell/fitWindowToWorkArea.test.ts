@@ -58,15 +58,17 @@ describe("fitWindowToWorkArea", () => {
     expect(calls).toEqual(["show"]);
   });
 
-  it("shows the window only once what it waits for has settled, failed or not", async () => {
+  it("shows the window only once what it starts for the fitted size has settled, failed or not", async () => {
     for (const settle of ["resolve", "reject"] as const) {
       const { win, calls } = fakeWindow(async () => monitor(1));
       const fit = await fitWith(win);
       let finish = { resolve: () => {}, reject: () => {} };
       const ready = new Promise<void>((resolve, reject) => (finish = { resolve, reject: () => reject("x") }));
-      const shown = fit(ready);
+      const sizes: unknown[] = [];
+      const shown = fit((size) => (sizes.push(size), ready));
       await new Promise((r) => setTimeout(r, 0));
       expect(calls).toEqual(["setSize 1360 860", "center"]);
+      expect(sizes).toEqual([{ width: 1360, height: 860 }]);
       finish[settle]();
       await shown;
       expect(calls.at(-1)).toBe("show");

@@ -12,10 +12,12 @@ export const expectedWindowSize = (): LogicalSize => ({ ...(fittedSize ?? DEFAUL
 
 /**
  * Sizes the hidden main window to the work area, centres it and shows it; once per page.
- * The window is shown only once `beforeShow` has settled (the English phrases, so that the
- * first frame a player sees is already translated).
+ * The window is shown only once what `beforeShow` starts for the size it is shown at has
+ * settled (its first frame, whole and translated).
  */
-export async function fitWindowToWorkArea(beforeShow: Promise<unknown> = Promise.resolve()): Promise<void> {
+export async function fitWindowToWorkArea(
+  beforeShow: (size: LogicalSize) => Promise<unknown> = () => Promise.resolve(),
+): Promise<void> {
   const host = hostInternals();
   if (!isDesktopShell || !host || windowFitted) return;
   windowFitted = true;
@@ -32,7 +34,7 @@ export async function fitWindowToWorkArea(beforeShow: Promise<unknown> = Promise
   } catch {
     // A window that cannot be fitted is shown at its configured size.
   }
-  await Promise.allSettled([beforeShow]);
+  await Promise.allSettled([beforeShow(expectedWindowSize())]);
   const shown = win.show();
   await Promise.allSettled([centred, shown]);
 }

@@ -6,7 +6,7 @@ afterEach(() => {
   localStorage.clear();
 });
 
-it("reads the game at once and shows the window only once the layout is in the page", async () => {
+it("reads the game at once, and the window started by the entry is shown only once the layout is in the page", async () => {
   const calls: string[] = [];
   const record = (name: string) => async (...args: unknown[]) => {
     calls.push([name, ...args].join(" "));
@@ -23,8 +23,10 @@ it("reads the game at once and shows the window only once the layout is in the p
   // In Russian the window waits for nothing but the layout.
   localStorage.setItem("varnholt.app.lang", "ru");
   vi.resetModules();
+  const { startWindow } = await import("./windowStart");
   const { shellIsRendered, startStartupTasks } = await import("./startupTasks");
 
+  startWindow();
   startStartupTasks();
   startStartupTasks();
   await vi.waitFor(() => expect(calls).toContain("center"));
@@ -46,11 +48,13 @@ it("runs work the first frame does not need only a moment after the window is sh
   } as unknown as HostInternals;
   localStorage.setItem("varnholt.app.lang", "ru");
   vi.resetModules();
+  const { startWindow } = await import("./windowStart");
   const { AFTER_SHOW_DELAY_MS, afterWindowShown, shellIsRendered, startStartupTasks } = await import("./startupTasks");
   vi.useFakeTimers();
   try {
     const task = vi.fn();
     afterWindowShown(task);
+    startWindow();
     startStartupTasks();
     shellIsRendered();
     await vi.advanceTimersByTimeAsync(5 * AFTER_SHOW_DELAY_MS);

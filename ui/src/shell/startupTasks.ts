@@ -2,7 +2,7 @@ import { i18n } from "../i18n/i18n";
 import { languageOf } from "../i18n/language";
 import { loadFirstPhrases } from "../i18n/phrases";
 import { loadGameAtStartup } from "../stores/loadGameAtStartup";
-import { fitWindowToWorkArea } from "./fitWindowToWorkArea";
+import { interfaceIsDrawn, windowShown } from "./windowStart";
 
 let started = false;
 let markShellRendered: () => void = () => {};
@@ -10,9 +10,6 @@ const shellRendered = new Promise<void>((resolve) => (markShellRendered = resolv
 
 /** The layout calls this once its first render is in the page and translated, before it is drawn. */
 export const shellIsRendered = () => markShellRendered();
-
-let markWindowShown: () => void = () => {};
-const windowShown = new Promise<void>((resolve) => (markWindowShown = resolve));
 
 /** How long after the window is shown work that the first frame does not need waits. */
 export const AFTER_SHOW_DELAY_MS = 1000;
@@ -26,15 +23,15 @@ export function afterWindowShown(task: () => void): void {
 }
 
 /**
- * Fits the window and loads the game, once per page, whoever calls first. The page calls it
- * before its first render, so the window's round trips and the game's commands run while the
- * interface renders. The window is shown once the layout is in the page (and, in English, the
- * first screen's phrases have loaded), so the first frame a player sees is whole and translated.
+ * Loads the game, once per page, whoever calls first, and tells the window's start (begun by the
+ * page's entry) when the interface's first frame is drawn: once the layout is in the page and, in
+ * English, the first screen's phrases have loaded, so that the frame a player sees is whole and
+ * translated.
  */
 export function startStartupTasks(): void {
   if (started) return;
   started = true;
   const phrases = languageOf(i18n.language) === "en" ? loadFirstPhrases() : undefined;
-  void fitWindowToWorkArea(Promise.all([phrases, shellRendered])).finally(markWindowShown);
+  void Promise.allSettled([phrases, shellRendered]).then(interfaceIsDrawn);
   void loadGameAtStartup();
 }

@@ -1,0 +1,25 @@
+// The interface's script, loaded by the page's entry once the window's start is under way.
+// First: its start-up requests go out before the modules below are evaluated.
+import { firstRenderReady } from "./pageStart";
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import { I18nextProvider } from "react-i18next";
+import { BrowserRouter } from "react-router-dom";
+import { i18n } from "../i18n/i18n";
+import { AppRoutes } from "./AppRoutes";
+
+const root = document.getElementById("root");
+if (!root) throw new Error("Root element not found");
+
+// React replaces a stored frame in the root in the same frame as it draws its own.
+void firstRenderReady.then(() =>
+  createRoot(root).render(
+    <StrictMode>
+      <I18nextProvider i18n={i18n}>
+        <BrowserRouter>
+          <AppRoutes />
+        </BrowserRouter>
+      </I18nextProvider>
+    </StrictMode>,
+  ),
+);

@@ -1,0 +1,67 @@
+import { afterEach, expect, it, vi } from "vitest";
+import type { HostInternals } from "../bridge/host";
+import { STORED_FRAME_KEY } from "../firstFrame/storedFrame";
+import { APP_VERSION } from "../update/version";
+
+afterEach(() => {
+  delete window.__VARNHOLT_HOST__;
+  localStorage.clear();
+  document.body.innerHTML = "";
+  document.documentElement.className = "";
+});
+
+// A page in English and the light theme, its root empty, in a host window on a monitor whose work
+// area fits 1360 x 860.
+async function startPage(storedFor: { width: number; language: string; theme: string } | null) {
+  document.body.innerHTML = '<div id="root"></div>';
+  localStorage.setItem("varnholt.app.lang", "en");
+  localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: "light" }, version: 0 }));
+  if (storedFor)
+    localStorage.setItem(
+      STORED_FRAME_KEY,
+      JSON.stringify({
+        ...storedFor,
+        height: 860,
+        version: APP_VERSION,
+        markup: '<main><h1>Overview</h1><img src="/brand/logo.png"></main>',
+      }),
+    );
+  const calls: string[] = [];
+  const record = (name: string) => async (...args: unknown[]) => (calls.push([name, ...args].join(" ")), null);
+  const monitor = { scaleFactor: 1, workArea: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1040 } } };
+  const win = { currentMonitor: async () => monitor, setSize: record("setSize"), center: record("center"), show: record("show") };
+  window.__VARNHOLT_HOST__ = { currentWindow: () => win } as unknown as HostInternals;
+  vi.stubGlobal("Image", class { src = ""; decode = async () => {}; });
+  vi.resetModules();
+  const start = await import("./windowStart");
+  start.startWindow();
+  return { start, calls, root: document.getElementById("root")! };
+}
+
+const settle = () => new Promise((resolve) => setTimeout(resolve, 20));
+
+it("shows the window from a frame stored for its size, language and theme, before the interface is drawn", async () => {
+  const { start, calls, root } = await startPage({ width: 1360, language: "en", theme: "light" });
+  await vi.waitFor(() => expect(calls).toContain("show"));
+  expect(calls).toEqual(["setSize 1360 860", "center", "show"]);
+  expect(await start.shownFromStoredFrame).toBe(true);
+  expect(root.querySelector("h1")?.textContent).toBe("Overview");
+  expect(document.documentElement.classList.contains("light")).toBe(true);
+  // Nothing in the stored frame answers a click until the interface has drawn over it.
+  expect(root.hasAttribute("inert")).toBe(true);
+  start.interfaceIsDrawn();
+  expect(root.hasAttribute("inert")).toBe(false);
+});
+
+it("waits for the interface's own first frame without a frame stored for this window", async () => {
+  const fitting = { width: 1360, language: "en", theme: "light" };
+  for (const stored of [null, { ...fitting, width: 1232 }, { ...fitting, language: "ru" }, { ...fitting, theme: "dark" }]) {
+    const { start, calls, root } = await startPage(stored);
+    await settle();
+    expect(calls).toEqual(["setSize 1360 860", "center"]);
+    expect(await start.shownFromStoredFrame).toBe(false);
+    expect(root.firstChild).toBeNull();
+    start.interfaceIsDrawn();
+    await vi.waitFor(() => expect(calls.at(-1)).toBe("show"));
+  }
+});
