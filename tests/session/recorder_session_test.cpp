@@ -1,9 +1,13 @@
 // The recorder and the session files end to end through varnholt-invoke.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "commands/session/recorder.hpp"
+#include "commands/session/session_store.hpp"
 #include "json/parse.hpp"
+#include "lib/command.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 
@@ -120,6 +124,41 @@ TEST(RecorderSession, StatsArgumentIsCheckedBeforeTheRecorder) {
     EXPECT_EQ(lines[1], prefix + std::string("missing field `cpu_freq_mhz`\"}"));
     EXPECT_EQ(lines[2], prefix + std::string(R"(invalid length 17, expected fewer elements in array"})"));
     EXPECT_EQ(lines[3], prefix + std::string(R"(invalid length 2, expected struct RealtimeStats with 16 elements"})"));
+}
+
+// A recording that has filled what its file can hold takes no more frames, and
+// stopping it saves every frame it took.
+TEST(RecorderSession, AFullRecordingTakesNoMoreFramesAndStopsWithItsFile) {
+    TempDir home;
+    ::setenv("APPDATA", home.str().c_str(), 1);
+    monitor::RealtimeStats stats;
+    stats.cpu_usage_percent = 41.5f;
+    stats.gpu_usage_percent = 70.25f;
+    stats.ram_used_mb = 8000;
+    stats.timestamp_ms = 1'700'000'000'000;
+    start_recording();
+    std::size_t taken = 0;
+    std::string refusal;
+    while (refusal.empty() && taken < 1'000'000) {
+        try {
+            record_frame(stats);
+            ++taken;
+        } catch (const CommandError& e) {
+            refusal = e.what();
+        }
+    }
+    EXPECT_EQ(refusal, "File too large (os error 27)");
+    EXPECT_GT(taken, 50'000u);
+    EXPECT_THROW(record_frame(stats), CommandError);
+    EXPECT_TRUE(is_recording());
+
+    const SessionData stopped = stop_recording();
+    ::unsetenv("APPDATA");
+    EXPECT_FALSE(is_recording());
+    EXPECT_EQ(stopped.frames.size(), taken);
+    const std::filesystem::path file = home.path() / "Brenlow/sessions" / (stopped.info.id + ".json");
+    EXPECT_LE(std::filesystem::file_size(file), max_session_bytes);
+    EXPECT_EQ(load_session_file((home.path() / "Brenlow/sessions").string(), stopped.info.id).frames.size(), taken);
 }
 
 }  // namespace

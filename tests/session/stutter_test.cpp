@@ -185,8 +185,8 @@ TEST(Recording, TimesAndRhythmBetweenFrames) {
     Recording r = begin_recording(1000, 1001);
     EXPECT_EQ(r.id, "session_1000");
     // The first frame counts from the start against a rhythm of 1000 ms.
-    EXPECT_FALSE(record_sample(r, sample(50), 2801));
-    EXPECT_TRUE(record_sample(r, sample(50), 4602));
+    EXPECT_EQ(record_sample(r, sample(50), 2801), false);
+    EXPECT_EQ(record_sample(r, sample(50), 4602), true);
     EXPECT_EQ(r.frames[0].frame_time_ms, 1800u);
     EXPECT_EQ(r.frames[1].frame_time_ms, 1801u);
     EXPECT_EQ(r.frames[1].elapsed_ms, 3601u);
@@ -194,13 +194,13 @@ TEST(Recording, TimesAndRhythmBetweenFrames) {
 
     // Ten quick frames set the rhythm; the eleventh, slower, is a spike.
     Recording quick = begin_recording(0, 0);
-    for (std::uint64_t t = 100; t <= 1000; t += 100) EXPECT_FALSE(record_sample(quick, sample(50), t));
-    EXPECT_TRUE(record_sample(quick, sample(50), 1251));
+    for (std::uint64_t t = 100; t <= 1000; t += 100) EXPECT_EQ(record_sample(quick, sample(50), t), false);
+    EXPECT_EQ(record_sample(quick, sample(50), 1251), true);
     EXPECT_EQ(quick.frames.back().stutter_reason, "Frame spike: " + std::string("251") + "ms (avg " + "100" + "ms)");
 
     // A clock that steps backwards gives zero times, not wrapped ones.
     Recording back = begin_recording(5000, 5000);
-    EXPECT_FALSE(record_sample(back, sample(50), 4000));
+    EXPECT_EQ(record_sample(back, sample(50), 4000), false);
     EXPECT_EQ(back.frames[0].frame_time_ms, 0u);
     EXPECT_EQ(back.frames[0].elapsed_ms, 0u);
 }

@@ -1,11 +1,13 @@
 #include "commands/session/recorder.hpp"
 
+#include <cerrno>
 #include <optional>
 
 #include "commands/session/recording.hpp"
 #include "commands/session/session_clock.hpp"
 #include "commands/session/session_store.hpp"
 #include "lib/slot.hpp"
+#include "platform/files.hpp"
 
 namespace vh::session {
 
@@ -27,7 +29,11 @@ std::string start_recording() {
 bool record_frame(const monitor::RealtimeStats& stats) {
     return g_session_recorder.with([&](std::optional<Recording>& slot) {
         if (!slot) throw CommandError("No active recording");
-        return record_sample(*slot, stats, unix_time_ms());
+        const std::optional<bool> stutter = record_sample(*slot, stats, unix_time_ms());
+        // Full: its file could take no more. The recording stays open, so
+        // stopping it saves every frame it has.
+        if (!stutter) throw CommandError(platform::os_error_text(EFBIG));
+        return *stutter;
     });
 }
 

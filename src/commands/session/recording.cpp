@@ -45,7 +45,8 @@ Recording begin_recording(std::uint64_t id_ms, std::uint64_t started_at) {
     return Recording{"session_" + std::to_string(id_ms), started_at, started_at, {}};
 }
 
-bool record_sample(Recording& recording, const monitor::RealtimeStats& stats, std::uint64_t now) {
+std::optional<bool> record_sample(Recording& recording, const monitor::RealtimeStats& stats, std::uint64_t now,
+                                  std::size_t max_frame_bytes) {
     FrameTiming timing;
     // A clock that stepped backwards gives 0, not a wrapped difference.
     timing.frame_time_ms = saturating_sub(now, recording.last_frame_at);
@@ -57,7 +58,10 @@ bool record_sample(Recording& recording, const monitor::RealtimeStats& stats, st
     frame.frame_time_ms = timing.frame_time_ms;
     const SessionFrame* prev = recording.frames.empty() ? nullptr : &recording.frames.back();
     classify_stutter(frame, prev, timing, stats.gpu_vram_total_mb);
+    const std::size_t bytes = stored_frame_bytes(frame);
+    if (bytes > max_frame_bytes - std::min(max_frame_bytes, recording.frame_bytes)) return std::nullopt;
 
+    recording.frame_bytes += bytes;
     recording.last_frame_at = now;
     recording.frames.push_back(std::move(frame));
     return recording.frames.back().is_stutter;

@@ -114,6 +114,14 @@ std::optional<std::string> save_session(SessionData& data) {
     return std::nullopt;
 }
 
+std::size_t stored_frame_bytes(const SessionFrame& frame) {
+    const std::string alone = json::to_pretty(frame);
+    // In the file each of its lines is indented two levels deeper, and a
+    // comma and a line break part it from the next frame.
+    const std::size_t lines = std::size_t(std::count(alone.begin(), alone.end(), '\n')) + 1;
+    return alone.size() + 4 * lines + 2;
+}
+
 SessionData parse_session_text(std::string_view text) { return json::from_stored_text<SessionData>(text); }
 
 std::vector<SessionInfo> list_sessions_in(const std::string& folder) {

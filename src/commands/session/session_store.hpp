@@ -16,6 +16,13 @@ namespace vh::session {
 // hours of play; a larger file is no session of ours and is refused unread.
 inline constexpr std::size_t max_session_bytes = std::size_t(32) << 20;
 
+// The most the frames of one session may take of its file, leaving room for
+// the summary, so a recording that stops taking frames there can always be saved.
+inline constexpr std::size_t max_session_frame_bytes = max_session_bytes - (std::size_t(64) << 10);
+
+// The bytes one frame adds to its session file, its separator included.
+std::size_t stored_frame_bytes(const SessionFrame& frame);
+
 // <app data dir>/sessions, opened without following links: nullopt when it
 // does not exist yet; creates nothing. Throws CommandError with the lookup's
 // text when there is no data folder, and with the file system's text when the

@@ -34,6 +34,7 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
   ["Beta: системный sample-анализ", "Beta: system sample analysis"],
   ["Сейчас анализатор смотрит системные сэмплы CPU/GPU/RAM/диска, а не реальные frame time из CS2. Используй вывод как подсказку по фоновым процессам и железу, не как точный диагноз каждого кадра.", "For now the analyzer looks at system samples of CPU/GPU/RAM/drive, not at real frame times from CS2. Use its findings as a hint about background processes and hardware, not as an exact diagnosis of every frame."],
   ["Запись идёт — запустите CS2 и играйте. Лаги и фризы будут фиксироваться автоматически.", "Recording — start CS2 and play. Lags and stutters are captured automatically."],
+  ["Запись заполнена — новые кадры не добавляются. Остановите запись, чтобы сохранить сессию.", "The recording is full — no more frames are added. Stop the recording to save the session."],
   ["МГц", "MHz"],
   ["Видеокарта", "Graphics card"],
   ["ГБ", "GB"],

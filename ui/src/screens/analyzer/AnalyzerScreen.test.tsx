@@ -171,6 +171,29 @@ describe("analyzer screen", () => {
     expect(recordButton().textContent).toBe("Стоп");
   });
 
+  it("says when a recording is full, sends it no more frames and still saves it on stop", async () => {
+    const saved = session({ id: "session_1700000000000" }, []);
+    bridge.startRecording.mockResolvedValue(saved.info.id);
+    bridge.stopRecording.mockResolvedValue(saved);
+    bridge.recordFrame.mockRejectedValue("File too large (os error 27)");
+    await showScreen();
+    fireEvent.click(recordButton());
+    await flush();
+    await tick(1000);
+    expect(bridge.recordFrame).toHaveBeenCalledTimes(1);
+    expect(screen.getByText(/^Запись заполнена/)).toBeTruthy();
+    expect(screen.queryByText(/^Запись идёт/)).toBeNull();
+    await tick(3000);
+    expect(bridge.recordFrame).toHaveBeenCalledTimes(1);
+    expect(bridge.getRealtimeStats).toHaveBeenCalledTimes(5);
+
+    fireEvent.click(recordButton());
+    await flush();
+    expect(bridge.stopRecording).toHaveBeenCalledTimes(1);
+    expect(screen.queryByText(/^Запись заполнена/)).toBeNull();
+    expect(screen.getByRole("tab", { name: "Записи" }).getAttribute("aria-selected")).toBe("true");
+  });
+
   it("picks up a recording the back end still holds, also after a stop that could not save it", async () => {
     bridge.isRecording.mockResolvedValue(true);
     bridge.stopRecording.mockRejectedValue("Permission denied (os error 13)");

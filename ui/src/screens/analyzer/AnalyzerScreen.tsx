@@ -61,7 +61,7 @@ export function AnalyzerScreen() {
         <div className="flex items-center gap-3 rounded-lg border border-red-500/40 bg-red-500/10 p-3 text-sm text-red-300">
           <span className={`size-2 rounded-full bg-red-500 ${beat ? "opacity-40" : ""}`} />
           <Clock aria-hidden className="size-4" />
-          <span>{TEXTS.recordingBanner}</span>
+          <span>{monitor.isRecordingFull ? TEXTS.recordingFullBanner : TEXTS.recordingBanner}</span>
         </div>
       )}
       {error && <ErrorBox text={error} />}

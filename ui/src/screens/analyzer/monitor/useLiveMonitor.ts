@@ -7,6 +7,13 @@ import { appendSample, EMPTY_HISTORY, type MonitorHistory } from "./monitorHisto
 /** A verdict is asked for on the sample that falls in the first interval of every five seconds. */
 const VERDICT_PERIOD_MS = 5000;
 
+/** `record_frame` refuses a frame with this code once the session's file could hold no more. */
+const RECORDING_FULL_CODE = "(os error 27)";
+
+function refusedAsFull(failure: unknown): boolean {
+  return typeof failure === "string" && failure.endsWith(RECORDING_FULL_CODE);
+}
+
 export interface LiveMonitor {
   stats: RealtimeStats | null;
   analysis: BottleneckReport | null;
@@ -15,6 +22,8 @@ export interface LiveMonitor {
   samples: number;
   isRunning: boolean;
   isRecording: boolean;
+  /** The recording holds all its file can: it takes no more frames, and stopping it saves them. */
+  isRecordingFull: boolean;
   start(): void;
   stop(): void;
   startRecording(): Promise<string>;
@@ -29,23 +38,41 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
   const [samples, setSamples] = useState(0);
   const [isRunning, setIsRunning] = useState(false);
   const [isRecording, setIsRecording] = useState(false);
+  const [isRecordingFull, setIsRecordingFull] = useState(false);
   // Read by the sampling step without waiting for a redraw.
   const recordingRef = useRef(false);
+  const recordingFullRef = useRef(false);
   const stopTimerRef = useRef<(() => void) | null>(null);
 
-  const markRecording = useCallback((recording: boolean) => {
-    recordingRef.current = recording;
-    setIsRecording(recording);
+  const markRecordingFull = useCallback((full: boolean) => {
+    recordingFullRef.current = full;
+    setIsRecordingFull(full);
   }, []);
+
+  const markRecording = useCallback(
+    (recording: boolean) => {
+      recordingRef.current = recording;
+      setIsRecording(recording);
+      markRecordingFull(false);
+    },
+    [markRecordingFull],
+  );
 
   const sampleOnce = useCallback(async () => {
     const sample = await CommandBridge.getRealtimeStats();
     setStats(sample);
     setHistory((previous) => appendSample(previous, sample));
     setSamples((count) => count + 1);
-    if (recordingRef.current) await CommandBridge.recordFrame(sample);
+    if (recordingRef.current && !recordingFullRef.current) {
+      try {
+        await CommandBridge.recordFrame(sample);
+      } catch (failure) {
+        if (refusedAsFull(failure)) markRecordingFull(true);
+        throw failure;
+      }
+    }
     if (Date.now() % VERDICT_PERIOD_MS < intervalMs) setAnalysis(await CommandBridge.analyzeBottleneck(sample));
-  }, [intervalMs]);
+  }, [intervalMs, markRecordingFull]);
 
   const start = useCallback(() => {
     if (stopTimerRef.current) return;
@@ -91,5 +118,17 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     }
   }, [markRecording, resumeOpenRecording]);
 
-  return { stats, analysis, history, samples, isRunning, isRecording, start, stop, startRecording, stopRecording };
+  return {
+    stats,
+    analysis,
+    history,
+    samples,
+    isRunning,
+    isRecording,
+    isRecordingFull,
+    start,
+    stop,
+    startRecording,
+    stopRecording,
+  };
 }
