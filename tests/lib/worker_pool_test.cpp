@@ -36,7 +36,7 @@ TEST(WorkerPool, JobsWaitingForEachOtherGetAWorkerEachUpToTheLimit) {
     vh::WorkerPool& pool = new_pool(limit);
     std::mutex mutex;
     std::condition_variable changed;
-    unsigned running = 0;
+    unsigned running = 0, finished = 0;
     std::promise<void> queued_ran;
     for (unsigned i = 0; i < limit; ++i) {
         pool.post([&] {
@@ -44,14 +44,18 @@ TEST(WorkerPool, JobsWaitingForEachOtherGetAWorkerEachUpToTheLimit) {
             ++running;
             changed.notify_all();
             changed.wait_for(lock, 5s, [&] { return running >= limit; });
+            ++finished;
+            changed.notify_all();
         });
     }
     pool.post([&] { queued_ran.set_value(); });
     auto queued = queued_ran.get_future();
     ASSERT_EQ(queued.wait_for(5s), std::future_status::ready);
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     EXPECT_EQ(running, limit);
     EXPECT_EQ(pool.started(), limit);
+    // The jobs use this frame's locals: it ends only once every one of them is done with them.
+    EXPECT_TRUE(changed.wait_for(lock, 5s, [&] { return finished == limit; }));
 }
 
 }  // namespace
