@@ -30,7 +30,7 @@ struct Folder {
 };
 
 std::unique_ptr<reg::Registry> store_at(const std::string& path) {
-    return reg::make_emulated_registry([path] { return vh::platform::Lookup{path, ""}; }, {});
+    return reg::make_emulated_registry([path] { return reg::StoreLocation{{}, path}; }, {});
 }
 
 }  // namespace
