@@ -5,6 +5,7 @@
 
 #include "lib/worker_pool.hpp"
 #include "platform/processors.hpp"
+#include "platform/waiting.hpp"
 
 namespace vh {
 namespace {
@@ -14,7 +15,12 @@ namespace {
 // would take the processor from the GTK thread that is about to hand the answer back.
 WorkerPool& task_pool() {
     // Never destroyed: workers may still run while the process exits.
-    static WorkerPool* pool = new WorkerPool(std::max(4u, platform::usable_processors()));
+    static WorkerPool* pool = [] {
+        auto* made = new WorkerPool(std::max(4u, platform::usable_processors()));
+        // A command waiting on another's parse leaves its place to the next command.
+        platform::set_wait_hook(&WorkerPool::worker_waits);
+        return made;
+    }();
     return *pool;
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/waiting.hpp"
+
 namespace vh::platform {
 
 // What tells one version of a file from the next.
@@ -46,6 +48,7 @@ public:
         if (pending_.valid() && pending_version_ == version) {
             std::shared_future<Parsed> pending = pending_;
             lock.unlock();
+            const WaitingOnOtherWork waiting;
             return pending.get();
         }
         std::promise<Parsed> promise;

@@ -58,4 +58,26 @@ TEST(WorkerPool, JobsWaitingForEachOtherGetAWorkerEachUpToTheLimit) {
     EXPECT_TRUE(changed.wait_for(lock, 5s, [&] { return finished == limit; }));
 }
 
+// A pool of one worker whose worker waits on work done elsewhere: a job posted
+// meanwhile runs on a worker of its own without waiting for it.
+TEST(WorkerPool, AWorkerWaitingOnOthersWorkLeavesItsPlace) {
+    vh::WorkerPool& pool = new_pool(1);
+    std::promise<void> other_work, waiting, posted_ran, finished;
+    pool.post([&] {
+        vh::WorkerPool::worker_waits(true);
+        waiting.set_value();
+        other_work.get_future().wait();
+        vh::WorkerPool::worker_waits(false);
+        finished.set_value();
+    });
+    waiting.get_future().wait();
+    pool.post([&] { posted_ran.set_value(); });
+    EXPECT_EQ(posted_ran.get_future().wait_for(60s), std::future_status::ready);
+    other_work.set_value();
+    finished.get_future().wait();
+    // A thread of no pool reports its waits to nobody.
+    vh::WorkerPool::worker_waits(true);
+    vh::WorkerPool::worker_waits(false);
+}
+
 }  // namespace
