@@ -15,6 +15,9 @@ profiles, edits crosshair, viewmodel, HUD, mouse, sound, video, game settings
 and key binds with live previews, and writes them back keeping copies of what
 it replaces.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The install rules are this folder's: packing its part alone writes nothing
+# into the build folder (the whole project's install writes its manifest there).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};ALL;/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A tool for a game, not a game.

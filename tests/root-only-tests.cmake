@@ -1,0 +1,17 @@
+# Read by ctest after the discovered tests: the tests that skip unless they run
+# as root, each with what it needs root for. `ctest -L needs-root` runs exactly
+# these; scripts/test --also-unprivileged fails when the tests that skip without
+# root are not exactly these.
+set(root_only_tests
+  # Each mounts a tmpfs of a few pages to fill it.
+  files.SafeWriter.FullDiskLeavesTheOldFileAndNoTemporaryFile
+  durability.Durability.FullDiskLeavesEveryFileAsItWas
+  cs2_writers.AutoexecTest.FullDiskUnderTheBackupsLeavesTheOldFile
+  optimizer.SingleValueTweaks.AFullDiskIsNamedAndLeavesNoRollbackFile
+  # Mounts small exFAT and NTFS images through loop devices and FUSE.
+  durability.FileSystems.EveryWriterKeepsItsFilesAndCopiesWholeOnExfatAndNtfs
+  # Pins the rollback file with a bind mount.
+  optimizer.Rollback.AFileThatCannotBeRemovedIsAnErrorNotSuccess
+  # Raises threads to real-time priority, which an ordinary user's limits forbid.
+  platform.RealtimeThreads.ThreadsOfTheProcessAndItsChildrenRunAtTheOrdinaryPolicyAfterwards)
+set_tests_properties(${root_only_tests} PROPERTIES LABELS needs-root)
