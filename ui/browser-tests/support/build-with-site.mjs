@@ -13,6 +13,9 @@ export async function buildWithUpdateSite(site) {
   process.env.VITE_UPDATE_SITE = site;
   try {
     await build({ root: uiDir, logLevel: "error", build: { outDir, emptyOutDir: true } });
+  } catch (error) {
+    await rm(outDir, { recursive: true, force: true });
+    throw error;
   } finally {
     if (previous === undefined) delete process.env.VITE_UPDATE_SITE;
     else process.env.VITE_UPDATE_SITE = previous;
