@@ -319,7 +319,9 @@ TEST(Startup, WithoutADisplayTheProgramEndsWithStatus101) {
     const auto run = vh::platform::run_process(argv, std::chrono::seconds(20));
     EXPECT_EQ(run.exit_code, 101);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("running the application failed"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("running the application failed: cannot open the display: start it in a desktop session"),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
     if (!dispatcher_) throw HostError("no command dispatcher installed");
     // The window's class (and application id) is the name of the installed desktop entry.
     g_set_prgname(context.identity.identifier.c_str());
-    if (!gtk_init_check(nullptr, nullptr)) throw HostError("cannot open the display");
+    if (!gtk_init_check(nullptr, nullptr))
+        throw HostError("cannot open the display: start it in a desktop session (X11 or Wayland), or try it "
+                        "without one under xvfb-run");
     const json::Value settings = json::parse(context.plugin_settings_json);
     for (const auto& plugin : plugins_) {
         const json::Value* own = settings.find(plugin->name());
