@@ -8,10 +8,13 @@ set(root_only_tests
   durability.Durability.FullDiskLeavesEveryFileAsItWas
   cs2_writers.AutoexecTest.FullDiskUnderTheBackupsLeavesTheOldFile
   optimizer.SingleValueTweaks.AFullDiskIsNamedAndLeavesNoRollbackFile
-  # Mounts small exFAT and NTFS images through loop devices and FUSE.
+  # Mount small exFAT and NTFS images through loop devices and FUSE.
   durability.FileSystems.EveryWriterKeepsItsFilesAndCopiesWholeOnExfatAndNtfs
+  durability.FileSystems.KilledNewFilesOnExfatAreListedWholeOrNotAtAll
   # Pins the rollback file with a bind mount.
   optimizer.Rollback.AFileThatCannotBeRemovedIsAnErrorNotSuccess
+  # Hands a link to another user.
+  files.PlayersFiles.EveryLinkOnTheWayIsJudged
   # Raises threads to real-time priority, which an ordinary user's limits forbid.
   platform.RealtimeThreads.ThreadsOfTheProcessAndItsChildrenRunAtTheOrdinaryPolicyAfterwards)
 set_tests_properties(${root_only_tests} PROPERTIES LABELS needs-root)
