@@ -158,7 +158,7 @@ void BM_ListSessionsAgainstRead_Warm(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(read()); });
     label(state, "warm");
 }
-BENCHMARK(BM_ListSessionsAgainstRead_Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListSessionsAgainstRead_Warm)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The same with the files' pages dropped from the page cache before each run,
 // so both read from the disk; cached_pct is the share of the files' pages
@@ -174,7 +174,7 @@ void BM_ListSessionsAgainstRead_Dropped(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(read()); }, [&] { vh::bench::drop_from_page_cache(files); });
     label(state, "dropped");
 }
-BENCHMARK(BM_ListSessionsAgainstRead_Dropped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+BENCHMARK(BM_ListSessionsAgainstRead_Dropped)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(10.0);
 
 }  // namespace
 

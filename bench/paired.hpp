@@ -5,7 +5,9 @@
 // of the pairs' ratios, which a pair slowed by a burst of load hardly moves.
 // Reports each one's mean wall time per iteration in microseconds, the ratio
 // of the two sums beside the median, and for work done on the calling thread
-// alone the ratio of that thread's processor time. Beside the figures: the
+// alone the median of the pairs' ratios of that thread's processor time, which
+// a busy machine taking the processor away from it does not move. Beside the
+// figures: the
 // processors the process may run on and the machine's load over the last
 // minute when the benchmark ended.
 #include <benchmark/benchmark.h>
@@ -80,7 +82,7 @@ void run_paired(benchmark::State& state, Work where, Run work, Floor floor, Prep
         const auto wall = clock::now() - start;
         return Timed{wall, thread_cpu_us() - cpu};
     };
-    std::vector<double> ratios;
+    std::vector<double> ratios, cpu_ratios;
     bool work_first = true;
     for (auto _ : state) {
         Timed w, f;
@@ -95,14 +97,14 @@ void run_paired(benchmark::State& state, Work where, Run work, Floor floor, Prep
         work_sum.add(w);
         floor_sum.add(f);
         if (f.wall.count() > 0) ratios.push_back(double(w.wall.count()) / double(f.wall.count()));
+        if (f.cpu_us > 0) cpu_ratios.push_back(w.cpu_us / f.cpu_us);
     }
     const auto us = [](clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     state.counters["work_us"] = benchmark::Counter(us(work_sum.wall), benchmark::Counter::kAvgIterations);
     state.counters["floor_us"] = benchmark::Counter(us(floor_sum.wall), benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = median(std::move(ratios));
     state.counters["sum_ratio"] = floor_sum.wall.count() > 0 ? us(work_sum.wall) / us(floor_sum.wall) : 0.0;
-    if (where == Work::on_this_thread && floor_sum.cpu_us > 0)
-        state.counters["cpu_ratio"] = work_sum.cpu_us / floor_sum.cpu_us;
+    if (where == Work::on_this_thread) state.counters["cpu_ratio"] = median(std::move(cpu_ratios));
     note_machine(state);
 }
 
