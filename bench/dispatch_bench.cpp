@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -110,6 +111,15 @@ private:
     std::jthread thread_;
 };
 
+// The process's threads, as a counter beside a figure: the pool starts a worker
+// whenever a command comes while every started one is busy, and the workers
+// started take the commands in turn, so a figure says how many there were.
+void note_threads(benchmark::State& state) {
+    std::size_t threads = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
+    state.counters["threads"] = double(threads);
+}
+
 void BM_DispatchRoundTrip(benchmark::State& state) {
     static Caller call;  // outlives the last worker wake-up
     const std::string args = one_kilobyte_args();
@@ -131,6 +141,7 @@ void BM_DispatchAgainstInline(benchmark::State& state) {
     vh::bench::run_paired(
         state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(call(args)); },
         [&] { benchmark::DoNotOptimize(inline_run(args)); });
+    note_threads(state);
 }
 BENCHMARK(BM_DispatchAgainstInline)->Unit(benchmark::kMicrosecond);
 
@@ -143,6 +154,7 @@ void BM_DispatchAgainstHandOff(benchmark::State& state) {
     vh::bench::run_paired(
         state, vh::bench::Work::on_other_threads, [&] { benchmark::DoNotOptimize(call(args)); },
         [&] { benchmark::DoNotOptimize(hand_off(args)); });
+    note_threads(state);
 }
 BENCHMARK(BM_DispatchAgainstHandOff)->Unit(benchmark::kMicrosecond);
 
