@@ -117,7 +117,7 @@ private:
 void note_threads(benchmark::State& state) {
     std::size_t threads = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++threads;
-    state.counters["threads"] = double(threads);
+    state.counters["process_threads"] = double(threads);
 }
 
 void BM_DispatchRoundTrip(benchmark::State& state) {
