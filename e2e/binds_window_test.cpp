@@ -58,7 +58,7 @@ TEST(BindsWindow, WritesAnImportedPresetAsTheBindBlockAndKeepsTheOldFile) {
     const std::string written = vh::test::read_all(target);
     EXPECT_EQ(written.rfind("// Binds - Varnholt\n// Review this block before writing:", 0), 0u) << written;
     EXPECT_NE(written.find("\n\nbind \"1\" \"slot1\"\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("\nbind \"a\" \"+moveleft\"\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\nbind \"a\" \"+left\"\n"), std::string::npos) << written;
     EXPECT_NE(written.find("\nbind \"h\" \"+lookatweapon\"\n"), std::string::npos) << written;
     EXPECT_NE(written.find("\nbind \"shift\" \"+speed;r_cleardecals\"\n"), std::string::npos) << written;
     EXPECT_EQ(written.find("cl_crosshairsize \"3\""), std::string::npos) << written;

@@ -88,7 +88,7 @@ describe("key binds screen in browser mode", () => {
       await toast(page, "Бинды vornik импортированы!");
       const imported = await binds(page);
       assert.equal(Object.keys(imported).length, 42);
-      assert.deepEqual([imported.A, imported.D], ["+moveleft", "+moveright"]);
+      assert.deepEqual([imported.A, imported.D], ["+left", "+right"]);
       assert.equal(await page.locator("[data-conflicts]").innerText(), "! 2 конфликта");
       assert.equal(await page.locator("[data-findings]").innerText(), "0 errors · 4 warnings");
 

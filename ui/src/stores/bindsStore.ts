@@ -8,8 +8,8 @@ export type Binds = Record<string, string>;
 export const DEFAULT_BINDS: Readonly<Binds> = {
   W: "+forward",
   S: "+back",
-  A: "+moveleft",
-  D: "+moveright",
+  A: "+left",
+  D: "+right",
   SPACE: "+jump",
   CTRL: "+duck",
   SHIFT: "+speed",

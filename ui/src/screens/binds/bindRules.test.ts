@@ -26,6 +26,10 @@ describe("normalising keys and commands", () => {
 describe("categorizeBind", () => {
   it.each([
     ["+forward", "movement"],
+    ["+left", "movement"],
+    ["+right", "movement"],
+    ["+moveleft", "movement"],
+    ["+moveright", "movement"],
     ["+jumpthrow", "movement"],
     ["+speed;r_cleardecals", "movement"],
     ["+ATTACK2", "attack"],
@@ -145,8 +149,8 @@ describe("buildBindBlock", () => {
 
   it("turns the first preset into strafing binds", () => {
     const lines = buildBindBlock(BIND_PRESETS[0].binds, []).lines;
-    expect(lines).toContain('bind "a" "+moveleft"');
-    expect(lines).toContain('bind "d" "+moveright"');
+    expect(lines).toContain('bind "a" "+left"');
+    expect(lines).toContain('bind "d" "+right"');
     expect(lines.filter((line) => line.startsWith("bind"))).toHaveLength(42);
   });
 });

@@ -2,7 +2,7 @@ import type { BindCategoryId } from "./data/bindCategories";
 
 // Tested in this order; the first list with a token anywhere in the command decides.
 const TOKENS: ReadonlyArray<readonly [BindCategoryId, readonly string[]]> = [
-  ["movement", ["+forward", "+back", "+moveleft", "+moveright", "+jump", "+duck", "+speed", "+sprint"]],
+  ["movement", ["+forward", "+back", "+left", "+right", "+moveleft", "+moveright", "+jump", "+duck", "+speed", "+sprint"]],
   ["attack", ["+attack", "+attack2", "+reload", "drop", "+lookatweapon"]],
   ["grenade", ["slot6", "slot7", "slot8", "slot9", "slot10"]],
   ["comm", ["+voicerecord", "messagemode", "+showscores"]],

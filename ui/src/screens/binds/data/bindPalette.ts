@@ -8,8 +8,8 @@ export interface PaletteAction {
 export const BIND_PALETTE: readonly PaletteAction[] = [
   { label: "Вперёд", action: "+forward" },
   { label: "Назад", action: "+back" },
-  { label: "Влево", action: "+moveleft" },
-  { label: "Вправо", action: "+moveright" },
+  { label: "Влево", action: "+left" },
+  { label: "Вправо", action: "+right" },
   { label: "Прыжок", action: "+jump" },
   { label: "Присесть", action: "+duck" },
   { label: "Идти", action: "+speed" },
