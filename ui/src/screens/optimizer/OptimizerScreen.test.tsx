@@ -134,3 +134,36 @@ it("rolls back the newest backup and then offers the next older one, or none", a
   await within(panel).findByText("Нет сохранённых snapshot для отката");
   expect(button(panel, "Откатить последнее").disabled).toBe(true);
 });
+
+it("a rollback clears the result of the card whose change it undid and keeps the others", async () => {
+  await shown();
+  bridge.getLastOptimizerBackup.mockResolvedValue(backup("Disable Game Bar"));
+  bridge.disableGameBar.mockResolvedValue(result("Disable Game Bar", true, "AllowGameDVR set to 0"));
+  fireEvent.click(button(card("Отключить Xbox Game Bar / GameDVR"), "Применить"));
+  await within(card("Отключить Xbox Game Bar / GameDVR")).findByText("AllowGameDVR set to 0");
+  // The newest file's label is not the card's answer (a fallback name): the card is still known as its owner.
+  bridge.getLastOptimizerBackup.mockResolvedValue(backup("Disable HAGS (fallback)", 1_700_000_100));
+  bridge.disableHags.mockResolvedValue(result("Disable HAGS", true, "HwSchMode set to 1"));
+  fireEvent.click(button(card("Отключить HAGS"), "Применить"));
+  await within(card("Отключить HAGS")).findByText("HwSchMode set to 1");
+  await screen.findByText(/^Disable HAGS \(fallback\) · /);
+
+  bridge.getLastOptimizerBackup.mockResolvedValue(backup("Disable Game Bar"));
+  bridge.restoreLastOptimizerBackup.mockResolvedValue(
+    result("Optimizer Rollback", true, "Restored previous state for Disable HAGS (fallback)"),
+  );
+  const panel = screen.getByRole("region", { name: "Откат последнего системного твика" });
+  fireEvent.click(button(panel, "Откатить последнее"));
+  await within(panel).findByText("Restored previous state for Disable HAGS (fallback)");
+  expect(within(card("Отключить HAGS")).queryByText("HwSchMode set to 1")).toBeNull();
+  expect(within(card("Отключить Xbox Game Bar / GameDVR")).getByText("AllowGameDVR set to 0")).toBeTruthy();
+
+  // The next rollback undoes the other card, known by its label.
+  bridge.getLastOptimizerBackup.mockResolvedValue(null);
+  bridge.restoreLastOptimizerBackup.mockResolvedValue(
+    result("Optimizer Rollback", true, "Restored previous state for Disable Game Bar"),
+  );
+  fireEvent.click(button(panel, "Откатить последнее"));
+  await within(panel).findByText("Restored previous state for Disable Game Bar");
+  expect(within(card("Отключить Xbox Game Bar / GameDVR")).queryByText("AllowGameDVR set to 0")).toBeNull();
+});

@@ -21,6 +21,9 @@ export function useOptimizer() {
   // Answers and timers that outlive the screen must not touch it.
   const shown = useRef(true);
   const timers = useRef(new Set<ReturnType<typeof setTimeout>>());
+  // Which card saved which rollback file (by file name), so a rollback knows whose result it undid.
+  const backupOwners = useRef(new Map<string, TweakKey>());
+  const newestBackup = useRef<OptimizerBackupSummary | null>(null);
 
   const loadStatus = useCallback(async () => {
     setStatusLoads((n) => n + 1);
@@ -41,9 +44,13 @@ export function useOptimizer() {
   const loadBackup = useCallback(async () => {
     try {
       const answer = await CommandBridge.getLastOptimizerBackup();
-      if (shown.current) setLastBackup(answer);
+      if (!shown.current) return undefined;
+      newestBackup.current = answer;
+      setLastBackup(answer);
+      return answer;
     } catch {
       // The panel keeps what it showed.
+      return undefined;
     }
   }, []);
 
@@ -78,7 +85,10 @@ export function useOptimizer() {
       }
       if (!shown.current) return;
       setCardResults((results) => ({ ...results, [card.key]: result }));
-      if (result.success) await loadBackup();
+      if (result.success) {
+        const saved = await loadBackup();
+        if (saved) backupOwners.current.set(saved.filename, card.key);
+      }
       reloadStatusSoon();
     },
     [loadBackup, reloadStatusSoon],
@@ -87,10 +97,22 @@ export function useOptimizer() {
   const rollback = useCallback(async () => {
     setRollbackResult(null);
     setRollbackRunning(true);
+    const undone = newestBackup.current;
     try {
       const result = await CommandBridge.restoreLastOptimizerBackup();
       if (!shown.current) return;
       setRollbackResult(result);
+      // A replay, whole or partial, changed what those cards' results described.
+      if (undone) {
+        const owner = backupOwners.current.get(undone.filename);
+        const stillTrue = (r: TweakResult) => r.name !== undone.label;
+        setCardResults((results) =>
+          Object.fromEntries(
+            Object.entries(results).filter(([key, r]) => key !== owner && r !== undefined && stillTrue(r)),
+          ),
+        );
+        setMassApplyResults((results) => results && results.filter(stillTrue));
+      }
       await loadBackup();
       reloadStatusSoon();
     } catch {
