@@ -3,6 +3,7 @@
 
 #include "host/bridge_request.hpp"
 #include "host/native_theme.hpp"
+#include "host/page_downloads.hpp"
 #include "host/page_request.hpp"
 #include "host/web_process_recovery.hpp"
 
@@ -37,13 +38,17 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     g_object_unref(stream);
 }
 
-// Only the app origin may be shown; no new windows are opened.
+// Only the app origin may be shown; no new windows are opened. The page's own
+// blob addresses (an exported file) are downloaded, never shown.
 gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && uri && is_app_origin_uri(uri))
+    const bool main_frame = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
+    if (main_frame && uri && std::string_view(uri).starts_with("blob:") && is_app_origin_uri(uri + 5))
+        webkit_policy_decision_download(decision);
+    else if (main_frame && uri && is_app_origin_uri(uri))
         webkit_policy_decision_use(decision);
     else
         webkit_policy_decision_ignore(decision);
@@ -113,6 +118,7 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
         data_folder(g_get_user_cache_dir(), id).c_str(), nullptr);
     WebKitWebContext* web_context = new_web_context(data);
     g_object_unref(data);
+    save_page_downloads(web_context);
     // One local page from memory: no page cache or memory cache worth keeping.
     webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     const std::string scheme(app_scheme);

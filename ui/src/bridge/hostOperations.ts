@@ -36,3 +36,16 @@ export async function listen(event: string, handler: (payload: unknown) => void)
 }
 
 export const CONFIG_CHANGED_EVENT = "cs2://config-changed";
+
+/** The desktop host's word on a download of the page: where it saved the file, or why it did not. */
+export type HostDownloadOutcome = { name: string; path: string } | { name: string; error: string };
+
+/** The window event the host raises when a download of the page is saved or has failed. */
+export const HOST_DOWNLOAD_EVENT = "varnholt-download";
+
+/** Calls `handler` with every outcome from now on; answers the way to stop. */
+export function onHostDownload(handler: (outcome: HostDownloadOutcome) => void): () => void {
+  const listener = (event: Event) => handler((event as CustomEvent<HostDownloadOutcome>).detail);
+  window.addEventListener(HOST_DOWNLOAD_EVENT, listener);
+  return () => window.removeEventListener(HOST_DOWNLOAD_EVENT, listener);
+}

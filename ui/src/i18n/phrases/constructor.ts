@@ -34,6 +34,7 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
   ["Конфиг CS2 не найден", "CS2 config not found"],
   ["Сначала загрузите текущие настройки из CS2", "Load the current settings from CS2 first"],
   ["Профиль экспортирован", "Profile exported"],
+  ["Профиль не экспортирован", "Profile not exported"],
   ["Файл повреждён: невалидный JSON", "Damaged file: invalid JSON"],
   ["Неверный формат файла", "Wrong file format"],
   ["Файл не выбран", "No file chosen"],
