@@ -9,7 +9,10 @@ interface Props {
 const FULL_WARNINGS = 20;
 const COMPACT_WARNINGS = 4;
 
-/** The validation findings: a green all-clear, the errors that block writing, and the first warnings. */
+/**
+ * The validation findings: a green all-clear, the errors that block writing, and the first warnings. The full
+ * panel scrolls in a box of bounded height, so the preview keeps most of its height for the lines.
+ */
 export function BindIssuesPanel({ issues, compact = false }: Props) {
   const errors = issues.filter((issue) => issue.severity === "error");
   const warnings = issues.filter((issue) => issue.severity === "warning");
@@ -22,7 +25,10 @@ export function BindIssuesPanel({ issues, compact = false }: Props) {
     );
   }
   return (
-    <div className="flex flex-col gap-2" data-issues={compact ? "compact" : "full"}>
+    <div
+      className={compact ? "flex flex-col gap-2" : "flex max-h-[18vh] shrink-0 flex-col gap-2 overflow-y-auto [&>*]:shrink-0"}
+      data-issues={compact ? "compact" : "full"}
+    >
       {errors.length > 0 && (
         <div className="rounded-md border border-red-500/40 bg-red-500/10 p-2 text-sm text-red-400">
           <div className="flex items-center gap-1.5 font-medium">

@@ -1,5 +1,6 @@
 import { X } from "lucide-react";
 import type { ComponentType, ReactNode } from "react";
+import { ModalDialog } from "../../../dialog/ModalDialog";
 
 interface Props {
   labelledBy: string;
@@ -11,25 +12,23 @@ interface Props {
   children: ReactNode;
 }
 
-/** A scrolling panel over a dimmed, blurred backdrop. */
+/** A scrolling panel; its header (see MODAL_HEADER) stays in view. */
 export function ModalFrame({ labelledBy, width, onClose, closeOnBackdrop, children }: Props) {
   return (
-    <div
-      className="fixed inset-0 z-50 flex items-center justify-center bg-black/60 p-4 backdrop-blur-sm"
-      onClick={closeOnBackdrop ? onClose : undefined}
+    <ModalDialog
+      labelledBy={labelledBy}
+      backdropClassName="p-4"
+      panelClassName={`max-h-[90vh] w-full ${width} overflow-y-auto rounded-lg border border-border bg-background shadow-2xl`}
+      onClose={onClose}
+      closeOnBackdrop={closeOnBackdrop}
     >
-      <div
-        role="dialog"
-        aria-modal="true"
-        aria-labelledby={labelledBy}
-        className={`max-h-[90vh] w-full ${width} overflow-y-auto rounded-lg border border-border bg-background shadow-2xl`}
-        onClick={(event) => event.stopPropagation()}
-      >
-        {children}
-      </div>
-    </div>
+      {children}
+    </ModalDialog>
   );
 }
+
+/** The classes of a dialog's header that stays at the top while the panel scrolls. */
+export const MODAL_HEADER = "sticky top-0 z-10 border-b border-border bg-background p-4";
 
 export function CloseButton({ onClose }: { onClose: () => void }) {
   return (

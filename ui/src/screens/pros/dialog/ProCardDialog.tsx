@@ -10,7 +10,7 @@ import { RoleChip } from "../RoleChip";
 import { writeProConfig } from "./cardActions";
 import { ComparisonBlock } from "./ComparisonBlock";
 import { CrosshairBlock } from "./CrosshairBlock";
-import { CloseButton, ModalFrame } from "./ModalFrame";
+import { CloseButton, MODAL_HEADER, ModalFrame } from "./ModalFrame";
 import { LaunchBlock, MouseBlock, NotesBlock, VideoBlock } from "./SettingsBlocks";
 
 function ApplyConfigButton({ card, detection }: { card: ProCard; detection: Cs2Installation | null }) {
@@ -58,7 +58,7 @@ interface Props {
 export function ProCardDialog({ card, detection, onClose }: Props) {
   return (
     <ModalFrame labelledBy="pro-card-title" width="max-w-[42rem]" onClose={onClose} closeOnBackdrop>
-      <header className="sticky top-0 z-10 flex items-start gap-3 border-b border-border bg-background p-4">
+      <header className={`${MODAL_HEADER} flex items-start gap-3`}>
         <span className="pt-1.5">
           <CountryFlag emoji={card.country} height={20} />
         </span>

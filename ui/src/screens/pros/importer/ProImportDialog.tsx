@@ -4,7 +4,7 @@ import { toast } from "sonner";
 import { CommandBridge } from "../../../bridge/commandBridge";
 import { errorText } from "../../../bridge/errorText";
 import type { ProPlayerSettings } from "../../../bridge/types";
-import { CloseButton, ModalFrame } from "../dialog/ModalFrame";
+import { CloseButton, MODAL_HEADER, ModalFrame } from "../dialog/ModalFrame";
 import type { RawFields } from "../fields/rawFields";
 import { pieces, type Piece } from "../textPieces";
 import { proSettingsSite } from "../proSettingsSite";
@@ -62,7 +62,7 @@ export function ProImportDialog({ onClose }: { onClose: () => void }) {
   const raw: RawFields = record?.raw_fields ?? {};
   return (
     <ModalFrame labelledBy="pro-import-title" width="max-w-[36rem]" onClose={onClose} closeOnBackdrop={false}>
-      <header className="flex items-center gap-2 border-b border-border p-4">
+      <header className={`${MODAL_HEADER} flex items-center gap-2`}>
         <Link aria-hidden className="size-4 text-primary" />
         <h2 id="pro-import-title" className="flex-1 font-semibold">
           {TEXTS.importTitle}
@@ -80,6 +80,7 @@ export function ProImportDialog({ onClose }: { onClose: () => void }) {
             <input
               type="url"
               aria-label="URL"
+              data-autofocus
               value={address}
               onChange={(event) => setAddress(event.target.value)}
               onKeyDown={(event) => {
