@@ -1,4 +1,4 @@
-import { Suspense, useEffect, useLayoutEffect, useState } from "react";
+import { Suspense, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { Outlet, useLocation } from "react-router-dom";
 import { Toaster } from "sonner";
@@ -21,6 +21,7 @@ export function AppLayout() {
   const theme = useThemeStore((s) => s.theme);
   const { i18n: react } = useTranslation();
   const { pathname } = useLocation();
+  const content = useRef<HTMLElement>(null);
 
   useEffect(() => {
     startStartupTasks();
@@ -35,6 +36,10 @@ export function AppLayout() {
   // Before the browser draws: a new screen is never shown untranslated for a frame.
   useLayoutEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
   useLayoutEffect(() => shellIsRendered(), []);
+  // The content area is shared by the screens: each one opens at its top.
+  useLayoutEffect(() => {
+    content.current?.scrollTo(0, 0);
+  }, [pathname]);
 
   return (
     <>
@@ -44,7 +49,7 @@ export function AppLayout() {
         <div className="flex min-w-0 flex-1 flex-col">
           <TitleBar />
           {update && <UpdateBanner manifest={update} />}
-          <main className="flex-1 overflow-auto p-6">
+          <main ref={content} className="flex-1 overflow-auto p-6">
             <Suspense fallback={null}>
               <Outlet />
             </Suspense>
