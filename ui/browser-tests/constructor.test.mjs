@@ -32,6 +32,9 @@ describe("constructor in browser mode", () => {
     }
   }
 
+  // In a window narrower than 1536 px the preview panel starts folded.
+  const openPreviewPanel = (page) => page.getByRole("button", { name: "Открыть панель превью" }).click();
+
   const stored = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)).state, key);
   const toast = (page, text) => page.locator("[data-sonner-toast]").filter({ hasText: text }).first().waitFor();
 
@@ -71,6 +74,7 @@ describe("constructor in browser mode", () => {
 
   it("edits the crosshair with the number boxes, shapes and swatches, with hints and share code following", () =>
     withConstructor(async (page) => {
+      await openPreviewPanel(page);
       const shareCode = page.getByTestId("share-code");
       const before = await shareCode.textContent();
       assert.equal(await (await commit(page, "Размер", "1,25")).inputValue(), "1.5");
@@ -106,6 +110,7 @@ describe("constructor in browser mode", () => {
 
   it("imports share codes with or without prefix and dashes, and refuses bad ones", () =>
     withConstructor(async (page) => {
+      await openPreviewPanel(page);
       const box = page.getByRole("textbox", { name: "Импорт кода" });
       const importButton = page.getByRole("button", { name: "Импортировать" });
       assert.equal(await importButton.isDisabled(), true);
@@ -144,6 +149,7 @@ describe("constructor in browser mode", () => {
 
   it("switches aspect modes and resolutions, and folds both side panels around the stage", () =>
     withConstructor(async (page) => {
+      await openPreviewPanel(page);
       await page.getByRole("button", { name: /^4:3 Stretched/ }).click();
       await page.getByText("Viewport: 1024×768 · 4:3 Stretched").waitFor();
       await page.getByRole("button", { name: "1280×960" }).click();

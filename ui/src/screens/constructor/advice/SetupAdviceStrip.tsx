@@ -29,7 +29,8 @@ function AdviceCard({ card, onOpenTab }: { card: SetupAdvice; onOpenTab: (tab: C
           <Shown text={card.title} parts={card.parts?.title} />
         </span>
       </h3>
-      <p className="flex-1 text-xs text-muted-foreground">
+      {/* In a short window the text keeps to two lines, so the editor below keeps its room. */}
+      <p className="flex-1 text-xs text-muted-foreground [@media(max-height:640px)]:line-clamp-2">
         <Shown text={card.text} parts={card.parts?.text} />
       </p>
       <div className="flex flex-wrap gap-1.5">

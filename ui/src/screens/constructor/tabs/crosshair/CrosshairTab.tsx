@@ -11,6 +11,9 @@ import { CrosshairSettingsPanel, type EditorMode } from "./CrosshairSettingsPane
 
 const INITIAL_VIEW: StageView = { mode: PREVIEW_ASPECT_MODES[0], resolution: "1920×1080", showWeapon: true, showHud: true };
 
+/** In a window narrower than this, two open 320 px panels leave the stage too small: the preview panel starts folded. */
+export const BOTH_PANELS_MIN_WIDTH = 1536;
+
 /** Crosshair settings on the left, the live stage in the middle, preview options on the right. */
 export function CrosshairTab() {
   const params = useCrosshairStore((s) => s.params);
@@ -20,10 +23,10 @@ export function CrosshairTab() {
   const [mode, setMode] = useState<EditorMode>("simple");
   const [view, setView] = useState(INITIAL_VIEW);
   const [leftOpen, setLeftOpen] = useState(true);
-  const [rightOpen, setRightOpen] = useState(true);
+  const [rightOpen, setRightOpen] = useState(() => window.innerWidth >= BOTH_PANELS_MIN_WIDTH);
 
   return (
-    <div className="flex h-full min-h-[480px] gap-3">
+    <div className="flex h-full min-h-[260px] gap-3">
       <SidePanel
         side="left"
         open={leftOpen}

@@ -23,7 +23,7 @@ export function HudTab() {
   const stageLines = [...hudListing(hud).slice(0, STAGE_LINES), "..."];
 
   return (
-    <div className="flex h-full min-h-[480px] gap-3">
+    <div className="flex h-full min-h-[260px] gap-3">
       <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
         <PanelSection title="Размер HUD">
           <DecimalSliderField
