@@ -1,5 +1,6 @@
 import { useLayoutEffect, useRef, useState } from "react";
 import { canvas2d } from "../platform/canvas2d";
+import { useThemeStore } from "../stores/themeStore";
 import { backdropGrid, drawGlows } from "./backdrop";
 import { expectedWindowSize } from "./fitWindowToWorkArea";
 
@@ -24,6 +25,7 @@ const windowSize = () =>
 export function ShellBackdrop() {
   const canvasRef = useRef<HTMLCanvasElement>(null);
   const [size, setSize] = useState(windowSize);
+  const dark = useThemeStore((s) => s.theme) !== "light";
   useLayoutEffect(() => {
     let frame = 0;
     const redraw = () => {
@@ -45,8 +47,8 @@ export function ShellBackdrop() {
     glows.canvas.width = Math.max(1, Math.round(size.width * GLOW_SCALE));
     glows.canvas.height = Math.max(1, Math.round(size.height * GLOW_SCALE));
     glows.setTransform(glows.canvas.width / size.width, 0, 0, glows.canvas.height / size.height, 0, 0);
-    drawGlows(glows, size.width, size.height, REM_PX);
-  }, [size]);
+    drawGlows(glows, size.width, size.height, REM_PX, dark);
+  }, [size, dark]);
   const grid = backdropGrid(size.width, size.height);
   return (
     <div aria-hidden className="shell-backdrop">

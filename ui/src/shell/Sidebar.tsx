@@ -49,7 +49,7 @@ export function Sidebar() {
           );
         })}
       </ul>
-      <footer className="hidden px-4 py-3 text-xs text-slate-500 xl:block">
+      <footer className="hidden px-4 py-3 text-xs text-slate-400 xl:block">
         Varnholt <span>v{APP_VERSION}</span>
       </footer>
     </nav>

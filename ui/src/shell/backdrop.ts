@@ -54,9 +54,11 @@ export function backdropGrid(width: number, height: number): Grid {
 
 /**
  * The smooth layers, top first, each under what is already there. Nothing in them is sharper than
- * a few pixels, so they may be drawn into a smaller canvas that the page scales up.
+ * a few pixels, so they may be drawn into a smaller canvas that the page scales up. The dark
+ * gradient goes under them only in the dark theme; in the light one the page's own background
+ * shows through.
  */
-export function drawGlows(ctx: Context, width: number, height: number, rem: number) {
+export function drawGlows(ctx: Context, width: number, height: number, rem: number, darkBase = true) {
   const box = { width, height };
   ctx.clearRect(0, 0, width, height);
   ctx.globalCompositeOperation = "destination-over";
@@ -70,6 +72,10 @@ export function drawGlows(ctx: Context, width: number, height: number, rem: numb
   ctx.fillRect(0, 0, width, height);
   glow(ctx, box, [0.24 * width, 0.12 * height], 30 * rem, CYAN, 0.13);
   glow(ctx, box, [0.88 * width, 0.08 * height], 28 * rem, ORANGE, 0.12);
+  if (!darkBase) {
+    ctx.globalCompositeOperation = "source-over";
+    return;
+  }
   // The 135° line runs through the centre and is as long as the box seen along it.
   const half = ((width + height) * Math.SQRT1_2) / 2;
   const [cx, cy, d] = [width / 2, height / 2, half * Math.SQRT1_2];

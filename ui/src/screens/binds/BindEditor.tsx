@@ -3,6 +3,7 @@ import { useEffect, useRef, useState } from "react";
 import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { BindPalette } from "./BindPalette";
+import { ink } from "../../styles/ink";
 
 interface Props {
   keyName: string;
@@ -39,7 +40,7 @@ export function BindEditor({ keyName, binds, onApply, onRemove, onClose }: Props
           <span
             data-no-runtime-i18n
             className="truncate rounded px-2 py-0.5 font-mono text-xs"
-            style={{ color: category.color, background: category.bg }}
+            style={{ color: ink(category.color), background: category.bg }}
           >
             {command}
           </span>

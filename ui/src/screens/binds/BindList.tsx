@@ -3,6 +3,7 @@ import { useMemo } from "react";
 import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { compareKeys } from "./bindText";
+import { ink } from "../../styles/ink";
 
 interface Props {
   binds: Readonly<Binds>;
@@ -45,7 +46,7 @@ export function BindList({ binds, conflictingKeys, selectedKey, onSelect, onRese
                 >
                   {key}
                 </span>
-                <span className="truncate font-mono" style={{ color: categoryOf(command).color }}>
+                <span className="truncate font-mono" style={{ color: ink(categoryOf(command).color) }}>
                   {command}
                 </span>
               </button>

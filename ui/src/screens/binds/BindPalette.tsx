@@ -1,6 +1,7 @@
 import { categorizeBind } from "./categorizeBind";
 import { BIND_CATEGORIES, type BindCategoryId } from "./data/bindCategories";
 import { BIND_PALETTE, type PaletteAction } from "./data/bindPalette";
+import { ink } from "../../styles/ink";
 
 interface Props {
   current: string | undefined;
@@ -27,7 +28,7 @@ export function BindPalette({ current, onPick }: Props) {
         const category = CATEGORY.get(id)!;
         return (
           <div key={id} data-palette-group={id}>
-            <div className="mb-1 text-xs font-medium" style={{ color: category.color }}>
+            <div className="mb-1 text-xs font-medium" style={{ color: ink(category.color) }}>
               {category.label}
             </div>
             <div className="flex flex-wrap gap-1">
@@ -40,7 +41,7 @@ export function BindPalette({ current, onPick }: Props) {
                     title={action}
                     aria-pressed={active}
                     onClick={() => onPick(action)}
-                    style={active ? { background: category.bg, borderColor: category.border, color: category.color } : undefined}
+                    style={active ? { background: category.bg, borderColor: category.border, color: ink(category.color) } : undefined}
                     className="rounded-md border px-2 py-1 text-xs hover:bg-muted"
                   >
                     {label}

@@ -3,6 +3,7 @@ import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { GAP, KEY_GROUPS, type KeyDef, type KeyGroupId, type KeyRow } from "./data/keyboardLayout";
 import { FULL_UNIT_REM, GAP_WIDTH, GROUP_GAP, KEY_GAP, KEY_HEIGHT, SIDE_PADDING, keyboardWidth } from "./data/keyboardScale";
+import { ink } from "../../styles/ink";
 
 interface Props {
   binds: Readonly<Binds>;
@@ -36,7 +37,7 @@ function DrawnKey({ def, command, selected, rowStart, onKey }: KeyProps) {
   const style = selected
     ? undefined
     : category
-      ? { background: category.bg, borderColor: category.border, color: category.color }
+      ? { background: category.bg, borderColor: category.border, color: ink(category.color) }
       : { borderColor: "rgba(148,163,184,0.2)" };
   const look = selected
     ? "border-primary bg-primary text-primary-foreground"

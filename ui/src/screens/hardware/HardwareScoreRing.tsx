@@ -1,5 +1,6 @@
 import { useEffect, useState } from "react";
 import { scoreGrade } from "./hardwareGrades";
+import { ink } from "../../styles/ink";
 
 const RADIUS = 28;
 const CIRCUMFERENCE = 2 * Math.PI * RADIUS;
@@ -30,11 +31,11 @@ export function HardwareScoreRing({ score }: { score: number }) {
             style={{ transition: "stroke-dasharray 0.6s ease-out" }}
           />
         </svg>
-        <span className="absolute inset-0 flex items-center justify-center text-[18px] font-bold" style={{ color: colour }}>
+        <span className="absolute inset-0 flex items-center justify-center text-[18px] font-bold" style={{ color: ink(colour) }}>
           {score}
         </span>
       </div>
-      <span className="text-xs" style={{ color: colour }}>
+      <span className="text-xs" style={{ color: ink(colour) }}>
         {word}
       </span>
     </div>

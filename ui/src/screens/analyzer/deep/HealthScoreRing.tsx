@@ -1,5 +1,6 @@
 import { TEXTS } from "../analyzerTexts";
 import { healthGrade } from "./deepAnalysis";
+import { ink } from "../../../styles/ink";
 
 /** A ring of circumference 100 (radius 15.9), so the score is the arc's dash length. */
 const RADIUS = 15.9;
@@ -29,7 +30,7 @@ export function HealthScoreRing({ score }: { score: number }) {
         </div>
       </div>
       <div>
-        <div className="font-semibold" style={{ color }}>
+        <div className="font-semibold" style={{ color: ink(color) }}>
           {word}
         </div>
         <div className="text-sm text-muted-foreground">{TEXTS.healthLabel}</div>

@@ -1,4 +1,5 @@
 import { clampPercent, loadBarColor } from "./loadBars";
+import { ink } from "../../../styles/ink";
 
 export function LoadBar({ value, color, label }: { value: number; color: string; label: string }) {
   const shown = clampPercent(value);
@@ -7,7 +8,7 @@ export function LoadBar({ value, color, label }: { value: number; color: string;
     <div>
       <div className="flex justify-between text-xs">
         <span className="text-muted-foreground">{label}</span>
-        <span className="font-mono" style={{ color: tone }}>
+        <span className="font-mono" style={{ color: ink(tone) }}>
           {Math.round(shown)}%
         </span>
       </div>

@@ -1,5 +1,6 @@
 import type { LucideIcon } from "lucide-react";
 import { Sparkline } from "./Sparkline";
+import { ink } from "../../../styles/ink";
 
 export interface MetricCardProps {
   icon: LucideIcon;
@@ -24,7 +25,7 @@ export function MetricCard({ icon: Icon, title, primary, secondary, accent, char
       </div>
       <div className="mt-3 flex items-end justify-between gap-2">
         <div className="min-w-0">
-          <div className="font-mono text-2xl font-bold" style={{ color: chartColor }} data-testid="metric-primary">
+          <div className="font-mono text-2xl font-bold" style={{ color: ink(chartColor) }} data-testid="metric-primary">
             {primary}
           </div>
           {secondary && <div className="text-xs text-muted-foreground">{secondary}</div>}

@@ -3,6 +3,7 @@ import type { ProcessInfo } from "../../../bridge/types";
 import { TEXTS } from "../analyzerTexts";
 import { RefreshButton } from "../RefreshButton";
 import { interferers, processColor, topByCpu } from "./processes";
+import { ink } from "../../../styles/ink";
 
 export interface ProcessPanelProps {
   processes: ProcessInfo[];
@@ -70,7 +71,7 @@ export function ProcessPanel({ processes, loading, onRefresh }: ProcessPanelProp
                     style={{ width: `${Math.min(process.cpu_pct, 100)}%`, backgroundColor: color }}
                   />
                 </div>
-                <span className="text-right font-mono" style={{ color }}>
+                <span className="text-right font-mono" style={{ color: ink(color) }}>
                   {cpuText(process.cpu_pct)}
                 </span>
                 <span className="text-right font-mono text-muted-foreground">

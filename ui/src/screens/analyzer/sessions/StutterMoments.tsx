@@ -2,6 +2,7 @@ import type { SessionFrame } from "../../../bridge/types";
 import { formatDuration } from "./sessionFormat";
 import { TEXTS } from "./sessionTexts";
 import { causeStyle } from "./stutterCauseStyles";
+import { ink } from "../../../styles/ink";
 
 /** Each stutter frame with its measurements and the tip for its cause. */
 export function StutterMoments({ frames }: { frames: readonly SessionFrame[] }) {
@@ -19,7 +20,7 @@ export function StutterMoments({ frames }: { frames: readonly SessionFrame[] }) 
               className="space-y-1 rounded-lg border p-3 text-sm"
               style={{ borderColor: `${color}55`, backgroundColor: `${color}0f` }}
             >
-              <div className="flex flex-wrap items-center gap-3" style={{ color }}>
+              <div className="flex flex-wrap items-center gap-3" style={{ color: ink(color) }}>
                 <Icon aria-hidden className="size-4" />
                 <span className="font-medium">{label}</span>
                 <span className="font-mono text-xs">t={formatDuration(frame.elapsed_ms)}</span>

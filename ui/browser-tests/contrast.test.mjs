@@ -1,0 +1,36 @@
+// Every screen's texts read at 4.5:1 or more against what is behind them, in both themes.
+import { describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { servedBuild } from "./support/browser-suite.mjs";
+import { openPage } from "./support/browser.mjs";
+import { lowContrastTexts } from "./support/contrast.mjs";
+
+const SCREENS = ["/", "/constructor", "/binds", "/pros", "/analyzer", "/hardware", "/optimizer", "/settings"];
+
+describe("text contrast", () => {
+  const suite = servedBuild();
+
+  for (const theme of ["dark", "light"]) {
+    it(`keeps every screen's text at 4.5:1 or more in the ${theme} theme`, async () => {
+      const { context, page, errors } = await openPage(suite.browser, { width: 1366, height: 768 });
+      try {
+        await context.addInitScript((chosen) => {
+          localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: chosen }, version: 0 }));
+        }, theme);
+        const failures = {};
+        for (const path of SCREENS) {
+          await page.goto(suite.server.url + path);
+          await page.locator("main h1, main [role=tablist]").first().waitFor();
+          // Screens that load show their loaded state; the sample answers come at once.
+          await page.waitForFunction(() => !document.querySelector("main .animate-pulse, main .animate-spin"));
+          const low = await page.evaluate(lowContrastTexts, 4.5);
+          if (low.length) failures[path] = low;
+        }
+        assert.deepEqual(failures, {});
+        assert.deepEqual(errors.map(String), []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
