@@ -45,10 +45,10 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const bool main_frame = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
-    if (main_frame && uri && std::string_view(uri).starts_with("blob:") && is_app_origin_uri(uri + 5))
+    const bool in_place = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
+    if (in_place && uri && std::string_view(uri).starts_with("blob:") && is_app_origin_uri(uri + 5))
         webkit_policy_decision_download(decision);
-    else if (main_frame && uri && is_app_origin_uri(uri))
+    else if (in_place && uri && is_app_origin_uri(uri))
         webkit_policy_decision_use(decision);
     else
         webkit_policy_decision_ignore(decision);
