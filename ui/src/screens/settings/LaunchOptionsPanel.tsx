@@ -50,7 +50,8 @@ export function LaunchOptionsPanel() {
         <Info aria-hidden className="mt-0.5 size-4 shrink-0" />
         <p>
           {TEXTS.noticeStart}
-          <code className="font-mono">{TEXTS.noticeFlag}</code>
+          {/* A monospaced blank is as wide as a letter: narrowed, the flag reads as one phrase. */}
+          <code className="rounded bg-yellow-500/15 px-1 font-mono [word-spacing:-0.3em]">{TEXTS.noticeFlag}</code>
           {TEXTS.noticeEnd}
           {found ? TEXTS.noticeFound : TEXTS.noticeNotFound}
         </p>
