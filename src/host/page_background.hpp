@@ -1,15 +1,13 @@
 #pragma once
 // The colour the window shows where the page has not drawn yet: before its first
-// frame, and while it draws a new size. It is the page's theme colour (the
-// page's <meta name="theme-color">, which follows the player's theme), and
-// the dark theme's background until the page names one, so the first picture
-// is never the toolkit's light grey.
+// frame, and while it draws a new size. It is the dark theme's background, the
+// default theme's, so the first picture is never the toolkit's light grey.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 namespace vh::host {
 
-void follow_page_background(GtkWindow* window, WebKitWebView* view);
+void paint_page_background(GtkWindow* window, WebKitWebView* view);
 
 }  // namespace vh::host

@@ -8,7 +8,6 @@ import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
-import { applyTheme } from "./applyTheme";
 import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
 import { afterWindowShown, shellIsRendered, startStartupTasks } from "./startupTasks";
@@ -30,7 +29,9 @@ export function AppLayout() {
     afterWindowShown(() => void startUpdateNotice(setUpdate, download));
   }, []);
 
-  useLayoutEffect(() => applyTheme(theme), [theme]);
+  useLayoutEffect(() => {
+    document.documentElement.classList.toggle("light", theme === "light");
+  }, [theme]);
 
   // Before the browser draws: a new screen is never shown untranslated for a frame.
   useLayoutEffect(() => startRuntimeTranslator(document.body, react.language), [react.language, pathname]);
