@@ -20,7 +20,7 @@
 #include "paired.hpp"
 #include "commands/session/recording.hpp"
 #include "commands/session/session_store.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "commands/cs2/current_config.hpp"
 #include "json/parse.hpp"
 #include "lib/dispatcher.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace {
 

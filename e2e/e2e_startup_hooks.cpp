@@ -23,7 +23,7 @@
 #include "host/gtk_callback.hpp"
 #include "host/startup_hooks.hpp"
 #include "json/writer.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/procfs_parsers.hpp"
 #include "platform/process.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_check.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/registry_store.hpp"
 
 namespace reg = vh::platform::registry;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
 
 namespace vh::host {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/bridge_request.hpp"
 #include "host/download_target.hpp"
 #include "json/writer.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::host {
 namespace {

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 extern char** environ;
 

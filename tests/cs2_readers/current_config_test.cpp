@@ -2,7 +2,7 @@
 
 #include "commands/cs2/current_config.hpp"
 #include "json/codec.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

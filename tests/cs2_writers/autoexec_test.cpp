@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "lib/command_handlers.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/small_disk.hpp"
 #include "writers_fixture.hpp"
 

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "commands/cs2/backups.hpp"
-#include "platform/data_folder.hpp"
-#include "platform/files.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/files/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::test {

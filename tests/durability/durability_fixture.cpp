@@ -8,7 +8,7 @@
 
 #include "commands/session/session_store.hpp"
 #include "json/codec.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/harness.hpp"
 #include "support/killed_run.hpp"
 #include "support/temp_dir.hpp"

@@ -12,7 +12,7 @@
 
 #include "durability_fixture.hpp"
 #include "json/codec.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 

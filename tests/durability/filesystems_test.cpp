@@ -7,7 +7,7 @@
 #include <map>
 
 #include "durability_fixture.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/harness.hpp"
 #include "support/image_disk.hpp"
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/data_folder.hpp"
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::platform {

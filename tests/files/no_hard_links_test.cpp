@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "commands/cs2/backups.hpp"
-#include "platform/data_folder.hpp"
-#include "platform/file_copy.hpp"
-#include "platform/files.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
 #include "support/temp_dir.hpp"
 
 namespace vh::platform {

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/file_copy.hpp"
-#include "platform/file_turns.hpp"
-#include "platform/files.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/file_turns.hpp"
+#include "platform/files/files.hpp"
 #include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 

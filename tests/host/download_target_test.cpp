@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "lib/command.hpp"
 #include "platform/env.hpp"
-#include "platform/file_copy.hpp"
-#include "platform/file_created.hpp"
-#include "platform/files.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/file_created.hpp"
+#include "platform/files/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::cs2 {

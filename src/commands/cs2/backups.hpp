@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "json/codec.hpp"
-#include "platform/data_folder.hpp"
-#include "platform/files.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::cs2 {
 

@@ -2,7 +2,7 @@
 #include "commands/cs2/config_parsers.hpp"
 #include "commands/cs2/current_config.hpp"
 #include "platform/env.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::cs2 {
 

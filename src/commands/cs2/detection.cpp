@@ -5,8 +5,8 @@
 #include "commands/cs2/install_layout.hpp"
 #include "commands/cs2/library_folders.hpp"
 #include "commands/cs2/steam_profiles.hpp"
-#include "platform/file_status.hpp"
-#include "platform/files.hpp"
+#include "platform/files/file_status.hpp"
+#include "platform/files/files.hpp"
 #include "platform/paths.hpp"
 
 namespace vh::cs2 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/cs2/install_layout.hpp"
-#include "platform/file_status.hpp"
+#include "platform/files/file_status.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::cs2 {

@@ -6,11 +6,11 @@
 #include "commands/cs2/video_settings.hpp"
 #include "lib/command_handlers.hpp"
 #include "platform/env.hpp"
-#include "platform/file_status.hpp"
-#include "platform/file_turns.hpp"
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
-#include "platform/write_cap.hpp"
+#include "platform/files/file_status.hpp"
+#include "platform/files/file_turns.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
+#include "platform/files/write_cap.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {

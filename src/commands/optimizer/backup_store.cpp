@@ -12,7 +12,7 @@
 #include "lib/command.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::optimizer {
 namespace fs = std::filesystem;

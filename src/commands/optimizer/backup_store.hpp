@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/optimizer/backup_records.hpp"
-#include "platform/data_folder.hpp"
+#include "platform/files/data_folder.hpp"
 
 namespace vh::optimizer {
 

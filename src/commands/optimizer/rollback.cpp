@@ -9,7 +9,7 @@
 #include "commands/optimizer/tool_run.hpp"
 #include "commands/optimizer/tweak_keys.hpp"
 #include "lib/command.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/registry.hpp"
 #include "text/utf8.hpp"
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/env.hpp"
-#include "platform/files.hpp"
-#include "platform/open_folder.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/open_folder.hpp"
 
 namespace vh::optimizer {
 namespace fs = std::filesystem;

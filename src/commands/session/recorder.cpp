@@ -7,7 +7,7 @@
 #include "commands/session/session_clock.hpp"
 #include "commands/session/session_store.hpp"
 #include "lib/slot.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::session {
 

@@ -6,7 +6,7 @@
 #include "commands/session/recorder.hpp"
 #include "commands/session/session_store.hpp"
 #include "lib/command_handlers.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::commands {
 

@@ -16,8 +16,8 @@
 #include "commands/session/session_scan.hpp"
 #include "lib/command.hpp"
 #include "platform/env.hpp"
-#include "platform/file_copy.hpp"
-#include "platform/files.hpp"
+#include "platform/files/file_copy.hpp"
+#include "platform/files/files.hpp"
 #include "platform/processors.hpp"
 #include "text/utf8.hpp"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/session/session_summary.hpp"
-#include "platform/data_folder.hpp"
+#include "platform/files/data_folder.hpp"
 
 namespace vh::session {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/file_status.hpp"
-#include "platform/files.hpp"
+#include "platform/files/file_status.hpp"
+#include "platform/files/files.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::watcher {

@@ -13,7 +13,7 @@
 
 #include "platform/dir_watcher.hpp"
 #include "platform/env.hpp"
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <map>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/pci_names.hpp"
 #include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/smbios_memory.hpp"
 #include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"

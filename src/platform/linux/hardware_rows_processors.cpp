@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/procfs_parsers.hpp"
 #include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"

@@ -1,6 +1,6 @@
 #include "platform/linux/os_release.hpp"
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 #include "platform/linux/sysfs_read.hpp"
 #include "platform/system_root.hpp"
 

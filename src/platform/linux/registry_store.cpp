@@ -5,11 +5,11 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/data_folder.hpp"
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
+#include "platform/files/data_folder.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
+#include "platform/files/parsed_file.hpp"
 #include "platform/linux/registry_store_text.hpp"
-#include "platform/parsed_file.hpp"
 #include "platform/paths.hpp"
 
 namespace vh::platform::registry {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/env.hpp"
-#include "platform/files.hpp"
-#include "platform/parsed_file.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/parsed_file.hpp"
 #include "platform/registry_fallback.hpp"
 
 namespace vh::platform::registry {

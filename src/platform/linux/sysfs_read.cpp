@@ -5,7 +5,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform::sysfs {
 

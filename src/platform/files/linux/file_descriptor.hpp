@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

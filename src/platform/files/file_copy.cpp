@@ -1,6 +1,6 @@
-#include "platform/file_copy.hpp"
+#include "platform/files/file_copy.hpp"
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

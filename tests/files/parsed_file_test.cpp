@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/parsed_file.hpp"
+#include "platform/files/parsed_file.hpp"
 
 namespace vh::platform {
 namespace {

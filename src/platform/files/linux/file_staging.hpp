@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_attributes.hpp"
+#include "platform/files/file_attributes.hpp"
 
 namespace vh::platform {
 

@@ -1,8 +1,8 @@
-#include "platform/file_attributes.hpp"
+#include "platform/files/file_attributes.hpp"
 
 #include <unistd.h>
 
-#include "platform/file_descriptor.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
 
 namespace vh::platform {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_staging.hpp"
+#include "platform/files/linux/file_staging.hpp"
 
 namespace vh::platform {
 

@@ -1,8 +1,8 @@
-#include "platform/parsed_file.hpp"
+#include "platform/files/parsed_file.hpp"
 
 #include <sys/stat.h>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/file_created.hpp"
+#include "platform/files/file_created.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

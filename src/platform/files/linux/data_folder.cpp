@@ -1,4 +1,4 @@
-#include "platform/data_folder.hpp"
+#include "platform/files/data_folder.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/env.hpp"
-#include "platform/file_placement.hpp"
-#include "platform/files.hpp"
-#include "platform/folders.hpp"
+#include "platform/files/files.hpp"
+#include "platform/files/folders.hpp"
+#include "platform/files/linux/file_placement.hpp"
 
 namespace vh::platform {
 namespace {

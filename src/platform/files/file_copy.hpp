@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

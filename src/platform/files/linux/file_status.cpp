@@ -1,11 +1,11 @@
-#include "platform/file_status.hpp"
+#include "platform/files/file_status.hpp"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstring>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/file_staging.hpp"
+#include "platform/files/linux/file_staging.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <ctime>
 
-#include "platform/file_descriptor.hpp"
-#include "platform/file_placement.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
+#include "platform/files/linux/file_placement.hpp"
 #include "platform/random.hpp"
 
 namespace vh::platform {

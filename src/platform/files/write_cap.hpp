@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/file_walk.hpp"
+#include "platform/files/linux/file_walk.hpp"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/folders.hpp"
+#include "platform/files/folders.hpp"
 
 namespace vh::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_descriptor.hpp"
-#include "platform/file_placement.hpp"
-#include "platform/file_staging.hpp"
-#include "platform/file_walk.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
+#include "platform/files/linux/file_placement.hpp"
+#include "platform/files/linux/file_staging.hpp"
+#include "platform/files/linux/file_walk.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::platform {

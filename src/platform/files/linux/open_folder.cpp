@@ -1,4 +1,4 @@
-#include "platform/open_folder.hpp"
+#include "platform/files/open_folder.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/file_descriptor.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
 
 namespace vh::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/file_placement.hpp"
+#include "platform/files/linux/file_placement.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_descriptor.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
 
 namespace vh::platform {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/file_turns.hpp"
+#include "platform/files/file_turns.hpp"
 
 #include <filesystem>
 #include <map>
 #include <memory>
 
-#include "platform/files.hpp"
+#include "platform/files/files.hpp"
 
 namespace vh::platform {
 namespace {

@@ -1,11 +1,54 @@
 #pragma once
-// Whole-file reads and writes with the system's error texts.
+// The one safe writer, and the reads beside it. Every write of a player's or
+// the program's own file goes through here; linux/ holds what another system
+// would replace. The rules, each with the function that keeps it:
 //
-// Reads take regular files only (a FIFO, device or folder is a read error,
-// never a hang) up to a size cap. Writes never truncate in place: the bytes go
-// to a temporary file in the same folder, are flushed to disk and then take the
-// target's name, so a full disk or a kill leaves the old or the new file whole.
-// The player's modes, owners, read-only files and own links are respected.
+// - Nothing is truncated in place. The bytes are written, given their mode and
+//   flushed under a staging name in the target's folder (StagedFile), and only
+//   then take the name (HeldFile::replace, place_without_replacing); a failure
+//   removes the staging file and leaves the target as it was.
+// - A file is checked and used through one descriptor. HeldFile walks the path
+//   once and holds the folder and the file open: exists, read, attributes, is
+//   and replace never look the path up again. Readers take regular files only,
+//   judged by fstat of what they opened (read_file, FileReader).
+// - Links. Every path written, copied or made is walked one entry at a time
+//   without following (walk_folder, walk_entry); a link on the way is followed
+//   only when it belongs to the running user or to root, at most 40
+//   (judge_link), else ELOOP; a link of the proc file system, as DataFolder's
+//   reach() paths use, leads to the object it holds open. A player's file
+//   reached through links must be the running user's own (walk_players_entry);
+//   one without its owner's write bit is refused (HeldFile). At the name of a
+//   copy or of the program's own file a link is replaced, never followed; for a
+//   new name it counts as taken. The data folder's subfolders are opened
+//   without following links, its root by path (DataFolder::open, create);
+//   OpenFolder removes a link as a link. Reads follow links unless told not to
+//   (ReadLimits::follow_links).
+// - New names never replace anything (write_new_file, create_unique_file): a
+//   hard link, else a no-replace rename, else an exclusive claim under the
+//   folder's lock, the staged file first renamed to the pending name
+//   .varnholt-placing-<name>.pending (place_without_replacing). A kill never
+//   leaves a claim listed as a file: opening a data subfolder
+//   (finish_interrupted_placements) and every sweep finish the placement, or
+//   drop the pending file when another file holds the name (finish_placement).
+// - Staging names are .varnholt-staging- and 24 random letters and digits
+//   (is_staging_name). Each write sweeps its folder (sweep_stale_staging): it
+//   removes only regular files of exactly that form untouched for 10 minutes,
+//   and finishes pending placements instead of removing them.
+// - Caps. Reads stop at their cap, max_read_bytes (64 MiB) unless a smaller one
+//   is given, with EFBIG; no write takes more than the readers take back
+//   (write_file, write_new_file, HeldFile::replace, check_readable_size). Paths
+//   holding NUL are refused before any system call (holds_nul).
+// - Modes and owners. A replaced file keeps its mode and owner and a copy takes
+//   its source's (copy_of); such a file is staged 0600 and then given its owner
+//   (else at least its group) and its permission bits, never set-id or sticky
+//   bits (attributes_of, give_attributes). A new file of unknown attributes,
+//   like every new folder, takes what the umask leaves.
+// - Folder syncs. A folder is flushed after a name is put in it
+//   (HeldFile::replace, write_new_file, finish_placement), and each new folder
+//   into its parent before anything is written into it (create_folders,
+//   DataFolder::create; sync_folder_entries).
+// - One writer per file in the process: a command's read, copy and rewrite of a
+//   file hold its turn (FileTurn).
 
 #include <cstddef>
 #include <optional>
@@ -14,7 +57,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_attributes.hpp"
+#include "platform/files/file_attributes.hpp"
 
 namespace vh::platform {
 
@@ -137,7 +180,7 @@ void write_file(const std::string& path, std::string_view bytes, const WriteOpti
 
 // Puts a complete new file at `path` without replacing anything: the bytes are
 // written and flushed under a temporary name first, then put in place (see
-// file_placement.hpp). A new file takes the mode the umask leaves, or
+// linux/file_placement.hpp). A new file takes the mode the umask leaves, or
 // `attributes` when known. False when the name is taken (by any entry, links
 // included); throws FileError for any other failure and for content beyond
 // max_read_bytes.

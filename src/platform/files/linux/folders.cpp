@@ -1,10 +1,10 @@
-#include "platform/folders.hpp"
+#include "platform/files/folders.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/file_walk.hpp"
+#include "platform/files/linux/file_walk.hpp"
 
 namespace vh::platform {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_descriptor.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
 
 namespace vh::platform {
 
