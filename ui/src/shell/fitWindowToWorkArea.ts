@@ -13,10 +13,13 @@ export const expectedWindowSize = (): LogicalSize => ({ ...(fittedSize ?? DEFAUL
 /**
  * Sizes the hidden main window to the work area, centres it and shows it; once per page.
  * The window is shown only once what `beforeShow` starts for the size it is shown at has
- * settled (its first frame, whole and translated).
+ * settled (its first frame, whole and translated); `asShown` runs in the same task as the request
+ * to show it, so what it puts into the page is in the window's first picture and was not in the
+ * page when the request was made.
  */
 export async function fitWindowToWorkArea(
   beforeShow: (size: LogicalSize) => Promise<unknown> = () => Promise.resolve(),
+  asShown: () => void = () => {},
 ): Promise<void> {
   const host = hostInternals();
   if (!isDesktopShell || !host || windowFitted) return;
@@ -36,5 +39,6 @@ export async function fitWindowToWorkArea(
   }
   await Promise.allSettled([beforeShow(expectedWindowSize())]);
   const shown = win.show();
+  asShown();
   await Promise.allSettled([centred, shown]);
 }

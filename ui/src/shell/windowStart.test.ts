@@ -29,28 +29,36 @@ async function startPage(storedFor: { width: number; language: string; theme: st
   const calls: string[] = [];
   const record = (name: string) => async (...args: unknown[]) => (calls.push([name, ...args].join(" ")), null);
   const monitor = { scaleFactor: 1, workArea: { position: { x: 0, y: 0 }, size: { width: 1920, height: 1040 } } };
-  const win = { currentMonitor: async () => monitor, setSize: record("setSize"), center: record("center"), show: record("show") };
+  // The root as it was when the window was asked to show.
+  const atShow = { markup: "" };
+  const show = (...args: unknown[]) => ((atShow.markup = document.getElementById("root")!.innerHTML), record("show")(...args));
+  const win = { currentMonitor: async () => monitor, setSize: record("setSize"), center: record("center"), show };
   window.__VARNHOLT_HOST__ = { currentWindow: () => win } as unknown as HostInternals;
   vi.stubGlobal("Image", class { src = ""; decode = async () => {}; });
   vi.resetModules();
   const start = await import("./windowStart");
   start.startWindow();
-  return { start, calls, root: document.getElementById("root")! };
+  return { start, calls, atShow, root: document.getElementById("root")! };
 }
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 20));
 
 it("shows the window from a frame stored for its size, language and theme, before the interface is drawn", async () => {
-  const { start, calls, root } = await startPage({ width: 1360, language: "en", theme: "light" });
+  const { start, calls, atShow, root } = await startPage({ width: 1360, language: "en", theme: "light" });
   await vi.waitFor(() => expect(calls).toContain("show"));
   expect(calls).toEqual(["setSize 1360 860", "center", "show"]);
   expect(await start.shownFromStoredFrame).toBe(true);
+  // The frame goes in with the request to show: the page's background is read before it is styled.
+  expect(atShow.markup).toBe("");
   expect(root.querySelector("h1")?.textContent).toBe("Overview");
   expect(document.documentElement.classList.contains("light")).toBe(true);
   // Nothing in the stored frame answers a click until the interface has drawn over it.
   expect(root.hasAttribute("inert")).toBe(true);
   start.interfaceIsDrawn();
   expect(root.hasAttribute("inert")).toBe(false);
+  // The interface's script loads once the frame has been drawn (here: after the wait limit, as
+  // jsdom draws no frames), never before the window was shown.
+  await start.interfaceMayLoad;
 });
 
 it("waits for the interface's own first frame without a frame stored for this window", async () => {
@@ -61,6 +69,8 @@ it("waits for the interface's own first frame without a frame stored for this wi
     expect(calls).toEqual(["setSize 1360 860", "center"]);
     expect(await start.shownFromStoredFrame).toBe(false);
     expect(root.firstChild).toBeNull();
+    // The interface's script draws the first frame here, so it loads at once.
+    await start.interfaceMayLoad;
     start.interfaceIsDrawn();
     await vi.waitFor(() => expect(calls.at(-1)).toBe("show"));
   }

@@ -39,18 +39,29 @@ const pictureDecoded = (source: string) => {
   return picture.decode().catch(() => {});
 };
 
-/** Puts the stored frame into the root, inert, and waits for its faces and pictures. */
-async function drawStoredFrame(root: HTMLElement, markup: string, theme: string): Promise<void> {
-  document.documentElement.classList.toggle("light", theme === "light");
-  root.innerHTML = markup;
-  root.setAttribute("inert", "");
-  const pictures = [...root.querySelectorAll("img[src], image[href]")].map(
+// Puts the stored frame into the root once the window is asked to show; until then it is read.
+let putStoredFrameIn: () => void = () => {};
+
+/**
+ * Reads the stored frame and waits for its faces and pictures, so that it is styled and drawn once
+ * and whole. Its markup is read into a template, which styles nothing; it goes into the root, inert,
+ * as the window is shown: the host takes the page's background with the request to show, which
+ * would otherwise style the frame for a window of no size first.
+ */
+async function readStoredFrame(root: HTMLElement, markup: string, fonts: Promise<void>): Promise<void> {
+  const frame = document.createElement("template");
+  frame.innerHTML = markup;
+  const pictures = [...frame.content.querySelectorAll("img[src], image[href]")].map(
     (picture) => picture.getAttribute("src") ?? picture.getAttribute("href") ?? "",
   );
-  await Promise.all([interfaceFontsLoaded(), ...pictures.map(pictureDecoded)]);
+  await Promise.all([fonts, ...pictures.map(pictureDecoded)]);
+  putStoredFrameIn = () => {
+    root.replaceChildren(frame.content);
+    root.setAttribute("inert", "");
+  };
 }
 
-async function firstFrame(size: LogicalSize): Promise<void> {
+async function firstFrame(size: LogicalSize, fonts: Promise<void>): Promise<void> {
   const root = document.getElementById("root");
   const theme = useThemeStore.getState().theme;
   const markup =
@@ -58,13 +69,36 @@ async function firstFrame(size: LogicalSize): Promise<void> {
       ? storedFrameFor({ language: languageOf(startupLanguage()), theme, ...size })
       : null;
   decideFrame(markup !== null);
-  if (root && markup) return drawStoredFrame(root, markup, theme);
-  return interfaceDrawn;
+  if (!root || !markup) return interfaceDrawn;
+  document.documentElement.classList.toggle("light", theme === "light");
+  return readStoredFrame(root, markup, fonts);
 }
+
+// Resolves after the web view has drawn the next frame, or after a while in a window that does not draw.
+const FRAME_WAIT_LIMIT_MS = 250;
+const nextFrameDrawn = () =>
+  new Promise<void>((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve()));
+    setTimeout(resolve, FRAME_WAIT_LIMIT_MS);
+  });
+
+/**
+ * When the interface's script may load: at once without a stored frame, as the window waits for
+ * the interface's first frame; over a stored frame once that is on the screen, so that evaluating
+ * the script does not hold up its first picture.
+ */
+export const interfaceMayLoad: Promise<void> = shownFromStoredFrame.then((stored) =>
+  stored ? windowShown.then(nextFrameDrawn) : undefined,
+);
 
 /** Fits and shows the window, once per page. */
 export function startWindow(): void {
-  void fitWindowToWorkArea(firstFrame).finally(() => {
+  // The faces are asked for first: they come in while the window is fitted.
+  const fonts = interfaceFontsLoaded();
+  void fitWindowToWorkArea(
+    (size) => firstFrame(size, fonts),
+    () => putStoredFrameIn(),
+  ).finally(() => {
     decideFrame(false);
     markWindowShown();
   });
