@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/process.hpp"
 #include "support/temp_dir.hpp"
 #include "window_run.hpp"
 
 namespace {
 
+using vh::e2e::home_env;
 using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
@@ -130,4 +133,39 @@ TEST(InterfaceStartup, ARestartShownFromTheStoredDashboardIsTakenOverByTheInterf
     EXPECT_EQ(text(second.result), R"({"inert":false,"navs":1,"path":"/settings","changed":true})");
 }
 
+// What the window first showed when `program` started in the home ("fill R,G,B" while one colour,
+// "fill drawn" when already a picture), from grabs of the screen every 10 ms.
+std::string first_showing(const TempDir& home, const std::string& program, const std::vector<std::string>& env = {}) {
+    std::vector<std::string> argv = {"env"};
+    for (const auto& v : home_env(home)) argv.push_back(v);
+    argv.insert(argv.end(), env.begin(), env.end());
+    argv.insert(argv.end(), {VARNHOLT_IN_X_SERVER, "1408x908x24", VARNHOLT_SCREEN_WATCH, "--quiet", "1000", "--limit",
+                             "8000", "--", program});
+    const auto run = vh::platform::run_process(argv, std::chrono::seconds(60));
+    const std::size_t at = run.out.find(" fill ");
+    return at == std::string::npos ? "no fill in: " + run.out + run.err : run.out.substr(at + 1, run.out.find_first_of(" \n", at + 6) - at - 1);
+}
+
+// Before the page draws, the window shows the theme's background, never the other theme's: on a
+// start that draws its first frame itself and on one shown from the stored dashboard.
+TEST(InterfaceStartup, TheWindowFirstShowsTheThemesBackground) {
+    for (const auto& [theme, background] : {std::pair{"dark", "fill 4,8,22"}, std::pair{"light", "fill 255,255,255"}}) {
+        TempDir home;
+        write_fixture_game(home);
+        run_window(home, "localStorage.setItem('theme-storage', JSON.stringify({ state: { theme: '" +
+                             std::string(theme) + "' }, version: 0 })); return true;");
+        // This start has no frame stored for its theme; it keeps one for the next.
+        const auto script = home.write("store-frame.js", kAwaitShell + "const wanted = '\"theme\":\"" +
+                                                              theme + "\"';" + R"(
+            for (let i = 0; i < 300 && !localStorage.getItem("varnholt.firstFrame")?.includes(wanted); i++)
+              await sleep(50);
+            return true;)");
+        const std::string drawing = first_showing(home, VARNHOLT_E2E_PROGRAM, {"VARNHOLT_E2E_SCRIPT=" + script.string()});
+        const std::string stored = first_showing(home, VARNHOLT_PROGRAM);
+        for (const auto& shown : {drawing, stored})
+            EXPECT_TRUE(shown == background || shown == "fill drawn") << theme << ": " << shown;
+    }
+}
+
 }  // namespace
+

@@ -4,8 +4,9 @@
 //   first   the first grab in which something is drawn (not a window still filled with one colour),
 //   settled the grab after which the screen did not change again until it had been still for
 //           the quiet time (or "unsettled" when the limit came first),
-// and the number of grabs and their median spacing. The program's whole process group is ended
-// afterwards.
+// the number of grabs and their median spacing, and the colour the window first showed ("fill R,G,B"
+// when that grab was one colour, "fill drawn" when it already held a picture). The program's whole
+// process group is ended afterwards.
 //   bench-screen-watch [--quiet MS] [--limit MS] -- PROGRAM [ARG...]
 
 #include <X11/Xlib.h>
@@ -97,15 +98,25 @@ private:
     bool attached_ = false;
 };
 
-// Something is drawn once the pixels that differ from the empty screen are not all one colour.
-bool something_drawn(std::span<const std::uint32_t> empty, std::span<const std::uint32_t> frame) {
-    std::optional<std::uint32_t> fill;
+// What a grab shows where it differs from the empty screen: nothing, one colour, or a picture.
+struct Look {
+    bool changed = false, drawn = false;
+    std::uint32_t fill = 0;
+};
+
+Look look_at(std::span<const std::uint32_t> empty, std::span<const std::uint32_t> frame) {
+    Look look;
     for (std::size_t i = 0; i < frame.size(); ++i) {
         if (frame[i] == empty[i]) continue;
-        if (!fill) fill = frame[i];
-        else if (frame[i] != *fill) return true;
+        if (!look.changed) {
+            look.changed = true;
+            look.fill = frame[i];
+        } else if (frame[i] != look.fill) {
+            look.drawn = true;
+            break;
+        }
     }
-    return false;
+    return look;
 }
 
 pid_t start(char** argv) {
@@ -168,6 +179,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::uint32_t> last = empty;
     std::optional<double> shown, first;
+    Look shown_look;
     double settled = 0;
     std::vector<double> spacing;
     double previous = 0;
@@ -183,8 +195,12 @@ int main(int argc, char** argv) {
         spacing.push_back(at - previous);
         previous = at;
         if (!std::equal(frame.begin(), frame.end(), last.begin())) {
-            if (!shown) shown = at;
-            if (!first && something_drawn(empty, frame)) first = at;
+            const Look look = look_at(empty, frame);
+            if (!shown) {
+                shown = at;
+                shown_look = look;
+            }
+            if (!first && look.drawn) first = at;
             if (first) settled = at;
             std::copy(frame.begin(), frame.end(), last.begin());
         }
@@ -203,6 +219,10 @@ int main(int argc, char** argv) {
     if (!first) std::printf("first none settled none");
     else if (!still) std::printf("first %.0f settled unsettled", *first);
     else std::printf("first %.0f settled %.0f", *first, settled);
-    std::printf(" grabs %zu spacing %.1f%s\n", spacing.size(), median_spacing, exited ? " exited" : "");
+    std::printf(" grabs %zu spacing %.1f", spacing.size(), median_spacing);
+    if (shown && !shown_look.drawn)
+        std::printf(" fill %u,%u,%u", (shown_look.fill >> 16) & 0xff, (shown_look.fill >> 8) & 0xff, shown_look.fill & 0xff);
+    else std::printf(" fill %s", shown ? "drawn" : "none");
+    std::printf("%s\n", exited ? " exited" : "");
     return first && still ? 0 : 3;
 }

@@ -110,7 +110,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
                 check_ready();
             }});
     gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
-    paint_page_background(window_.gtk(), view_->webkit());
+    paint_page_background(window_.gtk(), view_->webkit(), default_page_background);
     window_.watch_presses(view_->widget());
     g_signal_connect(window_.gtk(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     g_signal_connect(window_.gtk(), "map-event", as_callback([](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
@@ -175,7 +175,7 @@ void App::run_host_command(const std::string& name, const Payload& payload, cons
     const std::string_view module = rest.substr(0, bar);
     const std::string_view command = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     try {
-        CoreServices core{window_, events_, context_.identity};
+        CoreServices core{window_, view_->webkit(), events_, context_.identity};
         if (run_core_command(module, command, payload, core, answer)) return;
         HostServices host{window_};
         for (const auto& plugin : plugins_)

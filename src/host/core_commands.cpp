@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/page_background.hpp"
 #include "json/writer.hpp"
 
 namespace vh::host {
@@ -64,7 +65,8 @@ int logical_pixels(const Args& args, std::string_view key) {
     return static_cast<int>(std::lround(value));
 }
 
-std::optional<std::string> window_command(std::string_view command, const Payload& payload, MainWindow& window) {
+std::optional<std::string> window_command(std::string_view command, const Payload& payload, CoreServices& host) {
+    MainWindow& window = host.window;
     const std::string full = "plugin:window|" + std::string(command);
     if (command == "current_monitor" || command == "primary_monitor") return monitor_json(window.current_monitor());
     if (command == "set_size") {
@@ -73,11 +75,18 @@ std::optional<std::string> window_command(std::string_view command, const Payloa
         window.set_size(width, logical_pixels(args, "height"));
         return "null";
     }
+    if (command == "show") {
+        // The page's background, which the bridge sends along, fills the window until it draws.
+        const Args args(full, payload);
+        if (const auto background = args.optional<std::string>("background"))
+            paint_page_background(window.gtk(), host.view, *background);
+        window.show();
+        return "null";
+    }
     // Commands that only act and answer null.
     using Action = void (MainWindow::*)();
     static constexpr std::pair<std::string_view, Action> actions[] = {
         {"center", &MainWindow::center},
-        {"show", &MainWindow::show},
         {"minimize", &MainWindow::minimize},
         {"close", &MainWindow::close},
         {"start_dragging", &MainWindow::start_dragging},
@@ -128,7 +137,7 @@ std::optional<std::string> app_command(std::string_view command, const Identity&
 bool run_core_command(std::string_view module, std::string_view command, const Payload& payload,
                       CoreServices& host, const HostAnswer& answer) {
     std::optional<std::string> result;
-    if (module == "window") result = window_command(command, payload, host.window);
+    if (module == "window") result = window_command(command, payload, host);
     else if (module == "event") result = event_command(command, payload, host.events);
     else if (module == "app") result = app_command(command, host.identity);
     if (!result) return false;

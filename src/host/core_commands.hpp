@@ -1,6 +1,8 @@
 #pragma once
 // The host's own modules: window, event and app.
 
+#include <webkit2/webkit2.h>
+
 #include <string_view>
 
 #include "host/app_context.hpp"
@@ -12,6 +14,7 @@ namespace vh::host {
 
 struct CoreServices {
     MainWindow& window;
+    WebKitWebView* view;
     PageEvents& events;
     const Identity& identity;
 };

@@ -14,6 +14,7 @@
   const reject = Promise.reject.bind(Promise);
   const freeze = Object.freeze;
   const defineProperty = Object.defineProperty;
+  const computedStyle = window.getComputedStyle.bind(window);
   const keyJson = stringify("@INVOKE_KEY@");
   const channel = window.webkit.messageHandlers.varnholt;
   const post = channel.postMessage.bind(channel);
@@ -76,6 +77,16 @@
 
   const windowCommand = (name, args) => invoke("plugin:window|" + name, args || {});
 
+  // The page's background goes with a showing: the host fills the window with it until the
+  // page draws, so a light page never starts as a dark window.
+  function pageBackground() {
+    try {
+      return toText(computedStyle(document.documentElement).backgroundColor);
+    } catch (error) {
+      return undefined;
+    }
+  }
+
   // Drag regions: a primary press starts moving the window, a double press
   // toggles maximisation; controls inside the region stay clickable.
   const interactive = "button, a, input, select, textarea, [contenteditable], [data-varnholt-no-drag]";
@@ -98,7 +109,7 @@
     currentMonitor: () => windowCommand("current_monitor"),
     setSize: (width, height) => windowCommand("set_size", { width, height }),
     center: () => windowCommand("center"),
-    show: () => windowCommand("show"),
+    show: () => windowCommand("show", { background: pageBackground() }),
     minimize: () => windowCommand("minimize"),
     close: () => windowCommand("close"),
     toggleMaximize: () => windowCommand("internal_toggle_maximize"),
