@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { FONT_WAIT_LIMIT_MS, interfaceFontsLoaded } from "./interfaceFonts";
+import { FONT_WAIT_LIMIT_MS, interfaceFontsLoaded, styleSheetsIn } from "./interfaceFonts";
 
 /** A font set whose every load answers as given. */
 const fontSet = (load: (face: string) => Promise<FontFace[]>) => ({ load: vi.fn(load) }) as unknown as FontFaceSet;
@@ -39,7 +39,38 @@ describe("interfaceFontsLoaded", () => {
     expect(await settledWithin(waiting, 1)).toBe(true);
   });
 
+  it("asks for the faces only once the page's style sheets are in", async () => {
+    let sheetsIn: () => void = () => {};
+    const sheets = new Promise<void>((resolve) => (sheetsIn = resolve));
+    const fonts = fontSet(async () => []);
+    const waiting = interfaceFontsLoaded(fonts, () => sheets);
+    await Promise.resolve();
+    expect(fonts.load).not.toHaveBeenCalled();
+    sheetsIn();
+    await waiting;
+    expect(fonts.load).toHaveBeenCalledTimes(2);
+  });
+
   it("resolves at once where the page has no font set", async () => {
     await expect(interfaceFontsLoaded(undefined)).resolves.toBeUndefined();
+  });
+});
+
+describe("styleSheetsIn", () => {
+  it("waits for each style sheet link not yet in, whether it loads or fails", async () => {
+    const page = document.createElement("div");
+    page.innerHTML = '<link rel="stylesheet" href="/a.css"><link rel="stylesheet" href="/b.css"><link rel="icon" href="/i.png">';
+    const [a, b] = page.querySelectorAll("link");
+    let done = false;
+    void styleSheetsIn(page).then(() => (done = true));
+    a.dispatchEvent(new Event("load"));
+    await Promise.resolve();
+    expect(done).toBe(false);
+    b.dispatchEvent(new Event("error"));
+    await vi.waitFor(() => expect(done).toBe(true));
+  });
+
+  it("resolves at once when there is nothing to wait for", async () => {
+    await expect(styleSheetsIn(document.createElement("div"))).resolves.toBeUndefined();
   });
 });
