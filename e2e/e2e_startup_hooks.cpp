@@ -1,7 +1,7 @@
 // The test build's start-up hooks: the 45 commands plus a slow one, one that
-// emits an event, one that takes a screenshot and one that kills the page's web
-// process, a bare echo channel for the page, and a page script named by
-// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as
+// emits an event, one that takes a screenshot, one that moves and clicks the
+// pointer and one that kills the page's web process, a bare echo channel for the
+// page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as
 // one JSON line on standard output, then the program quits. When the script has
 // the web process killed, it runs again in the reloaded page, where `attempt`
 // counts the runs before.
@@ -52,6 +52,20 @@ std::string e2e_screenshot(CommandContext& ctx) {
     const auto path = ctx.args.required<std::string>("path");
     const auto run = platform::run_process({"import", "-window", "root", path}, std::chrono::seconds(30));
     if (!run.succeeded()) throw CommandError("the screenshot failed: " + run.err + run.start_error);
+    return "null";
+}
+
+// Moves the X pointer to screen pixel (x, y), then clicks its first button when asked: a person's
+// pointer, which the toolkit's tooltips follow (events a page script makes never reach them).
+std::string e2e_pointer(CommandContext& ctx) {
+    const auto x = ctx.args.required<std::int64_t>("x");
+    const auto y = ctx.args.required<std::int64_t>("y");
+    std::vector<std::string> argv = {"xdotool", "mousemove", std::to_string(x), std::to_string(y)};
+    if (ctx.args.optional<bool>("click").value_or(false)) argv.insert(argv.end(), {"click", "1"});
+    const auto run = platform::run_process(argv, std::chrono::seconds(10));
+    if (!run.succeeded())
+        throw CommandError("the pointer did not move (exit " + std::to_string(run.exit_code) + "): " + run.err +
+                           run.start_error);
     return "null";
 }
 
@@ -117,6 +131,7 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_sleep", Pool::task, e2e_sleep});
         all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
         all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
+        all.push_back(CommandSpec{"e2e_pointer", Pool::task, e2e_pointer});
         all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
         return all;
     }();
