@@ -6,8 +6,10 @@
 //           the quiet time (or "unsettled" when the limit came first),
 // the number of grabs and their median spacing, and the colour the window first showed ("fill R,G,B"
 // when that grab was one colour, "fill drawn" when it already held a picture). The program's whole
-// process group is ended afterwards.
-//   bench-screen-watch [--quiet MS] [--limit MS] -- PROGRAM [ARG...]
+// process group is ended afterwards. With --live, once something is drawn a grab that differs from
+// the last counted picture in at most that many pixels is a live figure's update (a digit or two),
+// which animates by design, and is not counted as a change.
+//   bench-screen-watch [--quiet MS] [--limit MS] [--live PIXELS] -- PROGRAM [ARG...]
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -119,6 +121,12 @@ Look look_at(std::span<const std::uint32_t> empty, std::span<const std::uint32_t
     return look;
 }
 
+std::size_t pixels_between(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ;
+}
+
 pid_t start(char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -149,15 +157,17 @@ void end_group(pid_t pid) {
 
 int main(int argc, char** argv) {
     double quiet_ms = 1500, limit_ms = 20000;
+    std::size_t live_pixels = 0;
     int arg = 1;
     for (; arg < argc && std::string_view(argv[arg]) != "--"; ++arg) {
         const std::string_view option = argv[arg];
         if (arg + 1 >= argc) break;
         if (option == "--quiet") quiet_ms = std::atof(argv[++arg]);
         else if (option == "--limit") limit_ms = std::atof(argv[++arg]);
+        else if (option == "--live") live_pixels = static_cast<std::size_t>(std::atol(argv[++arg]));
     }
     if (arg + 1 >= argc) {
-        std::fprintf(stderr, "usage: %s [--quiet MS] [--limit MS] -- PROGRAM [ARG...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--quiet MS] [--limit MS] [--live PIXELS] -- PROGRAM [ARG...]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -194,7 +204,8 @@ int main(int argc, char** argv) {
         const double at = ms_between(exec_at, now());
         spacing.push_back(at - previous);
         previous = at;
-        if (!std::equal(frame.begin(), frame.end(), last.begin())) {
+        const bool live_update = first && live_pixels > 0 && pixels_between(frame, last) <= live_pixels;
+        if (!live_update && !std::equal(frame.begin(), frame.end(), last.begin())) {
             const Look look = look_at(empty, frame);
             if (!shown) {
                 shown = at;
