@@ -21,8 +21,10 @@ export default defineConfig({
     environment: "jsdom",
     include: ["src/**/*.test.{ts,tsx}"],
     restoreMocks: true,
-    // The suite shares the machine with the rest of the build's tests.
+    // The suite shares the machine with the rest of the build's tests; a hook that imports the
+    // phrase dictionary is transformed there as slowly as a test runs.
     testTimeout: 30_000,
+    hookTimeout: 30_000,
     maxWorkers: 4,
     unstubGlobals: true,
   },
