@@ -77,7 +77,8 @@ describe("dialogs and first views", () => {
       async (page) => {
         for (const [from, to, first] of [
           ["/", "Конструктор", page.getByRole("tab", { name: "Прицел" })],
-          ["/hardware", "Оптимизация", page.getByRole("heading", { level: 1 })],
+          // The new screen's own heading: the one it replaces is an h1 too, still shown while it loads.
+          ["/hardware", "Оптимизация", page.getByRole("heading", { level: 1, name: "Оптимизация системы" })],
         ]) {
           await page.locator(`nav a[href="${from}"]`).click();
           // Scrolled to its end once its content has loaded.
