@@ -108,7 +108,18 @@ function withProImport(state: State): { state: State; calls: string[] } {
     setGame: setter("game"),
   } as ImportTarget;
   applyImportSections(PRO_PAGE, new Set(ALL_SECTION_IDS), target);
-  return { state: next, calls };
+  return { state: next, calls: sortedWithinSections(calls) };
+}
+
+/** The order of the setters within one run of a section changes nothing; the order of the runs does. */
+function sortedWithinSections(calls: string[]): string[] {
+  const runs: string[][] = [];
+  for (const call of calls) {
+    const last = runs.at(-1);
+    if (last && last[0].split(".")[0] === call.split(".")[0]) last.push(call);
+    else runs.push([call]);
+  }
+  return runs.flatMap((run) => run.sort());
 }
 
 /** Every number moved off its default by a fraction and every switch flipped. */
