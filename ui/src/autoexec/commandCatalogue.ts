@@ -1,5 +1,7 @@
 // The console commands the autoexec generator may emit, and how each is written.
 
+import { writtenCommands } from "./autoexecLayout";
+
 export type CatalogueStatus = "mvp" | "workshop_unsafe" | "removed" | "legacy" | "beta";
 
 export interface CatalogueEntry {
@@ -23,75 +25,12 @@ const REASONS: Record<Exclude<CatalogueStatus, "mvp" | "beta">, string> = {
 };
 
 const MVP = "mvp";
-const UNSAFE = "workshop_unsafe";
 
-/** In the order the generator emits them. */
-const TABLE: ReadonlyArray<readonly [string, CatalogueStatus]> = [
-  ["cl_crosshairstyle", MVP],
-  ["cl_crosshairsize", MVP],
-  ["cl_crosshairgap", MVP],
-  ["cl_crosshairthickness", MVP],
-  ["cl_crosshairdot", MVP],
-  ["cl_crosshaircolor", MVP],
-  ["cl_crosshaircolor_r", MVP],
-  ["cl_crosshaircolor_g", MVP],
-  ["cl_crosshaircolor_b", MVP],
-  ["cl_crosshairalpha", MVP],
-  ["cl_crosshairusealpha", MVP],
-  ["cl_crosshair_drawoutline", MVP],
-  ["cl_crosshair_outlinethickness", MVP],
-  ["cl_crosshair_t", MVP],
-  ["cl_fixedcrosshairgap", UNSAFE],
-  ["cl_crosshair_recoil", MVP],
-  ["cl_crosshairgap_useweaponvalue", MVP],
-  ["cl_crosshair_friendly_warning", MVP],
-  ["cl_crosshair_sniper_width", MVP],
-  ["cl_crosshair_dynamic_maxdist_splitratio", MVP],
-  ["hud_scaling", MVP],
-  ["cl_hud_color", MVP],
-  ["cl_hud_healthammo_style", "removed"],
-  ["hud_showtargetid", MVP],
-  ["cl_showloadout", UNSAFE],
-  ["cl_radar_scale", MVP],
-  ["cl_radar_rotate", MVP],
-  ["cl_radar_always_centered", MVP],
-  ["cl_radar_icon_scale_min", MVP],
-  ["cl_radar_square_with_scoreboard", MVP],
-  ["sensitivity", UNSAFE],
-  ["zoom_sensitivity_ratio_mouse", "removed"],
-  ["m_pitch", UNSAFE],
-  ["m_yaw", UNSAFE],
-  ["snd_menumusic_volume", MVP],
-  ["snd_mvp_volume", MVP],
-  ["snd_roundend_volume", MVP],
-  ["snd_roundstart_volume", MVP],
-  ["snd_tensecondwarning_volume", MVP],
-  ["snd_deathcamera_volume", MVP],
-  ["snd_mapobjective_volume", MVP],
-  ["snd_mixahead", UNSAFE],
-  ["snd_mute_losefocus", UNSAFE],
-  ["fps_max", MVP],
-  ["fps_max_menu", MVP],
-  ["rate", UNSAFE],
-  ["cl_interp_ratio", "legacy"],
-  ["cl_autowepswitch", MVP],
-  ["cl_disablefreezecam", MVP],
-  ["gameinstructor_enable", UNSAFE],
-  ["cl_teammate_colors_show", UNSAFE],
-  ["cl_teamid_overhead_mode", UNSAFE],
-  ["cl_show_observer_crosshair", UNSAFE],
-  ["cl_sniper_delay_unscope", UNSAFE],
-  ["cl_sanitize_player_names", UNSAFE],
-  ["cl_deathnotices_show_numbers", MVP],
-  ["r_drawtracers_firstperson", UNSAFE],
-  ["r_player_visibility_mode", UNSAFE],
-  ["host_writeconfig", UNSAFE],
-];
+const entryOf = ({ command, status }: { command: string; status: Exclude<CatalogueStatus, "beta"> }): CatalogueEntry =>
+  status === MVP ? { command, status } : { command, status, reason: REASONS[status] };
 
-const entryOf = ([command, status]: readonly [string, CatalogueStatus]): CatalogueEntry =>
-  status === MVP ? { command, status } : { command, status, reason: REASONS[status as keyof typeof REASONS] };
-
-const ENTRIES: readonly CatalogueEntry[] = TABLE.map(entryOf);
+/** Exactly the commands the generator emits, in the order it emits them. */
+const ENTRIES: readonly CatalogueEntry[] = writtenCommands().map(entryOf);
 const BY_COMMAND: ReadonlyMap<string, CatalogueEntry> = new Map(ENTRIES.map((entry) => [entry.command, entry]));
 
 export const CommandCatalogue = {

@@ -1,24 +1,28 @@
-import type { HudSettings } from "../stores/gameSettings/sections";
+import { HUD_TABLE, type HudSettings } from "../stores/gameSettings/sections";
+import type { SettingDescriptor } from "../stores/gameSettings/settingDescriptor";
 import { hudColorEntry } from "./colors";
 
 export const clamp = (value: number, low: number, high: number) => Math.min(high, Math.max(low, value));
 
 /** The factors both preview HUDs derive from the HUD settings. */
 export interface HudFactors {
-  /** HUD scale relative to the default 0.85. */
+  /** HUD scale relative to its default. */
   scale: number;
-  /** Radar scale relative to the default 0.35. */
+  /** Radar scale relative to its default. */
   radar: number;
   /** Background opacity, 0 to 1. */
   background: number;
   compact: boolean;
 }
 
+/** The value held to the range of its setting's control. */
+const withinRange = (setting: SettingDescriptor<number>, value: number) => clamp(value, setting.range!.min, setting.range!.max);
+
 export function hudFactors(hud: HudSettings): HudFactors {
   return {
-    scale: clamp(hud.scale, 0.5, 0.95) / 0.85,
-    radar: clamp(hud.radarScale, 0.25, 1) / 0.35,
-    background: clamp(hud.backgroundAlpha, 0, 1),
+    scale: withinRange(HUD_TABLE.scale, hud.scale) / HUD_TABLE.scale.default,
+    radar: withinRange(HUD_TABLE.radarScale, hud.radarScale) / HUD_TABLE.radarScale.default,
+    background: withinRange(HUD_TABLE.backgroundAlpha, hud.backgroundAlpha),
     compact: hud.healthAmmoStyle === 1,
   };
 }

@@ -85,7 +85,10 @@ export const num = (value: number, cvar?: string, options: Options<number> = {})
 /** A switch; read as the flag of `cvar`. */
 export const flag = (value: boolean, cvar?: string, options: Options<boolean> = {}) => describe(value, cvar, flagOf, options);
 
-export type SectionTable = Readonly<Record<string, SettingDescriptor<number> | SettingDescriptor<boolean>>>;
+/** A descriptor of either kind. */
+export type AnySetting = SettingDescriptor<number> | SettingDescriptor<boolean>;
+
+export type SectionTable = Readonly<Record<string, AnySetting>>;
 
 /** The stored record of a section: one field per descriptor, of the descriptor's kind. */
 export type ValuesOf<T extends SectionTable> = { -readonly [K in keyof T]: T[K] extends SettingDescriptor<infer V> ? V : never };
@@ -95,5 +98,5 @@ export function defaultsOf<T extends SectionTable>(table: T): Readonly<ValuesOf<
 }
 
 /** The value the game holds for the setting's stored value. */
-export const gameValue = (setting: SettingDescriptor, value: SettingValue): SettingValue =>
+export const gameValue = (setting: AnySetting, value: SettingValue): SettingValue =>
   setting.inverted ? !value : value;

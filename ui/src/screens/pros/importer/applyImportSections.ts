@@ -1,32 +1,32 @@
-// Puts the chosen sections of a fetched page into the constructor's stores. A value
+// Puts the chosen sections of a fetched page into the constructor's stores. Which page field
+// gives which setting, and how its text is read, stands in the settings' descriptors. A value
 // the page does not give, or gives in a form not read here, leaves the store's value.
 
 import type { ProPlayerSettings } from "../../../bridge/types";
 import { useCrosshairStore, type CrosshairParams } from "../../../stores/crosshairStore";
-import type { GameplaySettings, HudSettings, MouseSettings, VideoSettings } from "../../../stores/gameSettings/sections";
+import {
+  SETTING_TABLES,
+  type GameplaySettings,
+  type HudSettings,
+  type MouseSettings,
+  type SectionId,
+  type VideoSettings,
+} from "../../../stores/gameSettings/sections";
+import { gameValue, type AnySetting, type ProSource } from "../../../stores/gameSettings/settingDescriptor";
+import type { GameSettings } from "../../../stores/gameSettings/settingsFromRaw";
 import { useGameSettingsStore } from "../../../stores/gameSettingsStore";
 import {
   crosshairFromRawFields,
   fieldText,
   isWholeDecimal,
   leadingNumber,
-  msaaSamplesFromLabel,
   rawFlag,
   rawNumber,
   type RawFields,
 } from "../fields/rawFields";
 import { SECTION_TEXTS } from "../prosTexts";
 import { ALL_SECTION_IDS, type ImportSectionId } from "./importSections";
-import {
-  ASPECT_RATIO,
-  DISPLAY_MODE,
-  hudColorIndex,
-  labelValue,
-  LOW_LATENCY,
-  QUALITY,
-  SHADOW_QUALITY,
-  TEXTURE_FILTERING,
-} from "./labelTables";
+import { LABEL_READERS } from "./labelTables";
 
 type Setter<S> = <K extends keyof S>(field: K, value: S[K]) => void;
 
@@ -73,24 +73,38 @@ function applyCrosshair(raw: RawFields, target: ImportTarget) {
   for (const field of CROSSHAIR_FIELDS) target.setParam(field, params[field]);
 }
 
-function applyMouse(raw: RawFields, target: ImportTarget) {
-  setEach(target.setMouse, {
-    sensitivity: rawNumber(raw, "sensitivity"),
-    zoomSensitivity: rawNumber(raw, "zoom_sensitivity_ratio_mouse"),
-  });
+type PageReading = (raw: RawFields, field: string) => number | boolean | undefined;
+
+function pageReading(setting: AnySetting, as: ProSource["as"]): PageReading {
+  if (as === "flag") {
+    return (raw, field) => {
+      const on = rawFlag(raw, field);
+      return on === undefined ? undefined : on ? 1 : 0;
+    };
+  }
+  if (as !== undefined) return (raw, field) => LABEL_READERS[as](fieldText(raw, field));
+  return typeof setting.default === "boolean" ? rawFlag : rawNumber;
 }
 
-function applyHud(raw: RawFields, target: ImportTarget) {
-  const color = fieldText(raw, "cl_hud_color") ?? "";
-  setEach(target.setHud, {
-    scale: rawNumber(raw, "hud_scaling"),
-    radarScale: rawNumber(raw, "cl_radar_scale"),
-    color: color === "" ? undefined : hudColorIndex(color),
-    radarAlwaysCentered: rawFlag(raw, "cl_radar_always_centered"),
-    radarRotate: rawFlag(raw, "cl_radar_rotate"),
-    radarSquareWithScoreboard: rawFlag(raw, "cl_radar_square_with_scoreboard"),
-    radarIconScaleMin: rawNumber(raw, "cl_radar_hud_scale"),
-  });
+/** The setting's value from the first of its page fields that gives one; undefined when none does. */
+function pageValue(raw: RawFields, setting: AnySetting): number | boolean | undefined {
+  const { fields, as } = setting.pro!;
+  const read = pageReading(setting, as);
+  for (const field of fields) {
+    const value = read(raw, field);
+    // The page gives the game's switch; an inverted setting stores its opposite.
+    if (value !== undefined) return typeof value === "boolean" ? gameValue(setting, value) : value;
+  }
+  return undefined;
+}
+
+/** Sets every field of a section whose descriptor names a page field that gives a value. */
+function applyDescribed<S extends ImportSectionId & SectionId>(section: S, raw: RawFields, set: Setter<GameSettings[S]>) {
+  const table: Record<string, AnySetting> = SETTING_TABLES[section];
+  const values = Object.fromEntries(
+    Object.entries(table).flatMap(([field, setting]) => (setting.pro ? [[field, pageValue(raw, setting)]] : [])),
+  );
+  setEach(set, values as { [K in keyof GameSettings[S]]?: GameSettings[S][K] });
 }
 
 /** A piece that is one plain decimal with nothing but blanks around it. */
@@ -103,53 +117,20 @@ function resolutionOf(text: string): { resWidth: number; resHeight: number } | u
   return width && height ? { resWidth: width, resHeight: height } : undefined;
 }
 
+/** The video fields, then the page's two fields that give several settings: max_fps and the resolution. */
 function applyVideo(raw: RawFields, target: ImportTarget) {
-  const text = (field: string) => fieldText(raw, field);
-  const vsync = rawFlag(raw, "wait_for_vertical_sync");
-  setEach(target.setVideo, {
-    shadowQuality: labelValue(SHADOW_QUALITY, text("global_shadow_quality")),
-    textureDetail: labelValue(QUALITY, text("model_texture_detail")),
-    textureFilterQuality: labelValue(TEXTURE_FILTERING, text("texture_filtering_mode")),
-    shaderQuality: labelValue(QUALITY, text("shader_detail")),
-    particleDetail: labelValue(QUALITY, text("particle_detail")),
-    msaaSamples: msaaSamplesFromLabel(text("multisampling_anti-aliasing_mode") ?? text("multisampling_anti_aliasing_mode")),
-    vsync: vsync === undefined ? undefined : vsync ? 1 : 0,
-    lowLatency: labelValue(LOW_LATENCY, text("nvidia_reflex_low_latency")),
-    displayMode: labelValue(DISPLAY_MODE, text("display_mode")),
-    aspectRatioMode: labelValue(ASPECT_RATIO, text("aspect_ratio")),
-  });
-  const maxFps = leadingNumber(text("max_fps"));
+  applyDescribed("video", raw, target.setVideo);
+  const maxFps = leadingNumber(fieldText(raw, "max_fps"));
   if (maxFps !== undefined && maxFps > 0) target.setGame("fpsMax", maxFps);
-  setEach(target.setVideo, resolutionOf(text("resolution") ?? "") ?? {});
-}
-
-function applyGame(raw: RawFields, target: ImportTarget) {
-  const hints = rawFlag(raw, "gameinstructor_enable");
-  setEach(target.setGame, {
-    fpsMax: rawNumber(raw, "fps_max") ?? rawNumber(raw, "max_fps"),
-    fpsMaxMenu: rawNumber(raw, "fps_max_menu"),
-    rate: rawNumber(raw, "rate"),
-    interpRatio: rawNumber(raw, "cl_interp_ratio"),
-    teamIdOverheadMode: rawNumber(raw, "cl_teamid_overhead_mode"),
-    showObserverCrosshair: rawNumber(raw, "cl_show_observer_crosshair"),
-    playerVisibilityMode: rawNumber(raw, "r_player_visibility_mode"),
-    autoWeaponSwitch: rawFlag(raw, "cl_autowepswitch"),
-    disableFreezecam: rawFlag(raw, "cl_disablefreezecam"),
-    teammateColorsShow: rawFlag(raw, "cl_teammate_colors_show"),
-    sniperDelayUnscope: rawFlag(raw, "cl_sniper_delay_unscope"),
-    sanitizePlayerNames: rawFlag(raw, "cl_sanitize_player_names"),
-    deathNoticesShowNumbers: rawFlag(raw, "cl_deathnotices_show_numbers"),
-    drawTracersFirstperson: rawFlag(raw, "r_drawtracers_firstperson"),
-    disableHints: hints === undefined ? undefined : !hints,
-  });
+  setEach(target.setVideo, resolutionOf(fieldText(raw, "resolution") ?? "") ?? {});
 }
 
 const APPLY: Record<ImportSectionId, (raw: RawFields, target: ImportTarget) => void> = {
   crosshair: applyCrosshair,
-  mouse: applyMouse,
-  hud: applyHud,
+  mouse: (raw, target) => applyDescribed("mouse", raw, target.setMouse),
+  hud: (raw, target) => applyDescribed("hud", raw, target.setHud),
   video: applyVideo,
-  game: applyGame,
+  game: (raw, target) => applyDescribed("game", raw, target.setGame),
 };
 
 /** Applies the selected sections in their fixed order; answers the words of the sections applied. */

@@ -1,7 +1,8 @@
 // Page labels of the video settings and the HUD colour, as the stores number them.
 // A label is looked up lower-cased and untrimmed; one not in its table applies nothing.
 
-import { isWholeDecimal, lookup } from "../fields/rawFields";
+import type { ProLabels } from "../../../stores/gameSettings/settingDescriptor";
+import { isWholeDecimal, lookup, msaaSamplesFromLabel } from "../fields/rawFields";
 
 type Table = Readonly<Record<string, number>>;
 
@@ -47,3 +48,15 @@ export function hudColorIndex(text: string): number {
   }
   return lookup(HUD_COLORS, key) ?? 0;
 }
+
+/** The reading of a labelled page text, by the name a setting's descriptor gives its labels. */
+export const LABEL_READERS: Readonly<Record<ProLabels, (text: string | undefined) => number | undefined>> = {
+  shadowQuality: (text) => labelValue(SHADOW_QUALITY, text),
+  quality: (text) => labelValue(QUALITY, text),
+  textureFiltering: (text) => labelValue(TEXTURE_FILTERING, text),
+  lowLatency: (text) => labelValue(LOW_LATENCY, text),
+  displayMode: (text) => labelValue(DISPLAY_MODE, text),
+  aspectRatio: (text) => labelValue(ASPECT_RATIO, text),
+  msaa: msaaSamplesFromLabel,
+  hudColor: (text) => (text ? hudColorIndex(text) : undefined),
+};

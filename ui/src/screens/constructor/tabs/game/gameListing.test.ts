@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { DEFAULT_GAMEPLAY } from "../../../../stores/gameSettings/sections";
-import { gameListing } from "../configListings";
+import { listingLines } from "../../../../autoexec/autoexecLayout";
 import { fpsText, rateCaption } from "./gameChoices";
 
 describe("the game tab's listing", () => {
   it("reads line for line at the defaults", () => {
-    expect(gameListing({ ...DEFAULT_GAMEPLAY })).toEqual([
+    expect(listingLines("game", { ...DEFAULT_GAMEPLAY })).toEqual([
       "// Производительность",
       'fps_max "400"',
       'fps_max_menu "30"',
@@ -42,7 +42,7 @@ describe("the game tab's listing", () => {
     [{ sanitizePlayerNames: true }, 17, '// skipped workshop_unsafe: cl_sanitize_player_names "1"'],
     [{ playerVisibilityMode: 0 }, 21, '// skipped workshop_unsafe: r_player_visibility_mode "0"'],
   ])("after %o line %i reads %s", (change, index, line) => {
-    const listing = gameListing({ ...DEFAULT_GAMEPLAY, ...change });
+    const listing = listingLines("game", { ...DEFAULT_GAMEPLAY, ...change });
     expect(listing[index]).toBe(line);
     expect(listing).toHaveLength(22);
   });

@@ -1,4 +1,3 @@
-import { DecimalSliderField } from "../../../../fields/NumberSliderField";
 import { ToggleField } from "../../../../fields/ToggleField";
 import { STAGE_VIEWMODEL_PICTURE } from "../../../../preview/artwork";
 import { HUD_COLORS } from "../../../../preview/colors";
@@ -7,8 +6,9 @@ import { StagePreview } from "../../../../preview/stage/StagePreview";
 import { STAGE_SCENES } from "../../../../preview/stage/stageTables";
 import { useCrosshairStore } from "../../../../stores/crosshairStore";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
-import { hudListing } from "../configListings";
+import { listingLines } from "../../../../autoexec/autoexecLayout";
 import { PanelSection } from "../PanelSection";
+import { SettingControls, SettingSlider } from "../SettingControls";
 
 const STAGE_LINES = 8;
 
@@ -20,21 +20,13 @@ export function HudTab() {
   const params = useCrosshairStore((s) => s.params);
   const background = useCrosshairStore((s) => s.background);
   const colorLabel = HUD_COLORS.find((entry) => entry.value === hud.color)?.label ?? "Team Color";
-  const stageLines = [...hudListing(hud).slice(0, STAGE_LINES), "..."];
+  const stageLines = [...listingLines("hud", hud).slice(0, STAGE_LINES), "..."];
 
   return (
     <div className="flex h-full min-h-[260px] gap-3">
       <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
         <PanelSection title="Размер HUD">
-          <DecimalSliderField
-            label="hud_scaling"
-            value={hud.scale}
-            min={0.5}
-            max={0.95}
-            step={0.05}
-            decimals={2}
-            onChange={(value) => setHud("scale", value)}
-          />
+          <SettingSlider section="hud" field="scale" />
         </PanelSection>
         <PanelSection title={"Цвет HUD — cl_hud_color " + hud.color}>
           <div className="flex flex-wrap gap-1.5">
@@ -60,27 +52,10 @@ export function HudTab() {
             checked={hud.healthAmmoStyle !== 0}
             onChange={(on) => setHud("healthAmmoStyle", on ? 1 : 0)}
           />
-          <ToggleField label="Бомба под радаром" checked={hud.showBombUnderRadar} onChange={(on) => setHud("showBombUnderRadar", on)} />
-          <ToggleField label="Target ID (ник/HP над прицелом)" checked={hud.showTargetId} onChange={(on) => setHud("showTargetId", on)} />
-          <ToggleField label="Снаряжение (loadout)" checked={hud.showLoadout} onChange={(on) => setHud("showLoadout", on)} />
+          <SettingControls section="hud" fields={["showBombUnderRadar", "showTargetId", "showLoadout"]} />
         </PanelSection>
         <PanelSection title="Радар">
-          <DecimalSliderField
-            label="Масштаб радара"
-            value={hud.radarScale}
-            min={0.25}
-            max={1}
-            step={0.05}
-            decimals={2}
-            onChange={(value) => setHud("radarScale", value)}
-          />
-          <ToggleField label="Вращать радар" description="cl_radar_rotate" checked={hud.radarRotate} onChange={(on) => setHud("radarRotate", on)} />
-          <ToggleField
-            label="Всегда центрировать"
-            description="cl_radar_always_centered"
-            checked={hud.radarAlwaysCentered}
-            onChange={(on) => setHud("radarAlwaysCentered", on)}
-          />
+          <SettingControls section="hud" fields={["radarScale", "radarRotate", "radarAlwaysCentered"]} />
         </PanelSection>
       </aside>
       <div className="min-w-0 flex-1 overflow-hidden rounded-lg border">

@@ -1,24 +1,36 @@
 import { Crosshair, Mouse, ZoomIn } from "lucide-react";
 import { useState, type ReactNode } from "react";
-import { DecimalSliderField } from "../../../../fields/NumberSliderField";
 import { computeMouseFeel } from "../../../../mouse/computeMouseFeel";
 import { dpiFromText } from "../../../../mouse/dpiConversion";
-import { DEFAULT_MOUSE } from "../../../../stores/gameSettings/sections";
+import { DEFAULT_MOUSE, MOUSE_TABLE } from "../../../../stores/gameSettings/sections";
+import type { SettingDescriptor } from "../../../../stores/gameSettings/settingDescriptor";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
+import { listingLines } from "../../../../autoexec/autoexecLayout";
 import { ConfigListing } from "../ConfigListing";
-import { mouseListing } from "../configListings";
 import { HelpTip, PanelSection, ResetButton, resetSection } from "../PanelSection";
+import { SettingSlider } from "../SettingControls";
 import { WholeNumberBox } from "../../../../fields/WholeNumberBox";
 import { DpiConverter } from "./DpiConverter";
 import { DpiPresets } from "./DpiPresets";
 import { PadSimulation } from "./PadSimulation";
 
-const padSide = (min: number, max: number, fallback: number) => (text: string) => {
-  const whole = Math.trunc(Number.parseFloat(text));
-  return Number.isFinite(whole) ? Math.min(max, Math.max(min, whole)) : fallback;
-};
-const readPadWidth = padSide(10, 200, 45);
-const readPadHeight = padSide(10, 120, 40);
+/** The whole number typed, clamped to the setting's range; its default when unreadable. */
+const wholeWithin =
+  ({ range, default: fallback }: SettingDescriptor<number>) =>
+  (text: string) => {
+    const whole = Math.trunc(Number.parseFloat(text));
+    return Number.isFinite(whole) ? Math.min(range!.max, Math.max(range!.min, whole)) : fallback;
+  };
+const readPadWidth = wholeWithin(MOUSE_TABLE.mousepadWidthCm);
+const readPadHeight = wholeWithin(MOUSE_TABLE.mousepadHeightCm);
+
+/** A number box of a mouse setting that the game does not hold, with its range and label. */
+function MouseNumberBox(props: { field: "myDpi" | "mousepadWidthCm" | "mousepadHeightCm"; read: (text: string) => number; onChange: (value: number) => void }) {
+  const setting = MOUSE_TABLE[props.field];
+  const value = useGameSettingsStore((s) => s.mouse[props.field]);
+  const { min, max, step } = setting.range!;
+  return <WholeNumberBox label={setting.label!} value={value} min={min} max={max} step={step} read={props.read} onChange={props.onChange} />;
+}
 
 function SettingCard(props: { title: string; command?: string; description: string; tip: string; children: ReactNode }) {
   return (
@@ -87,15 +99,7 @@ export function MouseTab() {
             description="Основная скорость поворота камеры без прицела."
             tip="Если прицел перелетает через цель, уменьшай. Если не успеваешь разворачиваться, увеличивай."
           >
-            <DecimalSliderField
-              label="Значение"
-              value={mouse.sensitivity}
-              min={0.1}
-              max={10}
-              step={0.05}
-              decimals={2}
-              onChange={(value) => setMouse("sensitivity", value)}
-            />
+            <SettingSlider section="mouse" field="sensitivity" />
           </SettingCard>
           <SettingCard
             title="Чувствительность в зуме"
@@ -103,15 +107,7 @@ export function MouseTab() {
             description="Множитель для AWP, Scout и других прицелов."
             tip="1.00 означает такое же ощущение, как обычная sensitivity. Ниже 1.00 точнее, выше 1.00 быстрее."
           >
-            <DecimalSliderField
-              label="Множитель"
-              value={mouse.zoomSensitivity}
-              min={0.5}
-              max={2}
-              step={0.05}
-              decimals={2}
-              onChange={(value) => setMouse("zoomSensitivity", value)}
-            />
+            <SettingSlider section="mouse" field="zoomSensitivity" />
           </SettingCard>
           <SettingCard
             title="DPI мыши"
@@ -119,7 +115,7 @@ export function MouseTab() {
             tip="Укажи DPI, выставленный в софте мыши. Это не CS2-команда, значение хранится только в профиле приложения."
           >
             <DpiPresets value={mouse.myDpi} onPick={writeDpi} />
-            <WholeNumberBox label="DPI мыши" value={mouse.myDpi} min={100} max={32000} step={50} read={dpiFromText} onChange={writeDpi} />
+            <MouseNumberBox field="myDpi" read={dpiFromText} onChange={writeDpi} />
             <Row label="Текущий eDPI" value={Math.round(feel.edpi)} />
           </SettingCard>
           <SettingCard
@@ -130,11 +126,11 @@ export function MouseTab() {
             <div className="grid grid-cols-2 gap-2">
               <label className="space-y-1 text-xs text-muted-foreground">
                 <span>Ширина, см</span>
-                <WholeNumberBox label="Ширина, см" value={mouse.mousepadWidthCm} min={10} max={200} step={1} read={readPadWidth} onChange={(v) => setMouse("mousepadWidthCm", v)} />
+                <MouseNumberBox field="mousepadWidthCm" read={readPadWidth} onChange={(v) => setMouse("mousepadWidthCm", v)} />
               </label>
               <label className="space-y-1 text-xs text-muted-foreground">
                 <span>Высота, см</span>
-                <WholeNumberBox label="Высота, см" value={mouse.mousepadHeightCm} min={10} max={120} step={1} read={readPadHeight} onChange={(v) => setMouse("mousepadHeightCm", v)} />
+                <MouseNumberBox field="mousepadHeightCm" read={readPadHeight} onChange={(v) => setMouse("mousepadHeightCm", v)} />
               </label>
             </div>
             <p className="text-xs text-muted-foreground">
@@ -210,7 +206,7 @@ export function MouseTab() {
             <p className="text-xs text-muted-foreground">
               {"CS2 блокирует эти mouse-cvar при `exec`, поэтому они останутся в профиле утилиты и будут показаны как skipped."}
             </p>
-            <ConfigListing label="Мышь" lines={mouseListing(mouse)} />
+            <ConfigListing label="Мышь" lines={listingLines("mouse", mouse)} />
           </div>
         </div>
       </div>

@@ -1,10 +1,19 @@
-import { DecimalSliderField } from "../../../../fields/NumberSliderField";
-import { ToggleField } from "../../../../fields/ToggleField";
+import { listingLines } from "../../../../autoexec/autoexecLayout";
 import { DEFAULT_SOUND } from "../../../../stores/gameSettings/sections";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ConfigListing } from "../ConfigListing";
-import { SOUND_VOLUMES, soundListing } from "../configListings";
 import { PanelSection, ResetButton, resetSection } from "../PanelSection";
+import { SettingControls } from "../SettingControls";
+
+const VOLUMES = [
+  "menuMusicVolume",
+  "mvpVolume",
+  "roundEndVolume",
+  "roundStartVolume",
+  "tenSecondWarningVolume",
+  "deathCameraVolume",
+  "mapObjectiveVolume",
+] as const;
 
 export function SoundTab() {
   const sound = useGameSettingsStore((s) => s.sound);
@@ -14,35 +23,10 @@ export function SoundTab() {
     <div className="flex h-full min-h-0 gap-4">
       <aside className="w-72 shrink-0 space-y-5 overflow-auto rounded-lg border bg-card/60 p-4">
         <PanelSection title="Игровая музыка">
-          {SOUND_VOLUMES.map(([command, field]) => (
-            <DecimalSliderField
-              key={field}
-              label={command}
-              value={sound[field]}
-              min={0}
-              max={1}
-              step={0.01}
-              decimals={2}
-              onChange={(value) => setSound(field, value)}
-            />
-          ))}
+          <SettingControls section="sound" fields={VOLUMES} />
         </PanelSection>
         <PanelSection title="Производительность">
-          <DecimalSliderField
-            label="snd_mixahead"
-            value={sound.mixAhead}
-            min={0.01}
-            max={0.1}
-            step={0.005}
-            decimals={3}
-            onChange={(value) => setSound("mixAhead", value)}
-          />
-          <ToggleField
-            label="snd_mute_losefocus"
-            description="Глушить звук когда окно неактивно"
-            checked={sound.muteLoseFocus}
-            onChange={(on) => setSound("muteLoseFocus", on)}
-          />
+          <SettingControls section="sound" fields={["mixAhead", "muteLoseFocus"]} />
         </PanelSection>
         <ResetButton onClick={reset} />
       </aside>
@@ -57,7 +41,7 @@ export function SoundTab() {
           <code className="font-mono text-primary">snd_mixahead</code>
           {" сейчас хранится как настройка профиля: CS2 блокирует запись этой cvar через `exec`."}
         </p>
-        <ConfigListing label="Звук" lines={soundListing(sound)} />
+        <ConfigListing label="Звук" lines={listingLines("sound", sound)} />
       </div>
     </div>
   );
