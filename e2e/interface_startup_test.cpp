@@ -1,7 +1,6 @@
 // The interface in the real window with the real back end: at start-up it finds the
 // game in a fixture Steam tree, reads its files into the editing stores, keeps the
-// player's language and theme across restarts and shows a restart from the stored
-// dashboard.
+// player's language and theme across restarts and draws every start itself.
 
 #include <gtest/gtest.h>
 
@@ -113,24 +112,25 @@ TEST(InterfaceStartup, LanguageAndThemeSurviveARestart) {
     EXPECT_EQ(text(second.result), chosen.substr(0, chosen.size() - 1) + R"(,"light":true})");
 }
 
-// The dashboard with its values in is kept as the next start's first frame; that start draws the
-// interface over it, once, and the interface answers clicks.
-TEST(InterfaceStartup, ARestartShownFromTheStoredDashboardIsTakenOverByTheInterface) {
+// A restart draws the interface itself, with the values read at that start: the root is never
+// inert and no copy of the last dashboard is kept for it.
+TEST(InterfaceStartup, ARestartDrawsTheInterfaceItselfAndAnswersAtOnce) {
     TempDir home;
     write_fixture_game(home);
-    const auto first = run_window(home, kAwaitShell + R"(
-        for (let i = 0; i < 300 && !localStorage.getItem("varnholt.firstFrame"); i++) await sleep(50);
-        return localStorage.getItem("varnholt.firstFrame") !== null;)");
-    ASSERT_EQ(text(first.result), "true");
-    const auto second = run_window(home, kAwaitShell + R"(
+    const std::string wait_for_values = kAwaitShell + R"(
+        const edpi = () => document.querySelector("main")?.textContent.match(/(\d+) eDPI/)?.[1];
+        for (let i = 0; i < 200 && edpi() !== wanted; i++) await sleep(50);)";
+    const auto first = run_window(home, "const wanted = '1000';" + wait_for_values + "return edpi();");
+    ASSERT_EQ(text(first.result), R"("1000")");
+    home.write(std::string(kGame) + "game/csgo/cfg/config.cfg", "sensitivity \"2\"\n");
+    const auto second = run_window(home, "const wanted = '1600';" + wait_for_values + R"(
         const root = document.getElementById("root");
-        for (let i = 0; i < 200 && root.hasAttribute("inert"); i++) await sleep(50);
         const before = heading();
         document.querySelector('nav a[href="/settings"]').click();
         for (let i = 0; i < 200 && heading() === before; i++) await sleep(50);
-        return { inert: root.hasAttribute("inert"), navs: root.querySelectorAll("nav").length,
+        return { edpi: edpi() ?? null, inert: root.hasAttribute("inert"), kept: localStorage.getItem("varnholt.firstFrame"),
                  path: location.pathname, changed: heading() !== before };)");
-    EXPECT_EQ(text(second.result), R"({"inert":false,"navs":1,"path":"/settings","changed":true})");
+    EXPECT_EQ(text(second.result), R"({"edpi":"1600","inert":false,"kept":null,"path":"/settings","changed":true})");
 }
 
 // What the window first showed when `program` started in the home ("fill R,G,B" while one colour,
@@ -146,26 +146,16 @@ std::string first_showing(const TempDir& home, const std::string& program, const
     return at == std::string::npos ? "no fill in: " + run.out + run.err : run.out.substr(at + 1, run.out.find_first_of(" \n", at + 6) - at - 1);
 }
 
-// Before the page draws, the window shows the theme's background, never the other theme's: on a
-// start that draws its first frame itself and on one shown from the stored dashboard.
+// Before the page draws, the window shows the theme's background, never the other theme's.
 TEST(InterfaceStartup, TheWindowFirstShowsTheThemesBackground) {
     for (const auto& [theme, background] : {std::pair{"dark", "fill 4,8,22"}, std::pair{"light", "fill 255,255,255"}}) {
         TempDir home;
         write_fixture_game(home);
         run_window(home, "localStorage.setItem('theme-storage', JSON.stringify({ state: { theme: '" +
                              std::string(theme) + "' }, version: 0 })); return true;");
-        // This start has no frame stored for its theme; it keeps one for the next.
-        const auto script = home.write("store-frame.js", kAwaitShell + "const wanted = '\"theme\":\"" +
-                                                              theme + "\"';" + R"(
-            for (let i = 0; i < 300 && !localStorage.getItem("varnholt.firstFrame")?.includes(wanted); i++)
-              await sleep(50);
-            return true;)");
-        const std::string drawing = first_showing(home, VARNHOLT_E2E_PROGRAM, {"VARNHOLT_E2E_SCRIPT=" + script.string()});
-        const std::string stored = first_showing(home, VARNHOLT_PROGRAM);
-        for (const auto& shown : {drawing, stored})
-            EXPECT_TRUE(shown == background || shown == "fill drawn") << theme << ": " << shown;
+        const std::string shown = first_showing(home, VARNHOLT_PROGRAM);
+        EXPECT_TRUE(shown == background || shown == "fill drawn") << theme << ": " << shown;
     }
 }
 
 }  // namespace
-

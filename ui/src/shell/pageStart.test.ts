@@ -8,7 +8,6 @@ const started = vi.hoisted(() => ({
 }));
 vi.mock("../platform/interfaceFonts", () => ({ interfaceFontsLoaded: started.fonts }));
 vi.mock("./startupTasks", () => ({ startStartupTasks: started.tasks }));
-vi.mock("./windowStart", () => ({ shownFromStoredFrame: Promise.resolve(false) }));
 vi.mock("../stores/hooks/useSystemInfo", () => ({ loadSystemInfo: started.systemInfo }));
 vi.mock("../stores/loadGameAtStartup", () => ({ loadGameAtStartup: started.game }));
 

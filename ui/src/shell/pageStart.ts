@@ -1,12 +1,8 @@
 // The interface's script imports this module first: the game's load, the dashboard's system
 // information and the first frame's faces are asked for before React and the screens are
 // evaluated, so their answers come in while the rest of the script runs.
-import { i18n } from "../i18n/i18n";
-import { languageOf } from "../i18n/language";
-import { loadFirstPhrases } from "../i18n/phrases";
 import { interfaceFontsLoaded } from "../platform/interfaceFonts";
 import { startStartupTasks } from "./startupTasks";
-import { shownFromStoredFrame } from "./windowStart";
 import { loadSystemInfo } from "../stores/hooks/useSystemInfo";
 import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 
@@ -23,10 +19,5 @@ if (window.location.pathname === "/") void loadSystemInfo();
 startStartupTasks();
 const fonts = interfaceFontsLoaded();
 
-// Over a stored frame already on the screen the first render must be translated as it is drawn.
-const phrases = shownFromStoredFrame.then((stored) =>
-  stored && languageOf(i18n.language) === "en" ? loadFirstPhrases().catch(() => {}) : undefined,
-);
-
 /** The first render draws the interface's faces and the game's values at once, not one after the other. */
-export const firstRenderReady: Promise<unknown> = Promise.all([fonts, game, phrases]);
+export const firstRenderReady: Promise<unknown> = Promise.all([fonts, game]);

@@ -11,7 +11,6 @@ import { AppRoutes } from "./AppRoutes";
 const root = document.getElementById("root");
 if (!root) throw new Error("Root element not found");
 
-// React replaces a stored frame in the root in the same frame as it draws its own.
 void firstRenderReady.then(() =>
   createRoot(root).render(
     <StrictMode>

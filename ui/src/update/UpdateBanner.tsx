@@ -1,7 +1,6 @@
 import { Download } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import { openExternal } from "../bridge/hostOperations";
-import { NOT_IN_FIRST_FRAME } from "../firstFrame/storedFrame";
 import type { UpdateManifest } from "./updateCheck";
 
 /** Under the title bar for the rest of the page once a newer version is known. */
@@ -10,7 +9,6 @@ export function UpdateBanner({ manifest }: { manifest: UpdateManifest }) {
   return (
     <div
       role="status"
-      {...{ [NOT_IN_FIRST_FRAME]: "" }}
       className="flex items-center gap-4 border-b border-brand-cyan/30 bg-brand-cyan/10 px-4 py-2 text-sm"
     >
       <div className="min-w-0 flex-1 truncate">

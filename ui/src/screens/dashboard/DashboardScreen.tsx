@@ -18,7 +18,6 @@ import { mouseTile, systemTile, videoTile } from "./statTiles";
 import { StatusChip } from "./StatusChip";
 import { statusChips, type StatusChipSpec } from "./statusChips";
 import { useEnglishMode } from "./useEnglishMode";
-import { useStoredFirstFrame } from "./useStoredFirstFrame";
 
 const CHIP_ICONS: Record<StatusChipSpec["kind"], typeof Gamepad2> = {
   game: Gamepad2,
@@ -47,8 +46,6 @@ export function DashboardScreen() {
       shown = false;
     };
   }, []);
-
-  useStoredFirstFrame(!loading && detection !== null && !isLoadingSystem && systemInfo !== null);
 
   const feel = useMemo(() => computeMouseFeel(mouse), [mouse]);
   const configsRead = hasReadConfigs(cs2Config);

@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor, within } from "@testing-library/react";
+import { act, render, screen, within } from "@testing-library/react";
 import { expect, it, vi } from "vitest";
 import { sampleConfig, sampleInstallation } from "../../bridge/samples/game";
 import { sampleSystemInfo } from "../../bridge/samples/hardware";
@@ -44,10 +44,15 @@ it("detects and reads the game once at start and never turns shown values back i
 
   // The shell starts its load beside the screen's own, as at a real start.
   render(<DashboardScreen />);
-  void loadGameAtStartup();
-  await waitFor(() => expect(bridge.startCs2Watcher).toHaveBeenCalled(), { timeout: 10_000 });
-  // Long enough for a second look, had anything started one.
-  await act(() => new Promise((resolve) => setTimeout(resolve, 500)));
+  // Once the load is done and every answer asked for so far is in, with what they set rendered,
+  // a second look would have been asked for.
+  const answers = () => Object.values(bridge).flatMap((command) => command.mock.results.map((result) => result.value));
+  await act(async () => {
+    await loadGameAtStartup();
+    await Promise.allSettled(answers());
+  });
+  // The watcher's answer too, asked for once the values were in.
+  await act(() => Promise.allSettled(answers()));
   observer.disconnect();
   note();
 
