@@ -13,8 +13,22 @@
 
 namespace {
 
+// The page answers a click on its button by drawing itself anew (another background and text,
+// the button ringed in orange) and has a number box: what tools/bench-startup and bench-input
+// click and type into, at fixed places of the window.
 constexpr std::string_view floor_page =
-    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Floor</title></head><body><h1>Floor</h1><script>"
+    "<!doctype html><html><head><meta charset=\"utf-8\"><title>Floor</title><style>"
+    "body{margin:0;height:100vh;background:#050a18;color:#e8eef2;font:16px sans-serif}"
+    "body.other{background:#0a1830;color:#fff3e0}"
+    "#repaint{position:absolute;left:24px;top:24px;width:200px;height:40px;border:3px solid #333}"
+    "#repaint.clicked{border-color:#ff9100}"
+    "#box{position:absolute;left:24px;top:88px;width:120px;height:28px;font:14px monospace}"
+    "article{position:absolute;left:24px;top:140px;right:24px}body.other .one,body:not(.other) .two{display:none}"
+    "</style></head><body><button id=\"repaint\">Floor</button><input id=\"box\" type=\"text\" "
+    "inputmode=\"decimal\" value=\"3.5\"><article class=\"one\"><h1>Floor</h1><p>A static page.</p></article>"
+    "<article class=\"two\"><h1>Floor, again</h1><p>The same page drawn anew.</p></article><script>"
+    "document.getElementById('repaint').addEventListener('click', (event) => {"
+    "event.currentTarget.classList.add('clicked'); document.body.classList.toggle('other'); });"
     "requestAnimationFrame(() => requestAnimationFrame(() => webkit.messageHandlers.frame.postMessage('')));"
     "</script></body></html>";
 
@@ -61,6 +75,7 @@ int main(int argc, char** argv) {
     WebKitWebContext* context = floor_context();
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 1360, 860);
+    gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);  // where the program centres its own
     GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                               content, "settings", settings, nullptr));
     g_object_unref(settings);

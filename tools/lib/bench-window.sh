@@ -2,10 +2,20 @@
 # Sourced from the repository's root; the caller's EXIT trap calls bench_cleanup.
 # VARNHOLT_BENCH_PROGRAM names another build of the program to measure (before and after a change);
 # a caller may set bench_program (the build measured by default) and bench_screen first.
+# BENCH_CPUS (e.g. 0,1) pins what is measured to those processors and BENCH_WATCH_CPUS (e.g. 2,3)
+# pins the X server and what watches the screen to others, so that grabbing takes nothing from it.
 
 bench_program=${VARNHOLT_BENCH_PROGRAM:-${bench_program:-build/varnholt-e2e}} bench_floor=build/bench-floor-window
 bench_screen=${bench_screen:-1920x1080x24}
 bench_pids=()
+bench_cpus=${BENCH_CPUS:-} bench_watch_cpus=${BENCH_WATCH_CPUS:-}
+
+# CPUS COMMAND...: the command on those processors (anywhere when CPUS is empty).
+bench_on() {
+  local cpus=$1
+  shift
+  if [ -n "$cpus" ]; then taskset -c "$cpus" "$@"; else "$@"; fi
+}
 
 # Checks the build, starts Xvfb and points HOME and the XDG folders into a new work folder
 # (bench_work); with "game" the home holds the fixture game, with "steam" a played Steam install
@@ -14,7 +24,7 @@ bench_start() {
   [ -x "$bench_program" ] && [ -x "$bench_floor" ] || { echo "$0: build first (scripts/build)" >&2; exit 1; }
   bench_work=$(mktemp -d)
   exec 3> "$bench_work/display"
-  Xvfb -displayfd 3 -screen 0 "$bench_screen" -nolisten tcp -noreset 2>/dev/null &
+  bench_on "$bench_watch_cpus" Xvfb -displayfd 3 -screen 0 "$bench_screen" -nolisten tcp -noreset 2>/dev/null &
   bench_pids+=($!)
   for _ in $(seq 50); do [ -s "$bench_work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$bench_work/display")" NO_AT_BRIDGE=1
@@ -58,6 +68,11 @@ bench_ticks_between() {
 }
 
 bench_median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# Where the runs ran: the processors of the measured programs and of the X server and the watcher.
+bench_cores() {
+  echo "program on ${bench_cpus:-any of $(nproc)} processors, X server and watcher on ${bench_watch_cpus:-the same}"
+}
 
 # The machine's load averages over 1, 5 and 15 minutes.
 bench_load() { cut -d' ' -f1-3 /proc/loadavg; }

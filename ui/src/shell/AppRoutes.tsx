@@ -1,30 +1,31 @@
-import { lazy, type ComponentType } from "react";
+import { useEffect } from "react";
 import { Route, Routes } from "react-router-dom";
-import { i18n } from "../i18n/i18n";
-import { languageOf } from "../i18n/language";
-import { loadPhrases } from "../i18n/phrases";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
 import { AppLayout } from "./AppLayout";
+import { loadWhenIdle, onDemand } from "./screenLoader";
+import { afterWindowShown } from "./startupTasks";
 
 // The dashboard, the first screen, comes with the page; every other screen is a script file of its
-// own, loaded the first time it is opened. In English it shows once every phrase is in, not only
-// the first screen's.
-const onDemand = <Name extends string>(load: () => Promise<Record<Name, ComponentType>>, name: Name) =>
-  lazy(async () => {
-    const phrases = languageOf(i18n.language) === "en" ? loadPhrases().catch(() => {}) : undefined;
-    const [module] = await Promise.all([load(), phrases]);
-    return { default: module[name] };
-  });
-
-const ConstructorScreen = onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen");
-const BindsScreen = onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen");
-const ProsScreen = onDemand(() => import("../screens/pros/ProsScreen"), "ProsScreen");
-const AnalyzerScreen = onDemand(() => import("../screens/analyzer/AnalyzerScreen"), "AnalyzerScreen");
-const HardwareScreen = onDemand(() => import("../screens/hardware/HardwareScreen"), "HardwareScreen");
-const OptimizerScreen = onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen");
-const SettingsScreen = onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen");
+// own, loaded in idle moments once the window is shown, or when first opened if that is sooner.
+const screens = {
+  constructor: onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen"),
+  binds: onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen"),
+  pros: onDemand(() => import("../screens/pros/ProsScreen"), "ProsScreen"),
+  analyzer: onDemand(() => import("../screens/analyzer/AnalyzerScreen"), "AnalyzerScreen"),
+  hardware: onDemand(() => import("../screens/hardware/HardwareScreen"), "HardwareScreen"),
+  optimizer: onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen"),
+  settings: onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen"),
+};
+const ConstructorScreen = screens.constructor.Screen;
+const BindsScreen = screens.binds.Screen;
+const ProsScreen = screens.pros.Screen;
+const AnalyzerScreen = screens.analyzer.Screen;
+const HardwareScreen = screens.hardware.Screen;
+const OptimizerScreen = screens.optimizer.Screen;
+const SettingsScreen = screens.settings.Screen;
 
 export function AppRoutes() {
+  useEffect(() => afterWindowShown(() => void loadWhenIdle(Object.values(screens))), []);
   return (
     <Routes>
       <Route element={<AppLayout />}>

@@ -1,0 +1,32 @@
+// A page script of the program's test build: where on the screen the window benchmarks click and
+// what they watch, from the page as drawn at the fitted size: the sidebar's links, the content
+// area, the constructor's tabs, the crosshair's Size box and its preview. Returns them as lines of
+// "NAME X,Y REGION" in screen pixels (REGION as X,Y,W,H).
+const frame = () => new Promise((r) => requestAnimationFrame(r));
+const until = async (found) => {
+  for (let i = 0; i < 600 && !found(); i++) await frame();
+  return found();
+};
+const origin = { x: window.screenX, y: window.screenY };
+const box = (element) => {
+  const r = element.getBoundingClientRect();
+  return `${Math.round(origin.x + r.left)},${Math.round(origin.y + r.top)},${Math.round(r.width)},${Math.round(r.height)}`;
+};
+const centre = (element) => {
+  const r = element.getBoundingClientRect();
+  return `${Math.round(origin.x + r.left + r.width / 2)},${Math.round(origin.y + r.top + r.height / 2)}`;
+};
+const lines = [];
+await until(() => document.querySelector("nav a[href] ") && document.querySelector("main h1"));
+const main = document.querySelector("main");
+for (const link of document.querySelectorAll("nav a[href]")) lines.push(`nav:${link.getAttribute("href")} ${centre(link)} ${box(link)}`);
+lines.push(`main - ${box(main)}`);
+document.querySelector('nav a[href="/constructor"]').click();
+await until(() => main.querySelectorAll('[role="tab"]').length > 0 && main.querySelector('input[role="spinbutton"]'));
+for (const tab of main.querySelectorAll('[role="tab"]')) lines.push(`tab:${tab.textContent.trim()} ${centre(tab)} ${box(tab)}`);
+const label = [...main.querySelectorAll("label")].find((l) => /^(Размер|Size)$/.test(l.textContent.trim()));
+const sizeBox = label && document.getElementById(label.htmlFor);
+const preview = main.querySelector('[data-preview="crosshair"]');
+if (sizeBox) lines.push(`box ${centre(sizeBox)} ${box(sizeBox)}`);
+if (preview) lines.push(`preview - ${box(preview)}`);
+return lines.join("\n");
