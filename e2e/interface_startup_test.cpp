@@ -125,10 +125,11 @@ TEST(InterfaceStartup, ARestartDrawsTheInterfaceItselfAndAnswersAtOnce) {
     home.write(std::string(kGame) + "game/csgo/cfg/config.cfg", "sensitivity \"2\"\n");
     const auto second = run_window(home, "const wanted = '1600';" + wait_for_values + R"(
         const root = document.getElementById("root");
+        const shown = edpi() ?? null;
         const before = heading();
         document.querySelector('nav a[href="/settings"]').click();
         for (let i = 0; i < 200 && heading() === before; i++) await sleep(50);
-        return { edpi: edpi() ?? null, inert: root.hasAttribute("inert"), kept: localStorage.getItem("varnholt.firstFrame"),
+        return { edpi: shown, inert: root.hasAttribute("inert"), kept: localStorage.getItem("varnholt.firstFrame"),
                  path: location.pathname, changed: heading() !== before };)");
     EXPECT_EQ(text(second.result), R"({"edpi":"1600","inert":false,"kept":null,"path":"/settings","changed":true})");
 }

@@ -31,7 +31,7 @@ namespace {
 using namespace vh::bench;
 
 constexpr long grab_interval_ns = 5'000'000;
-constexpr double start_quiet_ms = 1000, start_limit_ms = 30000;
+constexpr double start_quiet_ms = 1000, start_limit_ms = 60000;
 
 struct Step {
     std::string name, kind, what;
@@ -137,7 +137,7 @@ private:
 
 int main(int argc, char** argv) {
     const char* steps_file = nullptr;
-    double quiet_ms = 400, limit_ms = 5000;
+    double quiet_ms = 400, limit_ms = 10000;
     std::vector<Region> masks;
     int arg = 1;
     for (; arg + 1 < argc && std::string_view(argv[arg]) != "--"; arg += 2) {

@@ -37,9 +37,11 @@ bench_start() {
   esac
 }
 
+# BENCH_KEEP=1 keeps the work folder (its runs, figures and the programs' output) and names it.
 bench_cleanup() {
   kill "${bench_pids[@]}" 2>/dev/null || true
-  [ -n "${bench_work:-}" ] && rm -rf "$bench_work"
+  [ -n "${bench_work:-}" ] || return 0
+  if [ -n "${BENCH_KEEP:-}" ]; then echo "work folder kept: $bench_work" >&2; else rm -rf "$bench_work"; fi
 }
 
 # Every process below the given one, itself included.

@@ -26,7 +26,7 @@ await until(() => main.querySelectorAll('[role="tab"]').length > 0 && main.query
 for (const tab of main.querySelectorAll('[role="tab"]')) lines.push(`tab:${tab.textContent.trim()} ${centre(tab)} ${box(tab)}`);
 const label = [...main.querySelectorAll("label")].find((l) => /^(Размер|Size)$/.test(l.textContent.trim()));
 const sizeBox = label && document.getElementById(label.htmlFor);
-const preview = main.querySelector('[data-preview="crosshair"]');
+const preview = main.querySelector("[data-stage-preview]");
 if (sizeBox) lines.push(`box ${centre(sizeBox)} ${box(sizeBox)}`);
 if (preview) lines.push(`preview - ${box(preview)}`);
 return lines.join("\n");
