@@ -139,6 +139,14 @@ bool press_key(Display* display, std::string_view keysym, bool with_control) {
     return true;
 }
 
+Display* open_display(const char* program) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display && XShmQueryExtension(display)) return display;
+    std::fprintf(stderr, "%s: no X display with shared-memory images\n", program);
+    if (display) XCloseDisplay(display);
+    return nullptr;
+}
+
 pid_t start_program(char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {

@@ -74,6 +74,9 @@ void click_at(Display* display, int x, int y);
 void move_to(Display* display, int x, int y);
 bool press_key(Display* display, std::string_view keysym, bool with_control = false);
 
+// The X display of DISPLAY when it has shared-memory images, else null with the reason printed.
+Display* open_display(const char* program);
+
 // Starts the program in a process group of its own, its standard output sent to standard error.
 pid_t start_program(char** argv);
 // Ends the program's whole group.

@@ -154,11 +154,8 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display || !XShmQueryExtension(display)) {
-        std::fprintf(stderr, "%s: no X display with shared-memory images\n", argv[0]);
-        return 1;
-    }
+    Display* display = open_display(argv[0]);
+    if (!display) return 1;
     const pid_t pid = start_program(argv + arg + 1);
     if (pid < 0) return 1;
     int status = 0;

@@ -105,11 +105,8 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display || !XShmQueryExtension(display)) {
-        std::fprintf(stderr, "%s: no X display with shared-memory images\n", argv[0]);
-        return 1;
-    }
+    Display* display = open_display(argv[0]);
+    if (!display) return 1;
     std::optional<ScreenGrabber> grabber(std::in_place, display);
     if (!grabber->ready()) {
         std::fprintf(stderr, "%s: cannot attach a shared-memory image\n", argv[0]);
