@@ -85,11 +85,17 @@ TEST(DetectAutomatic, RootLibrariesAndProfiles) {
     EXPECT_EQ(second.install_path, lib2 + "/steamapps/common/" + game_dir_name);
     EXPECT_EQ(second.cfg_path, lib2 + "/steamapps/common/" + game_dir_name + "/game/csgo/cfg");
 
-    // The game under the root itself is found before the libraries are read.
+    // A game folder under the root that Steam does not list is one left behind;
+    // with its manifest it is the game Steam runs.
     make_game(dir, "home/.local/share/Steam");
+    EXPECT_EQ(detect_automatic({root}).install_path, lib2 + "/steamapps/common/" + game_dir_name);
+    dir.write("home/.local/share/Steam/steamapps/appmanifest_730.acf", "\"AppState\"\n{\n}\n");
     EXPECT_EQ(detect_automatic({root}).install_path, root + "/steamapps/common/" + game_dir_name);
 
     EXPECT_FALSE(detect_automatic({missing}).found);
+    // A candidate with neither steamapps nor userdata does not hide the root after it.
+    std::filesystem::create_directories(dir.path() / "stray/logs");
+    EXPECT_EQ(detect_automatic({(dir.path() / "stray").string(), root}).steam_id, "42");
     EXPECT_TRUE(detect_automatic({}).steam_profiles.empty());
 }
 

@@ -31,6 +31,24 @@ TEST(LibraryFolders, BlockForm) {
     EXPECT_EQ(read_library_folders(text), (Folders{"/home/p/.local/share/Steam", "/mnt/games//SteamLibrary"}));
 }
 
+TEST(LibraryFolders, WhichEntryListsTheGame) {
+    // The apps list may stand before the path line; an "apps" block nested
+    // deeper, a "730" outside an apps list and a flat entry list nothing.
+    const char* text =
+        "\"libraryfolders\"\n{\n"
+        "\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/root\"\n\t\t\"730\"\t\t\"1\"\n"
+        "\t\t\"x\"\n\t\t{\n\t\t\t\"apps\"\n\t\t\t{\n\t\t\t\t\"730\"\t\"1\"\n\t\t\t}\n\t\t}\n"
+        "\t\t\"apps\"\n\t\t{\n\t\t\t\"570\"\t\t\"1\"\n\t\t}\n\t}\n"
+        "\t\"1\"\n\t{\n\t\t\"Apps\"\n\t\t{\n\t\t\t\"730\"\t\t\"1\"\n\t\t}\n\t\t\"path\"\t\t\"/card\"\n\t}\n"
+        "\t\"2\"\t\"/flat\"\n"
+        "\t\"3\"\n\t{\n\t\t\"path\"\t\t\"/ssd\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"730\"\t\t\"1\"\n\t\t}\n\t}\n"
+        "}\n";
+    std::vector<std::pair<std::string, bool>> got;
+    for (const auto& entry : vh::cs2::read_library_entries(text)) got.emplace_back(entry.folder, entry.lists_game);
+    EXPECT_EQ(got, (std::vector<std::pair<std::string, bool>>{
+                       {"/root", false}, {"/card", true}, {"/flat", false}, {"/ssd", true}}));
+}
+
 TEST(LibraryFolders, FlatFormAndOddInput) {
     EXPECT_EQ(read_library_folders("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1\"\n"
                                    "\t\"1\"\t\"/mnt/a\"\n\t\"+2\"\t\"/mnt/b\"\n\t\"-3\"\t\"/mnt/c\"\n}\n"),

@@ -1,6 +1,9 @@
 // The two commands end to end, on Steam trees laid out under a temporary HOME.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "json/parse.hpp"
 #include "steam_tree.hpp"
 #include "support/harness.hpp"
@@ -37,11 +40,11 @@ TEST(DetectCs2Harness, ChosenFolderWithoutExecutable) {
 TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
     const struct {
         const char* real_root;   // relative to HOME
-        const char* shown_root;  // the root as the answer names it
+        const char* shown_root;  // the root as the answer names it (a link's target)
         bool linked;             // ~/.steam/steam links to the real root
     } layouts[] = {
         {".local/share/Steam", ".local/share/Steam", true},
-        {".steam/debian-installation", ".steam/steam", true},
+        {".steam/debian-installation", ".steam/debian-installation", true},
         {".var/app/com.valvesoftware.Steam/.local/share/Steam", ".var/app/com.valvesoftware.Steam/.local/share/Steam",
          false},
     };
@@ -87,6 +90,93 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
         EXPECT_EQ(raw.size(), 2u);
         EXPECT_EQ(answer.find("raw")->find("cl_crosshairsize")->as_string(), "2");
         EXPECT_EQ(answer.find("raw")->find("bind_mouse1")->as_string(), "+attack");
+    }
+}
+
+// Every way Steam is installed on Linux, and the homes players leave behind:
+// detection finds the root and the library Steam uses, and the launch options
+// are saved in the root's localconfig.vdf, as the page derives it from the
+// profile's folder.
+TEST(DetectCs2Harness, SteamHomes) {
+    const std::string native = ".local/share/Steam", debian = ".steam/debian-installation",
+                      flatpak = ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+                      snap = "snap/steam/common/.local/share/Steam";
+    const auto library_list = [](const TempDir& dir, const std::string& root,
+                                 const std::vector<std::pair<std::string, bool>>& libraries) {
+        std::string text = "\"libraryfolders\"\n{\n";
+        for (std::size_t i = 0; i < libraries.size(); ++i) {
+            text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() + "/" + libraries[i].first + "\"\n";
+            text += "\t\t\"apps\"\n\t\t{\n" + std::string(libraries[i].second ? "\t\t\t\"730\"\t\t\"1\"\n" : "") + "\t\t}\n\t}\n";
+        }
+        dir.write(root + "/steamapps/libraryfolders.vdf", text + "}\n");
+    };
+    const auto link = [](const TempDir& dir, const std::string& at, const std::string& target) {
+        std::filesystem::create_directories((dir.path() / at).parent_path());
+        std::filesystem::create_directory_symlink(target, dir.path() / at);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const TempDir&)> build;
+        std::string root;     // where the profiles are found
+        std::string library;  // where the game is found
+    } homes[] = {
+        {"native", [&](const TempDir& d) { link(d, ".steam/steam", d.str() + "/" + native); }, native, native},
+        {"Debian's package beside a stray empty root",
+         [&](const TempDir& d) {
+             std::filesystem::create_directories(d.path() / native);
+             link(d, ".steam/steam", d.str() + "/" + debian);
+             link(d, ".steam/root", d.str() + "/" + debian);
+         },
+         debian, debian},
+        {"moved to Flatpak: the old link dangles, the old root holds logs only",
+         [&](const TempDir& d) {
+             link(d, ".steam/steam", d.str() + "/.steam-old");
+             std::filesystem::create_directories(d.path() / native / "logs");
+         },
+         flatpak, flatpak},
+        {"Snap", [](const TempDir&) {}, snap, snap},
+        {"~/.steam/root to a folder of the player's, relative",
+         [&](const TempDir& d) { link(d, ".steam/root", "../games/Steam"); }, "games/Steam", "games/Steam"},
+        {"a second library listing the game",
+         [&](const TempDir& d) { library_list(d, native, {{native, false}, {"mnt/ssd/SteamLibrary", true}}); }, native,
+         "mnt/ssd/SteamLibrary"},
+        {"a leftover folder in the root, the game in the second library",
+         [&](const TempDir& d) {
+             make_game(d, native);
+             library_list(d, native, {{native, false}, {"mnt/ssd/SteamLibrary", true}});
+         },
+         native, "mnt/ssd/SteamLibrary"},
+        {"the game on a card, known by its manifest, a leftover folder in the root",
+         [&](const TempDir& d) {
+             make_game(d, native);
+             std::filesystem::create_directories(d.path() / native / "steamapps/common");
+             library_list(d, native, {{native, false}, {"run/media/deck/mmcblk0p1", false}});
+             d.write("run/media/deck/mmcblk0p1/steamapps/appmanifest_730.acf", "\"AppState\"\n{\n}\n");
+         },
+         native, "run/media/deck/mmcblk0p1"},
+    };
+    for (const auto& home_case : homes) {
+        SCOPED_TRACE(home_case.name);
+        TempDir dir;
+        home_case.build(dir);
+        const auto game = make_game(dir, home_case.library);
+        make_user(dir, home_case.root, "77");
+        dir.write(home_case.root + "/userdata/77/config/localconfig.vdf",
+                  "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
+                  "\t\t\t\t\"apps\"\n\t\t\t\t{\n\t\t\t\t\t\"730\"\n\t\t\t\t\t{\n\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
+
+        const auto run = invoke("detect_cs2", "{}", home(dir));
+        const auto answer = vh::json::parse(run.out);
+        EXPECT_TRUE(std::filesystem::equivalent(answer.find("install_path")->as_string(), game));
+        const std::string user_cfg = answer.find("userdata_cfg_path")->as_string();
+        const std::string tail = "/userdata/77/730/local/cfg";
+        ASSERT_TRUE(user_cfg.ends_with(tail)) << user_cfg;
+        const std::string root = user_cfg.substr(0, user_cfg.size() - tail.size());
+        EXPECT_TRUE(std::filesystem::equivalent(root, dir.path() / home_case.root)) << root;
+
+        const std::string ids = R"({"steamPath":")" + root + R"(","steamId":"77")";
+        EXPECT_EQ(invoke("set_cs2_launch_options", ids + R"(,"options":"-novid"})", home(dir)).out, "null");
+        EXPECT_EQ(invoke("get_cs2_launch_options", ids + "}", home(dir)).out, R"("-novid")");
     }
 }
 

@@ -8,18 +8,27 @@
 #include "platform/files/file_status.hpp"
 #include "platform/files/files.hpp"
 #include "platform/paths.hpp"
+#include "platform/steam_root.hpp"
 
 namespace vh::cs2 {
 
 namespace {
 
+// Steam leaves the folder of an uninstalled game behind, so the library that
+// lists the game as installed (or holds its manifest) wins over one where its
+// folder is merely present.
 std::optional<std::string> find_game_folder(const std::string& steam_root) {
-    if (std::string in_root = game_folder_in_library(steam_root); platform::path_exists(in_root)) return in_root;
-    const auto library_list = platform::read_text_file(library_list_path(steam_root));
-    if (!library_list) return std::nullopt;
-    for (const std::string& library : read_library_folders(*library_list))
-        if (std::string candidate = game_folder_in_library(library); platform::path_exists(candidate)) return candidate;
-    return std::nullopt;
+    std::vector<LibraryEntry> libraries = {{steam_root, false}};
+    if (const auto library_list = platform::read_text_file(library_list_path(steam_root)))
+        for (LibraryEntry& entry : read_library_entries(*library_list)) libraries.push_back(std::move(entry));
+    std::optional<std::string> present;
+    for (const LibraryEntry& library : libraries) {
+        std::string candidate = game_folder_in_library(library.folder);
+        if (!platform::path_exists(candidate)) continue;
+        if (library.lists_game || platform::path_exists(game_manifest_in_library(library.folder))) return candidate;
+        if (!present) present = std::move(candidate);
+    }
+    return present;
 }
 
 void add_profiles(Cs2Installation& answer, const std::optional<std::string>& steam_root) {
@@ -33,7 +42,8 @@ void add_profiles(Cs2Installation& answer, const std::optional<std::string>& ste
 
 Cs2Installation detect_automatic(const std::vector<std::string>& steam_root_candidates) {
     Cs2Installation answer;
-    const auto root = std::find_if(steam_root_candidates.begin(), steam_root_candidates.end(), platform::path_exists);
+    const auto root = std::find_if(steam_root_candidates.begin(), steam_root_candidates.end(),
+                                   platform::looks_like_steam_root);
     if (root == steam_root_candidates.end()) return answer;
     if (auto game = find_game_folder(*root)) {
         answer.found = true;

@@ -9,8 +9,9 @@
 
 namespace vh::cs2 {
 
-// The first candidate that exists is the Steam root; the game is looked for
-// under the root, then under each folder of its library list.
+// The first candidate holding steamapps or userdata is the Steam root; the
+// game is looked for under the root, then under each folder of its library
+// list, a library that lists it as installed winning.
 Cs2Installation detect_automatic(const std::vector<std::string>& steam_root_candidates);
 
 // A folder the player picked as the game folder; nullopt when the game's

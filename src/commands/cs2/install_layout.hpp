@@ -18,6 +18,11 @@ inline std::string game_folder_in_library(std::string_view library) {
                                "Counter-Strike Global Offensive");
 }
 
+// Steam's record of the game installed in a library.
+inline std::string game_manifest_in_library(std::string_view library) {
+    return platform::join_path(platform::join_path(library, "steamapps"), "appmanifest_730.acf");
+}
+
 inline std::string game_cfg_folder(std::string_view game_folder) {
     return platform::join_path(platform::join_path(platform::join_path(game_folder, "game"), "csgo"), "cfg");
 }

@@ -1,5 +1,6 @@
 #include "commands/cs2/launch_options.hpp"
 
+#include <array>
 #include <vector>
 
 #include "commands/cs2/quoted_tokens.hpp"
@@ -10,52 +11,54 @@
 namespace vh::cs2 {
 namespace {
 
-// Lines at LF, a CR before the LF dropped; a final LF ends the last line
-// rather than starting an empty one.
-std::vector<std::string_view> split_lines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// One line of the file: its text without the line end, and the line end
+// ("\n", "\r\n" or none for a last line without one).
+struct Line {
+    std::string_view text;
+    std::string_view end;
+};
+
+std::vector<Line> split_lines(std::string_view text) {
+    std::vector<Line> lines;
     while (!text.empty()) {
-        std::size_t feed = text.find('\n');
-        std::string_view line = text.substr(0, feed);
+        const std::size_t feed = text.find('\n');
         if (feed == std::string_view::npos) {
-            lines.push_back(line);
+            lines.push_back({text, {}});
             break;
         }
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
+        const std::size_t cut = feed > 0 && text[feed - 1] == '\r' ? feed - 1 : feed;
+        lines.push_back({text.substr(0, cut), text.substr(cut, feed + 1 - cut)});
         text.remove_prefix(feed + 1);
     }
     return lines;
 }
 
 std::string launch_options_line(std::string_view options) {
-    return "\"LaunchOptions\"\t\t\"" + std::string(options) + "\"";
+    return "\"LaunchOptions\"\t\t\"" + escape_steam_value(options) + "\"";
 }
 
-// The walk over the file's lines that both commands share: open block names,
-// the pending block name, and the brace depth with the game block's bounds.
+// The walk over the file's lines: open block names, the pending block name,
+// and the brace depth with the game block's bounds.
 class BlockWalk {
 public:
-    enum class Line { other, launch_options };
+    BlockWalk(GameBlock block, std::string_view key) : block_(block), key_(key) {}
 
-    Line step(std::string_view raw, std::size_t index) {
+    // True when the line is a `key` line of the game's block; value() then holds its value.
+    bool step(std::string_view raw, std::size_t index) {
         std::string_view line = trim_unicode_space(raw);
-        if (line.empty()) return Line::other;
+        if (line.empty()) return false;
         if (line == "{") {
             ++depth_;
-            if (!pending_) {
-                // An unnamed block still gets its place on the stack, so its
-                // "}" closes it rather than the block around it.
-                names_.emplace_back();
-            } else {
-                names_.push_back(std::move(*pending_));
-                pending_.reset();
-                if (in_game_block() && !game_open_) {
-                    game_open_ = true;
-                    game_depth_ = depth_;
-                }
+            // An unnamed block still gets its place on the stack, so its "}"
+            // closes it rather than the block around it.
+            names_.push_back(pending_.value_or(std::string()));
+            const bool named = pending_.has_value();
+            pending_.reset();
+            if (named && in_game_block() && !game_open_) {
+                game_open_ = true;
+                game_depth_ = depth_;
             }
-            return Line::other;
+            return false;
         }
         if (line == "}") {
             if (game_open_ && depth_ == game_depth_) {
@@ -64,17 +67,19 @@ public:
             }
             --depth_;
             if (!names_.empty()) names_.pop_back();
-            return Line::other;
+            return false;
         }
-        if (line.starts_with("//")) return Line::other;
-        std::vector<std::string> tokens = split_quoted_tokens(line);
+        if (line.starts_with("//")) return false;
+        std::vector<std::string> tokens = split_steam_tokens(line);
         if (tokens.size() == 1) {
             pending_ = std::move(tokens[0]);
-        } else if (tokens.size() == 2 && in_game_block() && equals_ignore_ascii_case(tokens[0], "LaunchOptions")) {
+        } else if (tokens.size() >= 2 && in_game_block() && equals_ignore_ascii_case(tokens[0], key_)) {
+            // A line with more tokens than a key and a value still is the
+            // key's line: replaced, never joined by a second one.
             value_ = std::move(tokens[1]);
-            return Line::launch_options;
+            return true;
         }
-        return Line::other;
+        return false;
     }
 
     const std::string& value() const { return value_; }
@@ -82,10 +87,18 @@ public:
 
 private:
     bool in_game_block() const {
-        std::size_t n = names_.size();
-        return n >= 2 && equals_ignore_ascii_case(names_[n - 2], "apps") && names_[n - 1] == "730";
+        const std::size_t n = names_.size();
+        if (n < 2 || names_[n - 1] != "730" || !equals_ignore_ascii_case(names_[n - 2], "apps")) return false;
+        if (block_ == GameBlock::any_apps) return true;
+        static constexpr std::array<std::string_view, 3> steam = {"Software", "Valve", "Steam"};
+        if (n < 2 + steam.size()) return false;
+        for (std::size_t i = 0; i < steam.size(); ++i)
+            if (!equals_ignore_ascii_case(names_[n - 2 - steam.size() + i], steam[i])) return false;
+        return true;
     }
 
+    GameBlock block_;
+    std::string_view key_;
     std::vector<std::string> names_;
     std::optional<std::string> pending_;
     std::string value_;
@@ -103,52 +116,55 @@ std::string_view leading_space(std::string_view raw) {
 
 }  // namespace
 
-std::optional<std::string> find_launch_options(std::string_view vdf_text) {
-    BlockWalk walk;
-    std::vector<std::string_view> lines = split_lines(vdf_text);
+std::optional<std::string> find_game_value(std::string_view vdf_text, std::string_view key, GameBlock block) {
+    BlockWalk walk(block, key);
+    const std::vector<Line> lines = split_lines(vdf_text);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (walk.step(lines[i], i) == BlockWalk::Line::launch_options) return walk.value();
+        if (walk.step(lines[i].text, i)) return walk.value();
     return std::nullopt;
 }
 
+std::optional<std::string> find_launch_options(std::string_view vdf_text) {
+    return find_game_value(vdf_text, "LaunchOptions", GameBlock::steam_software);
+}
+
 std::optional<std::string> with_launch_options(std::string_view vdf_text, std::string_view options) {
-    BlockWalk walk;
-    std::vector<std::string_view> lines = split_lines(vdf_text);
+    BlockWalk walk(GameBlock::steam_software, "LaunchOptions");
+    const std::vector<Line> lines = split_lines(vdf_text);
     std::optional<std::size_t> options_line;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (walk.step(lines[i], i) == BlockWalk::Line::launch_options) options_line = i;
+        if (walk.step(lines[i].text, i)) options_line = i;
 
-    std::string replacement;
-    std::size_t at;
-    bool insert = false;
+    // The bytes from `from` to `to` are replaced by `with`.
+    std::string_view::size_type from, to;
+    std::string with;
     if (options_line) {
-        at = *options_line;
-        replacement = std::string(leading_space(lines[at])) + launch_options_line(options);
-    } else if (walk.closing_line()) {
-        at = *walk.closing_line();
-        insert = true;
-        replacement = std::string(leading_space(lines[at]).size() + 1, '\t') + launch_options_line(options);
+        const Line& line = lines[*options_line];
+        from = std::size_t(line.text.data() - vdf_text.data());
+        to = from + line.text.size();
+        with = std::string(leading_space(line.text)) + launch_options_line(options);
+    } else if (const auto closing = walk.closing_line()) {
+        const Line& line = lines[*closing];
+        // The new line ends as the lines around it do.
+        std::string_view end = line.end.empty() ? lines[*closing - 1].end : line.end;
+        from = to = std::size_t(line.text.data() - vdf_text.data());
+        with = std::string(leading_space(line.text).size() + 1, '\t') + launch_options_line(options) +
+               std::string(end.empty() ? "\n" : end);
     } else {
         return std::nullopt;
     }
-
     std::string out;
-    out.reserve(vdf_text.size() + replacement.size() + 1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) out += '\n';
-        if (i == at) {
-            out += replacement;
-            if (!insert) continue;
-            out += '\n';
-        }
-        out += lines[i];
-    }
+    out.reserve(vdf_text.size() - (to - from) + with.size());
+    out.append(vdf_text.substr(0, from)).append(with).append(vdf_text.substr(to));
     return out;
 }
 
 bool launch_options_unstorable(std::string_view options) {
-    return options.find_first_of("\"\\") != std::string_view::npos ||
-           text::find_control_character(options) != std::string_view::npos;
+    return text::find_control_character(options) != std::string_view::npos;
+}
+
+bool cloud_enabled(std::string_view sharedconfig_text) {
+    return find_game_value(sharedconfig_text, "CloudEnabled", GameBlock::any_apps) != "0";
 }
 
 }  // namespace vh::cs2

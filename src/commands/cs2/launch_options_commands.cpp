@@ -2,15 +2,18 @@
 // synchronisation is on for the game.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands/cs2/launch_options.hpp"
+#include "commands/cs2/steam_profiles.hpp"
 #include "lib/command_handlers.hpp"
 #include "platform/env.hpp"
 #include "platform/files/file_status.hpp"
 #include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/write_cap.hpp"
-#include "platform/registry.hpp"
+#include "platform/steam_process.hpp"
+#include "platform/steam_root.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
@@ -60,8 +63,7 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     auto steam_id = ctx.args.required<std::string>("steamId");
     auto options = ctx.args.required<std::string>("options");
     if (cs2::launch_options_unstorable(options))
-        throw CommandError(
-            "Launch options cannot contain double quotes, backslashes, line breaks or control characters");
+        throw CommandError("Launch options cannot contain line breaks or control characters");
 
     std::string path = localconfig_path(steam_path, steam_id);
     const platform::FileTurn turn(path);
@@ -76,6 +78,8 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     std::string text = read_vdf([&] { return file->read(); }, "Read error: ");
     std::optional<std::string> changed = cs2::with_launch_options(text, options);
     if (!changed) throw CommandError("CS2 (app 730) section not found in localconfig.vdf");
+    // Steam writes its own copy back when it exits: a change made now would be lost.
+    if (platform::steam_runs_for_root(steam_path)) throw CommandError("Steam запущен — закройте Steam и сохраните снова");
     // Without a whole copy the file is not replaced.
     try {
         platform::check_readable_size(changed->size());
@@ -87,12 +91,18 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
     return "null";
 }
 
+// The switch of the account detection names first, from its sharedconfig.vdf
+// under the Steam root detection finds: no root, account or file is off.
 std::string check_steam_cloud_sync(CommandContext& ctx) {
     (void)ctx;
-    using namespace platform::registry;
-    Opened app = system_registry().open(Hive::current_user, "Software\\Valve\\Steam\\Apps\\730", Access::read);
-    bool on = app.key && app.key->read_dword("Cloud") == 1u;
-    return on ? "true" : "false";
+    using platform::join_path;
+    const auto install = platform::find_steam_install(platform::steam_install_candidates());
+    if (!install) return "false";
+    const std::vector<cs2::SteamProfile> profiles = cs2::scan_steam_profiles(install->root);
+    if (profiles.empty()) return "false";
+    const std::string user = join_path(join_path(install->root, "userdata"), profiles.front().steam_id);
+    const auto shared = platform::read_text_file(join_path(join_path(join_path(user, "7"), "remote"), "sharedconfig.vdf"));
+    return shared && cs2::cloud_enabled(*shared) ? "true" : "false";
 }
 
 }  // namespace vh::commands

@@ -12,6 +12,15 @@ namespace vh::cs2 {
 // and the flat form (index and folder on one line under the root block).
 std::vector<std::string> read_library_folders(std::string_view text);
 
+struct LibraryEntry {
+    std::string folder;
+    bool lists_game = false;  // the entry's "apps" list names the game (730)
+};
+
+// The folders of read_library_folders, each with whether Steam lists the game
+// as installed there; folders of the flat form list nothing.
+std::vector<LibraryEntry> read_library_entries(std::string_view text);
+
 // An optional "+", then one or more ASCII digits, with a value that fits in 32 bits.
 bool is_index_token(std::string_view token);
 

@@ -72,4 +72,40 @@ std::vector<std::string> split_quoted_tokens(std::string_view line) {
     return {views.begin(), views.end()};
 }
 
+std::vector<std::string> split_steam_tokens(std::string_view line) {
+    std::vector<std::string> tokens;
+    std::string token;
+    bool quoted = false;
+    const auto emit = [&](bool even_empty) {
+        if (even_empty || !token.empty()) tokens.push_back(std::move(token));
+        token.clear();
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            token += line[++i];
+        } else if (c == '"') {
+            // Steam writes an emptied value as "", which is a value all the same.
+            if (quoted) emit(true);
+            quoted = !quoted;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            emit(false);
+        } else {
+            token += c;
+        }
+    }
+    emit(quoted);
+    return tokens;
+}
+
+std::string escape_steam_value(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace vh::cs2

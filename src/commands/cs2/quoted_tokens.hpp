@@ -14,6 +14,15 @@ namespace vh::cs2 {
 // unterminated quoted run still yields its token.
 std::vector<std::string> split_quoted_tokens(std::string_view line);
 
+// The split of Steam's own key-value files (localconfig.vdf, sharedconfig.vdf):
+// as split_quoted_tokens, but inside quotes Steam writes a quote as \" and a
+// backslash as \\, which stand for the one character; any other backslash is
+// kept as it is. A quoted run is a token even when empty ("" is a value).
+std::vector<std::string> split_steam_tokens(std::string_view line);
+
+// A value as Steam writes it inside quotes: each quote and backslash escaped.
+std::string escape_steam_value(std::string_view value);
+
 // The same split for readers of many lines: tokens are views into the line or
 // into a buffer the tokenizer reuses, valid until the next split and while the
 // line lives, so no line allocates.
