@@ -24,7 +24,8 @@ struct FallbackKey {
 // source holds it.
 std::optional<FallbackKey> fallback_key(Hive hive, std::string_view path);
 
-// HKCU Software\Valve\Steam and its subkeys from $HOME/.steam/registry.vdf.
+// HKCU Software\Valve\Steam and its subkeys from the registry.vdf of the Steam
+// install detection finds ($HOME/.steam/registry.vdf for a native one).
 std::optional<FallbackKey> steam_fallback_key(std::string_view path);
 
 // The key at `path` below HKCU in the text of a Steam registry.vdf. Texts that

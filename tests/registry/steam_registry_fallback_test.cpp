@@ -105,6 +105,12 @@ TEST(SteamRegistryFallback, FileIsReadAgainOnlyWhenChangedAndNotBeyondItsCap) {
     EXPECT_EQ(language(), "russian");
     write_language("german", 3 << 20);
     EXPECT_EQ(language(), "none");
+
+    // A Flatpak install keeps its registry in its own ".steam" folder.
+    home.write(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/libraryfolders.vdf", "");
+    home.write(".var/app/com.valvesoftware.Steam/.steam/registry.vdf",
+               "\"Registry\"{\"HKCU\"{\"Software\"{\"Valve\"{\"Steam\"{\"language\" \"polish\"}}}}}");
+    EXPECT_EQ(language(), "polish");
     ::setenv("HOME", saved_home.c_str(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/files/files.hpp"
 #include "platform/files/parsed_file.hpp"
 #include "platform/registry_fallback.hpp"
+#include "platform/steam_root.hpp"
 
 namespace vh::platform::registry {
 namespace {
@@ -164,11 +165,20 @@ std::optional<FallbackKey> steam_registry_key(std::string_view vdf_text, std::st
 std::optional<FallbackKey> steam_fallback_key(std::string_view path) {
     std::vector<std::string_view> names = split_key_path(path);
     if (!under_steam_key(names)) return std::nullopt;
-    Lookup home = env_var("HOME");
-    if (!home.ok()) return std::nullopt;
+    // Kept in the ".steam" folder of the install detection finds (Flatpak and
+    // Snap have their own), else in the native one.
+    const std::optional<SteamInstall> install = find_steam_install(steam_install_candidates());
+    std::string dot_steam;
+    if (install) {
+        dot_steam = install->dot_steam;
+    } else {
+        Lookup home = env_var("HOME");
+        if (!home.ok()) return std::nullopt;
+        dot_steam = join_path(home.value, ".steam");
+    }
     // Steam rewrites the file while it runs; it is read again only when it changed.
     static ParsedFile<Block> cache;
-    const std::string file = join_path(join_path(home.value, ".steam"), "registry.vdf");
+    const std::string file = join_path(dot_steam, "registry.vdf");
     const std::shared_ptr<const Block> root = cache.get(file, true, [](const std::string& at) {
         std::optional<std::string> text = read_text_file(at, {max_registry_bytes, true});
         return text ? read_registry(*text) : Block{};
