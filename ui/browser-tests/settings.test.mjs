@@ -44,7 +44,7 @@ describe("settings screen in browser mode", () => {
       assert.ok(regions.every((r) => r.width <= 672 && r.width > 600), JSON.stringify(regions));
 
       await page.getByText("Текущие в Steam: -novid +exec autoexec (mock)").waitFor();
-      assert.equal(await result(page).textContent(), "-novid +exec autoexec");
+      assert.equal(await result(page).textContent(), "-novid +exec autoexec (mock)");
       assert.equal(await panel(page).getByRole("checkbox", { checked: true }).count(), 2);
       assert.deepEqual(await panel(page).getByRole("group").evaluateAll((els) => els.map((el) => el.getAttribute("aria-label"))), [
         "Производительность",
@@ -56,26 +56,26 @@ describe("settings screen in browser mode", () => {
       await page.getByText("Steam ID:").waitFor();
     }));
 
-  it("ticks and unticks flags, copies the result and saves it", () =>
+  it("ticks and unticks flags, keeps the options Steam held, copies the result and saves it", () =>
     withSettings({ locale: "ru-RU" }, async (page, context) => {
       await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
       await page.getByText("Текущие в Steam: -novid +exec autoexec (mock)").waitFor();
       await flag(page, "-windowed").click();
       await flag(page, "-novid").click();
-      assert.equal(await result(page).textContent(), "+exec autoexec -windowed");
+      assert.equal(await result(page).textContent(), "+exec autoexec (mock) -windowed");
 
       await panel(page).getByRole("button", { name: "Копировать" }).click();
       await page.getByText("Скопировано!").waitFor();
-      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "+exec autoexec -windowed");
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "+exec autoexec (mock) -windowed");
 
       await page.getByRole("button", { name: "Сохранить в Steam" }).click();
       await page.getByText("Launch options сохранены в Steam!").waitFor();
-      await page.getByText("Текущие в Steam: +exec autoexec -windowed").waitFor();
+      await page.getByText("Текущие в Steam: +exec autoexec (mock) -windowed").waitFor();
 
+      // Unticking every flag leaves the option of Steam's that the table does not offer.
       for (const text of ["+exec autoexec", "-windowed"]) await flag(page, text).click();
-      await page.getByText("Нет выбранных опций").waitFor();
-      assert.equal(await page.getByRole("button", { name: "Сохранить в Steam" }).isDisabled(), true);
-      assert.equal(await panel(page).getByRole("button", { name: "Копировать" }).count(), 0);
+      assert.equal(await result(page).textContent(), "(mock)");
+      assert.equal(await page.getByRole("button", { name: "Сохранить в Steam" }).isDisabled(), false);
 
       // Coming back builds the panel afresh from what Steam holds. The binds screen must be shown
       // first: a second click while its script still loads would keep this panel as it is.
@@ -83,7 +83,7 @@ describe("settings screen in browser mode", () => {
       await page.getByRole("heading", { name: "Бинды", exact: true }).waitFor();
       await page.getByRole("link", { name: "Настройки" }).click();
       await page.getByText("Текущие в Steam: -novid +exec autoexec (mock)").waitFor();
-      assert.equal(await result(page).textContent(), "-novid +exec autoexec");
+      assert.equal(await result(page).textContent(), "-novid +exec autoexec (mock)");
     }));
 
   it("switches language and theme and keeps both in local storage", () =>

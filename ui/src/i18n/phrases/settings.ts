@@ -32,6 +32,8 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
   ["Сохранить в Steam", "Save to Steam"],
   ["CS2 не найден — невозможно сохранить launch options", "CS2 not found — cannot save launch options"],
   ["Launch options сохранены в Steam!", "Launch options saved to Steam!"],
+  ["В Steam ещё нет профиля CS2 (userdata/<id>/730) — запустите CS2 один раз и сохраните снова", "Steam has no CS2 profile yet (userdata/<id>/730) — start CS2 once and save again"],
+  ["Steam запущен — закройте Steam и сохраните снова", "Steam is running — close Steam and save again"],
   ["Ошибка сохранения:", "Save error:"],
   ["Создаются автоматически перед каждой записью конфига из Конструктора, Биндов или Про-игроков", "Created automatically before every config write from the Constructor, Binds or Pro Players"],
   ["Применить конфиг из Конструктора или Про-игроков, чтобы создать первую копию", "Apply a config from the Constructor or Pro Players to create the first copy"],

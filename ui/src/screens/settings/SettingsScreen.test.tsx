@@ -75,26 +75,45 @@ beforeEach(() => {
 afterEach(cleanup);
 
 describe("launch options panel", () => {
-  it("reads Steam's options with the derived Steam folder and ticks exactly the offered flags found", async () => {
-    bridge.getCsLaunchOptions.mockResolvedValue("-novid -highpriority");
-    showScreen(found);
+  it("reads Steam's options from the profile's Steam root and ticks exactly the offered flags found", async () => {
+    bridge.getCsLaunchOptions.mockResolvedValue("-novid -high");
+    // The game in a library on another drive: the options still live under Steam's root.
+    showScreen({ ...found, install_path: "/mnt/ssd/SteamLibrary/steamapps/common/Counter-Strike Global Offensive" });
     await waitFor(() => expect(result()).toBe("-novid -high"));
     expect(bridge.getCsLaunchOptions).toHaveBeenCalledWith(STEAM, "42");
-    expect(current()).toBe("Текущие в Steam: -novid -highpriority");
+    expect(current()).toBe("Текущие в Steam: -novid -high");
     expect(ticked()).toBe(2);
   });
 
-  it("keeps the recommended flags for options outside the table and saves the ticked flags alone", async () => {
-    bridge.getCsLaunchOptions.mockResolvedValue("-console");
+  it("keeps the player's own options and wrapper, changing only the table's flags", async () => {
+    bridge.getCsLaunchOptions.mockResolvedValue('LD_PRELOAD="" gamemoderun %command% -console -novid');
     showScreen(found);
-    await waitFor(() => expect(current()).toBe("Текущие в Steam: -console"));
-    expect(result()).toBe("-novid -nojoy +exec autoexec +fps_max 0");
+    await waitFor(() => expect(current()).toBe('Текущие в Steam: LD_PRELOAD="" gamemoderun %command% -console -novid'));
+    expect(result()).toBe('LD_PRELOAD="" gamemoderun %command% -console -novid');
 
+    fireEvent.click(checkbox("-novid"));
     fireEvent.click(checkbox("-windowed"));
+    const saved = 'LD_PRELOAD="" gamemoderun %command% -console -windowed';
+    expect(result()).toBe(saved);
     fireEvent.click(screen.getByRole("button", { name: "Сохранить в Steam" }));
     await waitFor(() => expect(toast.success).toHaveBeenCalledWith("Launch options сохранены в Steam!"));
-    expect(bridge.setCsLaunchOptions).toHaveBeenCalledWith(STEAM, "42", "-novid -nojoy +exec autoexec +fps_max 0 -windowed");
-    expect(current()).toBe("Текущие в Steam: -novid -nojoy +exec autoexec +fps_max 0 -windowed");
+    expect(bridge.setCsLaunchOptions).toHaveBeenCalledWith(STEAM, "42", saved);
+    expect(current()).toBe(`Текущие в Steam: ${saved}`);
+    expect(result()).toBe(saved);
+  });
+
+  it("names what is missing when the game has never run for the account, and shows Steam's refusal", async () => {
+    showScreen({ ...found, steam_id: null, userdata_cfg_path: null });
+    fireEvent.click(screen.getByRole("button", { name: "Сохранить в Steam" }));
+    expect(toast.error).toHaveBeenCalledWith("В Steam ещё нет профиля CS2 (userdata/<id>/730) — запустите CS2 один раз и сохраните снова");
+    expect(bridge.setCsLaunchOptions).not.toHaveBeenCalled();
+
+    cleanup();
+    bridge.setCsLaunchOptions.mockRejectedValue("Steam запущен — закройте Steam и сохраните снова");
+    showScreen(found);
+    fireEvent.click(screen.getByRole("button", { name: "Сохранить в Steam" }));
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith("Ошибка сохранения: Steam запущен — закройте Steam и сохраните снова"));
+    expect(toast.success).not.toHaveBeenCalled();
   });
 
   it.each([

@@ -37,9 +37,6 @@ export const LAUNCH_OPTION_CATEGORIES: readonly { id: LaunchOptionCategory; head
 
 export const RECOMMENDED_FLAGS: readonly string[] = LAUNCH_OPTION_FLAGS.filter((f) => f.recommended).map((f) => f.flag);
 
-/** The ticked flags in the order they were ticked, joined by blanks. */
-export const launchOptionsText = (ticked: readonly string[]) => ticked.join(" ");
-
 /** Unticks a ticked flag, else appends it at the end. */
 export const toggleFlag = (ticked: readonly string[], flag: string): string[] =>
   ticked.includes(flag) ? ticked.filter((f) => f !== flag) : [...ticked, flag];
@@ -49,9 +46,40 @@ export const flagsFoundIn = (options: string): string[] =>
   LAUNCH_OPTION_FLAGS.filter((f) => options.includes(f.flag)).map((f) => f.flag);
 
 /**
- * The Steam folder of a game installed in Steam's own library: the install path less its
- * last three parts (steamapps, common, the game's folder), with this platform's separator.
+ * The Steam root a profile lies in: its cfg folder less "userdata/<id>/730/local/cfg", with this
+ * platform's separator. That is where Steam keeps the account's launch options; the game's own
+ * folder may lie in a library on another drive, which holds no userdata.
  */
-export function steamFolderFromInstall(installPath: string): string {
-  return installPath.replaceAll("\\", "/").split("/").slice(0, -3).join(PATH_SEPARATOR);
+export function steamRootFromProfile(userdataCfgPath: string): string {
+  return userdataCfgPath.replaceAll("\\", "/").split("/").slice(0, -5).join(PATH_SEPARATOR);
+}
+
+const COMMAND = "%command%";
+
+/** A flag as whole words, with the blanks before it: its words apart by any blanks, ended by a blank or the end. */
+function flagPattern(flag: string) {
+  const words = flag.split(" ").map((word) => word.replace(/[+.*?^$()[\]{}|\\]/g, "\\$&"));
+  return new RegExp(`(^|\\s+)${words.join("\\s+")}(?=\\s|$)`, "g");
+}
+
+/**
+ * What saving writes: Steam's options with only the offered flags changed. An offered flag that is
+ * not ticked is taken out and a ticked one Steam lacks is added at the end; every other option
+ * stays where it was. A wrapper and what precedes "%command%" are the player's and stay as they
+ * are; the game's flags follow it.
+ */
+export function launchOptionsToSave(current: string | null, ticked: readonly string[]): string {
+  const text = current ?? "";
+  const command = text.indexOf(COMMAND);
+  const head = command < 0 ? "" : text.slice(0, command + COMMAND.length);
+  const args = text.slice(head.length);
+  let rest = args;
+  for (const { flag } of LAUNCH_OPTION_FLAGS) if (!ticked.includes(flag)) rest = rest.replace(flagPattern(flag), "");
+  if (!head && rest !== args) rest = rest.trimStart();
+  let saved = head + rest;
+  for (const flag of ticked) {
+    if (flagPattern(flag).test(rest)) continue;
+    saved = saved.trim() === "" ? flag : `${saved.trimEnd()} ${flag}`;
+  }
+  return saved;
 }

@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { formatBackupDate, formatBackupSize } from "./backupFormat";
-import { flagsFoundIn, launchOptionsText, RECOMMENDED_FLAGS, steamFolderFromInstall, toggleFlag } from "./launchOptions";
+import { flagsFoundIn, launchOptionsToSave, RECOMMENDED_FLAGS, steamRootFromProfile, toggleFlag } from "./launchOptions";
+
+const launchOptionsText = (ticked: readonly string[]) => launchOptionsToSave(null, ticked);
 
 describe("launch options", () => {
   it("starts from the four recommended flags in table order", () => {
@@ -25,14 +27,29 @@ describe("launch options", () => {
   });
 
   it.each([
-    ["Steam's own library on Linux", "/home/p/.local/share/Steam/steamapps/common/Counter-Strike Global Offensive", "/home/p/.local/share/Steam"],
-    ["a path with backslashes", "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Counter-Strike Global Offensive", "C:/Program Files (x86)/Steam"],
-    ["another library", "/mnt/games/SteamLibrary/steamapps/common/Counter-Strike Global Offensive", "/mnt/games/SteamLibrary"],
-    ["a trailing separator counts as a part", "/s/steamapps/common/game/", "/s/steamapps"],
-    ["too short a path", "common/game", ""],
-    ["an empty path", "", ""],
-  ])("derives the Steam folder from %s", (_name, install, steam) => {
-    expect(steamFolderFromInstall(install)).toBe(steam);
+    ["a native root", "/home/p/.local/share/Steam/userdata/42/730/local/cfg", "/home/p/.local/share/Steam"],
+    ["a Flatpak root", "/home/p/.var/app/com.valvesoftware.Steam/.local/share/Steam/userdata/7/730/local/cfg", "/home/p/.var/app/com.valvesoftware.Steam/.local/share/Steam"],
+    ["a path with backslashes", "C:\\Program Files (x86)\\Steam\\userdata\\1\\730\\local\\cfg", "C:/Program Files (x86)/Steam"],
+    ["too short a path", "730/local/cfg", ""],
+  ])("finds the Steam root of %s", (_name, userdataCfg, root) => {
+    expect(steamRootFromProfile(userdataCfg)).toBe(root);
+  });
+
+  const recommended = [...RECOMMENDED_FLAGS];
+  it.each([
+    ["nothing in Steam", null, recommended, "-novid -nojoy +exec autoexec +fps_max 0"],
+    ["an untouched save", "-novid -high", ["-novid", "-high"], "-novid -high"],
+    ["the player's own options", "-threads 4 -novid -freq 144 +fps_max 0", ["+fps_max 0", "-windowed"], "-threads 4 -freq 144 +fps_max 0 -windowed"],
+    ["a wrapper", "gamemoderun %command% -novid", ["-nojoy"], "gamemoderun %command% -nojoy"],
+    ["a wrapper toggling -novid", 'LD_PRELOAD="" gamemoderun %command% -novid', [], 'LD_PRELOAD="" gamemoderun %command%'],
+    ["a wrapper gaining -novid", 'LD_PRELOAD="" gamemoderun %command%', ["-novid"], 'LD_PRELOAD="" gamemoderun %command% -novid'],
+    ["flags of several words and spacing", "+exec  autoexec -threads 8 -threads 80", ["-novid"], "-threads 80 -novid"],
+    ["a flag inside a longer option", "-highpriority", ["-high"], "-highpriority -high"],
+    ["every flag unticked", "-novid -nojoy", [], ""],
+  ])("saves %s", (_name, current, ticked, saved) => {
+    expect(launchOptionsToSave(current, ticked)).toBe(saved);
+    // What was saved reads back as itself.
+    expect(launchOptionsToSave(saved, ticked)).toBe(saved);
   });
 });
 

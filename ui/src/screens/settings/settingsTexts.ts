@@ -27,6 +27,7 @@ export const TEXTS = {
   saveToSteam: "Сохранить в Steam",
   saving: "Сохранение...",
   saveNoGame: "CS2 не найден — невозможно сохранить launch options",
+  saveNoProfile: "В Steam ещё нет профиля CS2 (userdata/<id>/730) — запустите CS2 один раз и сохраните снова",
   saved: "Launch options сохранены в Steam!",
   saveFailed: "Ошибка сохранения: ",
 
