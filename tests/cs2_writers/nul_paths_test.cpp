@@ -30,7 +30,8 @@ TEST_F(NulPathsTest, EveryPathArgumentHoldingNulIsRefusedAndNothingTouched) {
     home_.write("cfg/autoexec.cfg", "exec mine");
     home_.write("user/cs2_video.txt", "\"video.cfg\"\n{\n\t\"setting.defaultres\"\t\t\"1280\"\n}");
     home_.write("Steam/userdata/123/config/localconfig.vdf",
-                "\"s\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n}\n");
+                "\"s\"\n{\n\"Software\"\n{\n\"Valve\"\n{\n\"Steam\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
+                "\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n}\n}\n}\n}\n");
     home_.write("game/game/bin/linuxsteamrt64/cs2", "");
     home_.write("Brenlow/backups/autoexec_1.cfg", "exec backup");
     const std::string backup = at("Brenlow/backups/autoexec_1.cfg");

@@ -40,7 +40,8 @@ std::string video_file(int count) {
 std::string localconfig(int count) {
     std::string text = "\"UserLocalConfigStore\"\n{\n\t\"friends\"\n\t{\n";
     for (int i = 0; i < count; ++i) text += "\t\t\"" + std::to_string(i) + "\"\t\t\"friend number " + std::to_string(i) + "\"\n";
-    return text + "\t}\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n}\n";
+    return text + "\t}\n\t\"Software\"\n\t{\n\t\"Valve\"\n\t{\n\t\"Steam\"\n\t{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
+                  "\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n\t}\n\t}\n\t}\n}\n";
 }
 
 std::string session_script(int frames) {
