@@ -20,15 +20,20 @@ const std::string steam_root = ".local/share/Steam";
 const std::string game = steam_root + "/steamapps/common/Counter-Strike Global Offensive";
 const std::string local_config = steam_root + "/userdata/4242/config/localconfig.vdf";
 
+// localconfig.vdf as Steam keeps it, the game's block under Software > Valve > Steam.
+std::string steam_config(const std::string& options) {
+    return "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
+           "\t\t\t\t\"apps\"\n\t\t\t\t{\n\t\t\t\t\t\"730\"\n\t\t\t\t\t{\n\t\t\t\t\t\t\"LaunchOptions\"\t\t\"" +
+           options + "\"\n\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n";
+}
+
 void lay_out_steam(const TempDir& home) {
     home.write(steam_root + "/steamapps/libraryfolders.vdf",
                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.str() + "/" + steam_root + "\"\n\t}\n}\n");
     home.write(game + "/game/bin/linuxsteamrt64/cs2", "");
     home.write(game + "/game/csgo/cfg/autoexec.cfg", "echo current\n");
     std::filesystem::create_directories(home.path() / steam_root / "userdata/4242/730/local/cfg");
-    home.write(local_config,
-               "\"UserLocalConfigStore\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
-               "\t\t\t\"LaunchOptions\"\t\t\"-novid -console\"\n\t\t}\n\t}\n}\n");
+    home.write(local_config, steam_config("-novid -console"));
     home.write("Brenlow/backups/autoexec_1700000000.cfg", "echo restored\n");
 }
 
@@ -71,14 +76,13 @@ TEST(SettingsWindow, LaunchOptionsAndBackupRestoreAgainstASteamTree) {
 
         await openScreen("/binds");
         await openScreen("/settings");
-        await shown("Текущие в Steam: -novid -windowed", "p");
+        await shown("Текущие в Steam: -novid -console -windowed", "p");
         return { read, saved, backup: row.querySelector(".font-mono").textContent, reread: testText("launch-options-result") };)");
 
-    EXPECT_EQ(text(run.result), R"({"read":"-novid","saved":"Текущие в Steam: -novid -windowed",)"
-                                R"("backup":"autoexec_1700000000.cfg","reread":"-novid -windowed"})");
-    EXPECT_EQ(read_all(home.path() / local_config),
-              "\"UserLocalConfigStore\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
-              "\t\t\t\"LaunchOptions\"\t\t\"-novid -windowed\"\n\t\t}\n\t}\n}");
+    // The player's own -console stays; only the ticked flag is added.
+    EXPECT_EQ(text(run.result), R"({"read":"-novid -console","saved":"Текущие в Steam: -novid -console -windowed",)"
+                                R"("backup":"autoexec_1700000000.cfg","reread":"-novid -console -windowed"})");
+    EXPECT_EQ(read_all(home.path() / local_config), steam_config("-novid -console -windowed"));
     EXPECT_TRUE(std::filesystem::exists(home.path() / (local_config + ".bak")));
     EXPECT_EQ(read_all(home.path() / game / "game/csgo/cfg/autoexec.cfg"), "echo restored\n");
 }
