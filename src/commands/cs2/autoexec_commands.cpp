@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "commands/cs2/backups.hpp"
+#include "commands/cs2/game_file_write.hpp"
+#include "commands/file_errors.hpp"
 #include "lib/command_handlers.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
@@ -12,7 +14,6 @@
 #include "platform/files/file_status.hpp"
 #include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
-#include "platform/files/folders.hpp"
 #include "platform/files/write_cap.hpp"
 #include "text/control_chars.hpp"
 #include "text/utf8.hpp"
@@ -34,11 +35,7 @@ std::string autoexec_text(const std::vector<std::string>& lines) {
             throw CommandError("Write failed: line contains a control character");
         size += line.size();
     }
-    try {
-        platform::check_readable_size(size);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
+    or_command_error("Write failed: ", [&] { platform::check_readable_size(size); });
     std::string text;
     text.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -49,19 +46,11 @@ std::string autoexec_text(const std::vector<std::string>& lines) {
 }
 
 // Copies the autoexec file into the backups folder; without its copy the file
-// is not replaced, as it would be the only one.
+// is not replaced, as it would be the only one. A failed copy is the write's
+// failure.
 void back_up(const platform::HeldFile& target) {
-    std::optional<platform::DataFolder> folder;
-    try {
-        folder.emplace(cs2::create_backups_dir());
-    } catch (const platform::FileError& e) {
-        throw CommandError(e.what());
-    }
-    try {
-        cs2::copy_into_backups(target, *folder, platform::unix_seconds());
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
+    const platform::DataFolder folder = or_command_error("", [] { return cs2::create_backups_dir(); });
+    cs2::copy_into_backups(target, folder, platform::unix_seconds());
 }
 
 }  // namespace
@@ -69,32 +58,14 @@ void back_up(const platform::HeldFile& target) {
 std::string write_autoexec(CommandContext& ctx) {
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     auto lines = ctx.args.required<std::vector<std::string>>("lines");
-    std::string text = autoexec_text(lines);
-
-    if (!platform::path_exists(cfg_path)) {
-        try {
-            platform::create_folders(cfg_path);
-        } catch (const platform::FileError& e) {
-            throw CommandError(std::string("Cannot create cfg dir: ") + e.what());
-        }
-    }
-    std::string target = platform::join_path(cfg_path, "autoexec.cfg");
-    const platform::FileTurn turn(target);
-    // Opened once: the copy holds the very file the write then replaces.
-    std::optional<platform::HeldFile> file;
-    try {
-        file.emplace(target);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
-    if (file->exists()) back_up(*file);
-
-    try {
-        file->replace(text);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
-    return json::to_text(text::to_utf8_lossy(target));
+    const std::string text = autoexec_text(lines);
+    const cs2::GameFile file{cfg_path, "autoexec.cfg", "Cannot create cfg dir: ", "", "Write failed: "};
+    cs2::replace_game_file(
+        file, [&](const platform::HeldFile&) { return text; },
+        [](const platform::HeldFile& held) {
+            if (held.exists()) back_up(held);
+        });
+    return json::to_text(text::to_utf8_lossy(file.path()));
 }
 
 // Only a file of the backups folder is restored, read through the folder
@@ -104,28 +75,23 @@ std::string restore_backup(CommandContext& ctx) {
     auto backup_path = ctx.args.required<std::string>("backupPath");
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     if (!platform::path_exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
-    try {
+    or_command_error("Restore failed: ", [&] {
         const std::optional<platform::DataFolder> folder = cs2::open_backups_dir();
         const std::optional<std::string> name = folder ? cs2::name_inside(backup_path, *folder) : std::nullopt;
         if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
         const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
         const platform::FileTurn turn(target);
         platform::copy_file(folder->reach(*name), target);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Restore failed: ") + e.what());
-    }
+    });
     return "null";
 }
 
 std::string list_backups(CommandContext& ctx) {
     (void)ctx;
-    try {
+    return or_command_error("Failed to read backup directory: ", [] {
         const std::optional<platform::DataFolder> folder = cs2::open_backups_dir();
-        if (!folder) return "[]";
-        return json::to_text(cs2::list_backup_files(*folder));
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Failed to read backup directory: ") + e.what());
-    }
+        return folder ? json::to_text(cs2::list_backup_files(*folder)) : std::string("[]");
+    });
 }
 
 }  // namespace vh::commands

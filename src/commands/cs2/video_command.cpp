@@ -3,14 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "commands/cs2/game_file_write.hpp"
 #include "commands/cs2/video_settings.hpp"
+#include "commands/file_errors.hpp"
 #include "lib/command_handlers.hpp"
-#include "platform/env.hpp"
-#include "platform/files/file_status.hpp"
-#include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
-#include "platform/files/folders.hpp"
-#include "platform/files/write_cap.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::commands {
@@ -20,12 +17,7 @@ namespace {
 // be read stops the call: rewriting it from an empty list would drop every
 // setting the player had.
 std::string read_existing_file(const platform::HeldFile& video) {
-    std::string bytes;
-    try {
-        bytes = video.read();
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Cannot read cs2_video.txt: ") + e.what());
-    }
+    std::string bytes = or_command_error("Cannot read cs2_video.txt: ", [&] { return video.read(); });
     if (!text::is_valid_utf8(bytes)) throw CommandError("Cannot read cs2_video.txt: stream did not contain valid UTF-8");
     return bytes;
 }
@@ -37,43 +29,23 @@ std::string read_existing_file(const platform::HeldFile& video) {
 std::string write_video_config(CommandContext& ctx) {
     auto folder = ctx.args.required<std::string>("userdataCfgPath");
     auto config = ctx.args.required<cs2::VideoConfigInput>("config");
-
-    if (!platform::path_exists(folder)) {
-        try {
-            platform::create_folders(folder);
-        } catch (const platform::FileError& e) {
-            throw CommandError(std::string("Cannot create dir: ") + e.what());
-        }
-    }
-    std::string video = platform::join_path(folder, "cs2_video.txt");
-    const platform::FileTurn turn(video);
-    // Opened once: what is read and copied is the very file then replaced.
-    std::optional<platform::HeldFile> file;
-    try {
-        file.emplace(video);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
-
-    cs2::VideoSettings settings = cs2::fresh_video_settings();
+    const cs2::GameFile file{folder, "cs2_video.txt", "Cannot create dir: ", "", "Write failed: "};
     std::optional<std::string> old;
-    if (file->exists()) {
-        old = read_existing_file(*file);
-        settings = cs2::parse_video_settings(*old);
-    }
-    cs2::merge_video_config(settings, config);
-    const std::string rendered = cs2::render_video_settings(settings);
-
-    // The copy is whole before the file is replaced; without it the file
-    // stays, as the copy would be the player's only one.
-    try {
-        platform::check_readable_size(rendered.size());
-        if (old) platform::write_file(video + ".bak", *old, platform::copy_of(*file));
-        file->replace(rendered);
-    } catch (const platform::FileError& e) {
-        throw CommandError(std::string("Write failed: ") + e.what());
-    }
-    return json::to_text(text::to_utf8_lossy(video));
+    cs2::replace_game_file(
+        file,
+        [&](const platform::HeldFile& held) {
+            cs2::VideoSettings settings = cs2::fresh_video_settings();
+            if (held.exists()) {
+                old = read_existing_file(held);
+                settings = cs2::parse_video_settings(*old);
+            }
+            cs2::merge_video_config(settings, config);
+            return cs2::render_video_settings(settings);
+        },
+        [&](const platform::HeldFile& held) {
+            if (old) platform::write_file(file.path() + ".bak", *old, platform::copy_of(held));
+        });
+    return json::to_text(text::to_utf8_lossy(file.path()));
 }
 
 }  // namespace vh::commands

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "commands/file_errors.hpp"
 #include "lib/command.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
@@ -48,11 +49,7 @@ std::string data_root() {
 
 std::optional<platform::DataFolder> open_optimizer_backups_dir() {
     const std::string root = data_root();
-    try {
-        return platform::DataFolder::open(root, backups_folder_name);
-    } catch (const platform::FileError& e) {
-        throw CommandError(e.what());
-    }
+    return or_command_error("", [&] { return platform::DataFolder::open(root, backups_folder_name); });
 }
 
 std::string clean_label(std::string_view label) {
@@ -71,7 +68,7 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label) {
 SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries) {
     const std::string root = data_root();
     const std::lock_guard turn(save_turns);
-    try {
+    return or_command_error("", [&]() -> SavedBackup {
         platform::DataFolder folder = platform::DataFolder::create(root, backups_folder_name);
         const std::set<std::uint64_t> used = seconds_in_use(folder.reach());
         OptimizerBackup backup{std::string(label), platform::unix_seconds(), std::move(entries)};
@@ -81,9 +78,7 @@ SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerB
             if (platform::write_new_file(folder.reach(name), render_backup(backup))) return {std::move(folder), name};
             ++backup.created_at_unix;  // taken by another process since the listing
         }
-    } catch (const platform::FileError& e) {
-        throw CommandError(e.what());
-    }
+    });
 }
 
 void discard_optimizer_backup(const SavedBackup& saved) { ::unlink(saved.folder.reach(saved.name).c_str()); }

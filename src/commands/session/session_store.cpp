@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "commands/session/session_scan.hpp"
+#include "commands/file_errors.hpp"
 #include "lib/command.hpp"
 #include "platform/env.hpp"
 #include "platform/files/file_copy.hpp"
@@ -62,11 +63,7 @@ std::optional<SessionInfo> read_session_info(const std::string& path, std::span<
 std::optional<platform::DataFolder> open_sessions_dir() {
     const platform::Lookup root = platform::data_root();
     if (!root.ok()) throw CommandError(root.error);
-    try {
-        return platform::DataFolder::open(root.value, sessions_folder_name);
-    } catch (const platform::FileError& e) {
-        throw CommandError(e.what());
-    }
+    return or_command_error("", [&] { return platform::DataFolder::open(root.value, sessions_folder_name); });
 }
 
 bool is_safe_session_id(const std::string& id) {
@@ -170,12 +167,7 @@ unsigned session_reading_threads() { return std::min(platform::usable_processors
 
 SessionData load_session_file(const std::string& folder, const std::string& id) {
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));
-    std::string bytes;
-    try {
-        bytes = platform::read_file(session_path(folder, id), session_file);
-    } catch (const platform::FileError& e) {
-        throw CommandError(e.what());
-    }
+    std::string bytes = or_command_error("", [&] { return platform::read_file(session_path(folder, id), session_file); });
     if (!text::is_valid_utf8(bytes)) throw CommandError("stream did not contain valid UTF-8");
     try {
         return parse_session_text(bytes);
