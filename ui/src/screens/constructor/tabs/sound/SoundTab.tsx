@@ -1,19 +1,14 @@
 import { listingLines } from "../../../../autoexec/autoexecLayout";
-import { DEFAULT_SOUND } from "../../../../stores/gameSettings/sections";
+import { DEFAULT_SOUND, SOUND_TABLE, type SoundSettings } from "../../../../stores/gameSettings/sections";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ConfigListing } from "../ConfigListing";
 import { PanelSection, ResetButton, resetSection } from "../PanelSection";
 import { SettingControls } from "../SettingControls";
 
-const VOLUMES = [
-  "menuMusicVolume",
-  "mvpVolume",
-  "roundEndVolume",
-  "roundStartVolume",
-  "tenSecondWarningVolume",
-  "deathCameraVolume",
-  "mapObjectiveVolume",
-] as const;
+type Volume = Extract<keyof SoundSettings, `${string}Volume`>;
+
+/** The music and notification volumes, in the section's order. */
+const VOLUMES = (Object.keys(SOUND_TABLE) as (keyof SoundSettings)[]).filter((field): field is Volume => field.endsWith("Volume"));
 
 export function SoundTab() {
   const sound = useGameSettingsStore((s) => s.sound);
