@@ -2,7 +2,8 @@
 // the writer cannot take is refused, never replaced: what is shown is what is written.
 
 import type { VideoConfigInput } from "../bridge/types";
-import type { VideoSettings } from "../stores/gameSettings/sections";
+import { VIDEO_TABLE, type VideoSettings } from "../stores/gameSettings/sections";
+import type { AnySetting } from "../stores/gameSettings/settingDescriptor";
 
 type WrittenVideoConfig = { [K in keyof VideoConfigInput]-?: NonNullable<VideoConfigInput[K]> };
 
@@ -18,30 +19,14 @@ const SWITCH = "switch";
 
 /**
  * Each field of the writer's record, the video section field it is filled from, what the
- * writer accepts and the field's name as the tab shows it, in the record's order.
+ * writer accepts and the field's name as the tab shows it (the record's own name where the
+ * tab shows that), in the record's order, which is the section's.
  */
-const FIELDS: readonly (readonly [keyof VideoConfigInput, keyof VideoSettings, WholeRange | typeof SWITCH, string])[] = [
-  ["resolution_width", "resWidth", U32, "Ширина"],
-  ["resolution_height", "resHeight", U32, "Высота"],
-  ["refresh_rate", "refreshRate", U32, "Частота обновления"],
-  ["display_mode", "displayMode", U32, "Режим экрана"],
-  ["aspect_ratio_mode", "aspectRatioMode", U32, "aspect_ratio_mode"],
-  ["vsync", "vsync", U32, "V-Sync"],
-  ["shader_quality", "shaderQuality", U32, "Шейдеры"],
-  ["texture_filter_quality", "textureFilterQuality", U32, "Фильтрация текстур"],
-  ["msaa_samples", "msaaSamples", U32, "MSAA"],
-  ["cmaa_enable", "cmaaEnable", SWITCH, "CMAA (FXAA)"],
-  ["shadow_quality", "shadowQuality", U32, "Тени"],
-  ["texture_detail", "textureDetail", U32, "Текстуры"],
-  ["particle_detail", "particleDetail", U32, "Частицы"],
-  ["ao_detail", "aoDetail", U32, "Ambient Occlusion"],
-  ["fsr_detail", "fsrDetail", I32, "fsr_detail"],
-  ["low_latency", "lowLatency", U32, "NVIDIA Reflex (r_low_latency)"],
-  ["cpu_level", "cpuLevel", U32, "cpu_level"],
-  ["gpu_level", "gpuLevel", U32, "gpu_level"],
-  ["gpu_mem_level", "gpuMemLevel", U32, "gpu_mem_level"],
-  ["high_dpi", "highDpi", SWITCH, "High DPI"],
-];
+const FIELDS = Object.entries(VIDEO_TABLE).flatMap(([field, setting]: [string, AnySetting]) => {
+  if (setting.file === undefined) return [];
+  const accepts = typeof setting.default === "boolean" ? SWITCH : setting.signed ? I32 : U32;
+  return [[setting.file, field as keyof VideoSettings, accepts, setting.label ?? setting.file] as const];
+});
 
 export type VideoConfigOutcome =
   | { readonly config: WrittenVideoConfig }

@@ -1,6 +1,7 @@
 // The form of one game setting's descriptor and the two builders the section tables use.
 
 import type { CatalogueStatus } from "../../autoexec/commandCatalogue";
+import type { VideoConfigInput } from "../../bridge/types";
 import { alwaysDefault, flagOf, numberOf, type Rule } from "./rawRules";
 
 export type SettingValue = number | boolean;
@@ -41,6 +42,10 @@ export interface SettingDescriptor<V extends SettingValue = SettingValue> {
   write?: WriteStatus;
   /** Absent: the pro import leaves it alone. */
   pro?: ProSource;
+  /** The field of the video file writer's record it fills; absent: not in the video file. */
+  file?: keyof VideoConfigInput;
+  /** The video file writer takes it as a signed whole number (others as unsigned ones). */
+  signed?: boolean;
   range?: SettingRange;
   /** The label key of its control; the console variable when not given. */
   label?: string;
@@ -55,6 +60,8 @@ interface Options<V extends SettingValue> {
   write?: WriteStatus;
   /** true: the page field named as the console variable; else the page fields, or fields and reading. */
   pro?: true | string | readonly string[] | { field: string | readonly string[]; as: ProSource["as"] };
+  file?: keyof VideoConfigInput;
+  signed?: boolean;
   range?: SettingRange;
   label?: string;
   hint?: string;

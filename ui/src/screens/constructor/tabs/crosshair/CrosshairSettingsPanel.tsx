@@ -4,10 +4,21 @@ import { CUSTOM_CROSSHAIR_COLOR } from "../../../../preview/colors";
 import { useCrosshairStore } from "../../../../stores/crosshairStore";
 import { ChoiceButton } from "../ChoiceButton";
 import { PanelSection, ResetButton } from "../PanelSection";
-import { COLOR_SWATCHES, SIMPLE_SHAPES, STYLE_BUTTONS } from "./crosshairChoices";
+import { COLOR_SWATCHES, CROSSHAIR_SLIDERS, SIMPLE_SHAPES, STYLE_BUTTONS } from "./crosshairChoices";
 import { FavoriteProfiles } from "./FavoriteProfiles";
 
 export type EditorMode = "simple" | "advanced";
+
+/** A crosshair field's slider with its label and range; a field with decimals is shown and written with them. */
+function CrosshairSlider({ field }: { field: keyof typeof CROSSHAIR_SLIDERS }) {
+  const { label, min, max, step, decimals } = CROSSHAIR_SLIDERS[field];
+  const value = useCrosshairStore((s) => s.params[field]);
+  const write = (next: number) => useCrosshairStore.getState().setParam(field, next);
+  if (decimals !== undefined) {
+    return <DecimalSliderField label={label} value={value} min={min} max={max} step={step} decimals={decimals} onChange={write} />;
+  }
+  return <NumberSliderField label={label} value={value} min={min} max={max} step={step} onChange={write} />;
+}
 
 /** Shape, geometry, readability and colour of the crosshair, its reset and its profiles. */
 export function CrosshairSettingsPanel({ mode, onMode }: { mode: EditorMode; onMode: (mode: EditorMode) => void }) {
@@ -56,36 +67,19 @@ export function CrosshairSettingsPanel({ mode, onMode }: { mode: EditorMode; onM
         )}
       </PanelSection>
       <PanelSection title="Геометрия">
-        <NumberSliderField label="Размер" value={params.size} min={0} max={10} step={0.5} onChange={(v) => setParam("size", v)} />
-        <NumberSliderField label="Зазор" value={params.gap} min={-10} max={10} step={0.5} onChange={(v) => setParam("gap", v)} />
-        <NumberSliderField label="Толщина" value={params.thickness} min={0} max={5} step={0.5} onChange={(v) => setParam("thickness", v)} />
+        <CrosshairSlider field="size" />
+        <CrosshairSlider field="gap" />
+        <CrosshairSlider field="thickness" />
       </PanelSection>
       <PanelSection title="Читаемость">
         <ToggleField label="Центральная точка" checked={params.dot} onChange={(on) => setParam("dot", on)} />
         <ToggleField label="T-образный" description="Убрать верхнюю линию" checked={params.tStyle} onChange={(on) => setParam("tStyle", on)} />
         <ToggleField label="Обводка" checked={params.outline} onChange={(on) => setParam("outline", on)} />
-        {params.outline && (
-          <NumberSliderField
-            label="Толщина обводки"
-            value={params.outlineThickness}
-            min={0}
-            max={3}
-            step={0.5}
-            onChange={(v) => setParam("outlineThickness", v)}
-          />
-        )}
+        {params.outline && <CrosshairSlider field="outlineThickness" />}
         {advanced && (
           <>
             <ToggleField label="Использовать прозрачность" checked={params.useAlpha} onChange={(on) => setParam("useAlpha", on)} />
-            <DecimalSliderField
-              label="Прозрачность"
-              value={params.alpha}
-              min={0}
-              max={255}
-              step={1}
-              decimals={0}
-              onChange={(v) => setParam("alpha", v)}
-            />
+            <CrosshairSlider field="alpha" />
           </>
         )}
       </PanelSection>

@@ -1,6 +1,7 @@
 // The fixed choices of the crosshair tab: shapes, styles, swatches and popular presets.
 
 import { DEFAULT_CROSSHAIR_PARAMS, type CrosshairParams } from "../../../../stores/crosshairStore";
+import type { SettingRange } from "../../../../stores/gameSettings/settingDescriptor";
 
 export const SIMPLE_SHAPES = [
   { label: "Static", style: 4 },
@@ -41,3 +42,18 @@ export const POPULAR_PRESETS: readonly CrosshairPreset[] = [
   preset("dot-yellow", "Dot Yellow", { style: 4, color: 2, size: 0, gap: -5, thickness: 1, dot: true, outline: true, outlineThickness: 1, alpha: 255 }),
   preset("classic-white", "Classic White", { style: 5, color: 0, size: 2.5, gap: -1, thickness: 1, dot: false, outline: true, outlineThickness: 1, alpha: 255 }),
 ];
+
+type NumberParam = { [K in keyof CrosshairParams]: CrosshairParams[K] extends number ? K : never }[keyof CrosshairParams];
+
+type SliderRange = SettingRange & { label: string };
+
+const SLIDERS = {
+  size: { label: "Размер", min: 0, max: 10, step: 0.5 },
+  gap: { label: "Зазор", min: -10, max: 10, step: 0.5 },
+  thickness: { label: "Толщина", min: 0, max: 5, step: 0.5 },
+  outlineThickness: { label: "Толщина обводки", min: 0, max: 3, step: 0.5 },
+  alpha: { label: "Прозрачность", min: 0, max: 255, step: 1, decimals: 0 },
+} satisfies Partial<Record<NumberParam, SliderRange>>;
+
+/** The crosshair's sliders: label and range; alpha is shown and written as a whole number. */
+export const CROSSHAIR_SLIDERS: Readonly<Record<keyof typeof SLIDERS, SliderRange>> = SLIDERS;
