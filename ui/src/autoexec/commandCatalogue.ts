@@ -1,6 +1,7 @@
 // The console commands the autoexec generator may emit, and how each is written.
 
 import { writtenCommands } from "./autoexecLayout";
+import { cvarLine, listingSkipLine, type CvarValue } from "./cvarLine";
 
 export type CatalogueStatus = "mvp" | "workshop_unsafe" | "removed" | "legacy" | "beta";
 
@@ -39,3 +40,9 @@ export const CommandCatalogue = {
   /** The entry a command outside the catalogue is reported with. */
   beta: (command: string): CatalogueEntry => ({ command, status: "beta", reason: BETA_REASON }),
 };
+
+/** A catalogue command's line as the listings show it: active for "mvp", else a skip line without the reason. */
+export function listingLine(command: string, value: CvarValue): string {
+  const status = CommandCatalogue.lookup(command)?.status ?? "beta";
+  return status === MVP ? cvarLine(command, value) : listingSkipLine(status, command, value);
+}

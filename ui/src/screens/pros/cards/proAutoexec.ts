@@ -1,7 +1,9 @@
 // The autoexec written from a pro card: crosshair, sensitivity, a fixed HUD and
-// network block. Every line comes from the one line builder.
+// network block. Every line comes from the one line builder; whether a command is
+// written active or as a skip line is the catalogue's.
 
-import { commentLine, cvarLine, listingSkipLine, withoutControlCharacters } from "../../../autoexec/cvarLine";
+import { listingLine } from "../../../autoexec/commandCatalogue";
+import { commentLine, cvarLine, withoutControlCharacters } from "../../../autoexec/cvarLine";
 import { crosshairShapeSettings, settingLine, type CvarSetting } from "./cardView";
 import type { ProCard } from "./proCard";
 
@@ -27,22 +29,22 @@ export function proAutoexecLines(card: ProCard): string[] {
     ).map(settingLine),
     "",
     commentLine("Чувствительность"),
-    listingSkipLine("workshop_unsafe", "sensitivity", card.mouse.sensitivity),
+    listingLine("sensitivity", card.mouse.sensitivity),
     "",
     commentLine("HUD"),
-    cvarLine("hud_scaling", 0.85),
-    cvarLine("cl_hud_color", 1),
-    listingSkipLine("removed", "cl_hud_healthammo_style", 0),
-    cvarLine("cl_radar_scale", 0.35),
-    cvarLine("cl_radar_rotate", 1),
-    cvarLine("cl_radar_always_centered", 0),
-    cvarLine("hud_showtargetid", 1),
-    listingSkipLine("workshop_unsafe", "cl_showloadout", 1),
+    listingLine("hud_scaling", 0.85),
+    listingLine("cl_hud_color", 1),
+    listingLine("cl_hud_healthammo_style", 0),
+    listingLine("cl_radar_scale", 0.35),
+    listingLine("cl_radar_rotate", 1),
+    listingLine("cl_radar_always_centered", 0),
+    listingLine("hud_showtargetid", 1),
+    listingLine("cl_showloadout", 1),
     "",
     commentLine("Производительность и сеть"),
-    cvarLine("fps_max", 400),
-    listingSkipLine("workshop_unsafe", "rate", 786432),
-    listingSkipLine("legacy", "cl_interp_ratio", 1),
+    listingLine("fps_max", 400),
+    listingLine("rate", 786432),
+    listingLine("cl_interp_ratio", 1),
     "",
     cvarLine("echo", `>>> ${name} config loaded!`),
   ];
