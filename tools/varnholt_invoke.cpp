@@ -4,6 +4,7 @@
 //   varnholt-invoke COMMAND [JSON|-]    one command; the compact answer and exit 0,
 //                                       or the error text as a JSON string and exit 1
 //   varnholt-invoke --bytes COMMAND     one command with a raw-bytes payload
+//   varnholt-invoke --list              the dispatcher's command names, one a line
 //   varnholt-invoke --session           lines "COMMAND JSON" or "sleep MS" from stdin,
 //                                       one JSON line per answer and per event;
 //                                       "& COMMAND JSON" sends without waiting for
@@ -137,6 +138,10 @@ int run_session(const vh::Dispatcher& dispatcher) {
 int main(int argc, char** argv) {
     const vh::Dispatcher dispatcher;
     if (argc == 2 && std::string(argv[1]) == "--session") return run_session(dispatcher);
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const vh::CommandSpec& spec : vh::command_table()) print_line(std::string(spec.name));
+        return 0;
+    }
 
     bool bytes = false;
     int at = 1;
@@ -145,7 +150,7 @@ int main(int argc, char** argv) {
         ++at;
     }
     if (argc - at < 1 || argc - at > 2) {
-        std::cerr << "usage: varnholt-invoke COMMAND [JSON|-] | --bytes COMMAND | --session\n";
+        std::cerr << "usage: varnholt-invoke COMMAND [JSON|-] | --bytes COMMAND | --session | --list\n";
         return 2;
     }
     const std::string name = argv[at];

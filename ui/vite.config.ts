@@ -1,9 +1,17 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import type { Plugin } from "vite";
+
+/** The development server's page gets the fake host before its own scripts; the build never does. */
+const devHost: Plugin = {
+  name: "varnholt-dev-host",
+  apply: "serve",
+  transformIndexHtml: () => [{ tag: "script", attrs: { type: "module", src: "/fake-host/dev.mjs" }, injectTo: "head-prepend" }],
+};
 
 export default defineConfig({
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), devHost],
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   build: {
     outDir: "dist",

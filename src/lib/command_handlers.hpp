@@ -1,5 +1,5 @@
 #pragma once
-// The bodies of the 45 commands, one per name; each area defines its own.
+// The commands' bodies, one per name in the table; each area defines its own.
 
 #include <string>
 

@@ -32,7 +32,7 @@ struct Request {
     EventSink* events = nullptr;
 };
 
-// The program's 45 commands.
+// The program's commands; their count is held by the dispatcher's test.
 std::span<const CommandSpec> command_table();
 
 // The text the host answers for a name that matches no command.

@@ -138,18 +138,10 @@ TEST(RecorderSession, AFullRecordingTakesNoMoreFramesAndStopsWithItsFile) {
     stats.timestamp_ms = 1'700'000'000'000;
     start_recording();
     std::size_t taken = 0;
-    std::string refusal;
-    while (refusal.empty() && taken < 1'000'000) {
-        try {
-            record_frame(stats);
-            ++taken;
-        } catch (const CommandError& e) {
-            refusal = e.what();
-        }
-    }
-    EXPECT_EQ(refusal, "File too large (os error 27)");
+    while (taken < 1'000'000 && record_frame(stats).has_value()) ++taken;
     EXPECT_GT(taken, 50'000u);
-    EXPECT_THROW(record_frame(stats), CommandError);
+    EXPECT_LT(taken, 1'000'000u);
+    EXPECT_EQ(record_frame(stats), std::nullopt);
     EXPECT_TRUE(is_recording());
 
     const SessionData stopped = stop_recording();

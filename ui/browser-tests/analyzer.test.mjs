@@ -2,6 +2,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serveFolder } from "./support/static-server.mjs";
 import { launchBrowser, openPage } from "./support/browser.mjs";
+import { gameAnswers, monitorAnswers, sessionAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
 
@@ -18,7 +19,10 @@ describe("analyzer in browser mode", () => {
   });
 
   async function withAnalyzer(body) {
-    const { context, page, errors } = await openPage(browser, { locale: "ru-RU" });
+    const { context, page, errors } = await openPage(browser, {
+      locale: "ru-RU",
+      host: { ...gameAnswers, ...monitorAnswers, ...sessionAnswers() },
+    });
     try {
       await page.goto(server.url + "/analyzer");
       await page.getByRole("heading", { name: "Анализатор системы" }).waitFor();
@@ -43,14 +47,14 @@ describe("analyzer in browser mode", () => {
       assert.equal(await processes.getByRole("list", { name: "Топ по CPU" }).getByRole("listitem").count(), 6);
     }));
 
-  it("records a session and shows the sessions tab when stopped", () =>
+  it("records a session and shows it in the sessions tab when stopped", () =>
     withAnalyzer(async (page) => {
       await page.getByRole("button", { name: "Запись сессии" }).click();
       await page.getByText(/^Запись идёт/).waitFor();
       await page.getByRole("button", { name: "Стоп" }).click();
       assert.equal(await page.getByRole("tab", { name: "Записи" }).getAttribute("aria-selected"), "true");
-      await page.getByTestId("sessions-count").filter({ hasText: "Нет сохранённых сессий" }).waitFor();
-      await page.getByText("Нет записей").waitFor();
+      await page.getByTestId("sessions-count").filter({ hasText: "1 сохранённых сессий" }).waitFor();
+      assert.equal(await page.getByText("Нет записей").count(), 0);
       assert.equal(await page.getByText(/^Запись идёт/).count(), 0);
     }));
 

@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
+import { gameAnswers } from "./support/fake-host.mjs";
 
 const SAMPLE_KEYS = ["MOUSE1", "MOUSE2", "SPACE", "W"];
 
@@ -10,7 +11,7 @@ describe("key binds screen in browser mode", () => {
   const suite = servedBuild();
 
   async function withBinds(body, options = {}) {
-    const { context, page, errors } = await openPage(suite.browser, options);
+    const { context, page, errors } = await openPage(suite.browser, { host: gameAnswers, ...options });
     try {
       await page.goto(suite.server.url + "/binds");
       await page.locator('[data-key="MOUSE1"]').waitFor();

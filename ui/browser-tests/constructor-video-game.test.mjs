@@ -2,14 +2,14 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
-import { gameCommands, installFakeHost } from "./support/fake-host.mjs";
+import { gameAnswers, gameCommands, hardwareAnswers, installFakeHost } from "./support/fake-host.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
 
 describe("constructor video and game tabs and the advice strip in browser mode", () => {
   const suite = servedBuild();
 
   async function withConstructor(body, options = {}) {
-    const { context, page, errors } = await openPage(suite.browser, options);
+    const { context, page, errors } = await openPage(suite.browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
     try {
       await page.goto(suite.server.url + "/constructor");
       await page.getByRole("tab").first().waitFor();

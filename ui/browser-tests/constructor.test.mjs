@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { serveFolder } from "./support/static-server.mjs";
 import { launchBrowser, openPage } from "./support/browser.mjs";
+import { gameAnswers, hardwareAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
 
@@ -19,7 +20,7 @@ describe("constructor in browser mode", () => {
   });
 
   async function withConstructor(body, options = {}) {
-    const { context, page, errors } = await openPage(browser, options);
+    const { context, page, errors } = await openPage(browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
     try {
       await page.goto(server.url + "/constructor");
       await page.getByRole("tab", { name: "Прицел" }).waitFor();
@@ -268,6 +269,9 @@ describe("constructor in browser mode", () => {
       const text = await readFile(await download.path(), "utf8");
       const profile = JSON.parse(text);
       assert.equal(profile.crosshair.size, 3.5);
+      // The desktop host saves the download and says where it went.
+      const saved = { name: download.suggestedFilename(), path: `/home/player/Downloads/${download.suggestedFilename()}` };
+      await page.evaluate((detail) => window.dispatchEvent(new CustomEvent("varnholt-download", { detail })), saved);
       await toast(page, "Профиль экспортирован");
 
       await commit(page, "Размер", "7");

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { openPage } from "./support/browser.mjs";
 import { lowContrastTexts } from "./support/contrast.mjs";
+import { everySample } from "./support/fake-host.mjs";
 
 const SCREENS = ["/", "/constructor", "/binds", "/pros", "/analyzer", "/hardware", "/optimizer", "/settings"];
 
@@ -12,7 +13,7 @@ describe("text contrast", () => {
 
   for (const theme of ["dark", "light"]) {
     it(`keeps every screen's text at 4.5:1 or more in the ${theme} theme`, async () => {
-      const { context, page, errors } = await openPage(suite.browser, { width: 1366, height: 768 });
+      const { context, page, errors } = await openPage(suite.browser, { width: 1366, height: 768, host: everySample() });
       try {
         await context.addInitScript((chosen) => {
           localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: chosen }, version: 0 }));

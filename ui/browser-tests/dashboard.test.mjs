@@ -2,12 +2,16 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
+import { gameAnswers, hardwareAnswers } from "./support/fake-host.mjs";
+
+/** What the dashboard reads: the game, its configuration and the system. */
+const DASHBOARD = { ...gameAnswers, ...hardwareAnswers };
 
 describe("dashboard in browser mode", () => {
   const suite = servedBuild();
 
   it("summarises the sample game, system and crosshair, and switches and labels profiles", async () => {
-    const { context, page, errors } = await openPage(suite.browser);
+    const { context, page, errors } = await openPage(suite.browser, { host: DASHBOARD });
     await page.goto(suite.server.url + "/");
     await page.getByRole("heading", { name: "Обзор" }).waitFor();
     await page.getByText("CS2 найден").waitFor();
@@ -31,7 +35,7 @@ describe("dashboard in browser mode", () => {
   });
 
   it("shows the English variants and runs the translator in English mode", async () => {
-    const { context, page, errors } = await openPage(suite.browser, { locale: "en-US" });
+    const { context, page, errors } = await openPage(suite.browser, { locale: "en-US", host: DASHBOARD });
     await page.goto(suite.server.url + "/");
     await page.getByText("Max frequency").waitFor();
     await page.getByText("4.20 GHz").waitFor();

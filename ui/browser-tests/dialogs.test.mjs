@@ -5,7 +5,7 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { openPage } from "./support/browser.mjs";
-import { gameCommands, installFakeHost } from "./support/fake-host.mjs";
+import { everySample, gameCommands, installFakeHost } from "./support/fake-host.mjs";
 
 const box = (locator) => locator.evaluate((el) => el.getBoundingClientRect().toJSON());
 
@@ -13,9 +13,9 @@ describe("dialogs and first views", () => {
   const suite = servedBuild();
 
   async function withPage(path, body, options = { width: 1366, height: 768 }, commands = null) {
-    const { context, page, errors } = await openPage(suite.browser, options);
+    const host = commands ? async (command) => commands(command) ?? gameCommands(command) : everySample();
+    const { context, page, errors } = await openPage(suite.browser, { ...options, host });
     try {
-      if (commands) await installFakeHost(context, async (command) => commands(command) ?? gameCommands(command));
       await page.goto(suite.server.url + path);
       await page.locator("main h1, main [role=tablist]").first().waitFor();
       await body(page);

@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { openPage } from "./support/browser.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
+import { everySample } from "./support/fake-host.mjs";
 
 // Buttons that open a panel or dialog with texts of its own, by their English name.
 const ONE_CLICK_PANELS = [
@@ -40,7 +41,7 @@ describe("English mode in browser mode", () => {
   const suite = servedBuild();
 
   it("shows no Russian text on any screen, tab or one-click panel", async () => {
-    const { context, page, errors } = await openPage(suite.browser, { locale: "en-US" });
+    const { context, page, errors } = await openPage(suite.browser, { locale: "en-US", host: everySample() });
     const failures = [];
     const check = async (where) => {
       const left = await remainingRussian(page);

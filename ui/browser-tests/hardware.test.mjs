@@ -2,12 +2,13 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
+import { gameAnswers, hardwareAnswers } from "./support/fake-host.mjs";
 
 describe("hardware screen in browser mode", () => {
   const suite = servedBuild();
 
   it("shows the sample analysis and asks for a video recommendation", async () => {
-    const { context, page, errors } = await openPage(suite.browser);
+    const { context, page, errors } = await openPage(suite.browser, { host: { ...gameAnswers, ...hardwareAnswers } });
     await page.goto(suite.server.url + "/hardware");
     await page.getByRole("heading", { name: "Железо", exact: true }).waitFor();
     for (const card of ["Процессор", "Оперативная память", "Хранилище", "Видеокарта", "Совместимость компонентов"]) {

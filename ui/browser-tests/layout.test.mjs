@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { openPage } from "./support/browser.mjs";
 import { pixelsAt } from "./preview-gallery/pixels.mjs";
+import { everySample } from "./support/fake-host.mjs";
 
 const SMALL_WINDOW = { locale: "ru-RU", width: 1366, height: 768 };
 
@@ -12,7 +13,7 @@ describe("layout in browser mode", () => {
   const suite = servedBuild();
 
   async function withPage(path, body) {
-    const { context, page, errors } = await openPage(suite.browser, SMALL_WINDOW);
+    const { context, page, errors } = await openPage(suite.browser, { ...SMALL_WINDOW, host: everySample() });
     try {
       await page.goto(suite.server.url + path);
       await body(page);

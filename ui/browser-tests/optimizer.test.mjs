@@ -2,12 +2,13 @@ import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { openPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
+import { gameAnswers, optimizerAnswers } from "./support/fake-host.mjs";
 
 describe("optimizer screen in browser mode", () => {
   const suite = servedBuild();
 
   it("shows the sample status and applies one tweak", async () => {
-    const { context, page, errors } = await openPage(suite.browser);
+    const { context, page, errors } = await openPage(suite.browser, { host: { ...gameAnswers, ...optimizerAnswers } });
     await page.goto(suite.server.url + "/optimizer");
     await page.getByRole("heading", { name: "Оптимизация системы" }).waitFor();
     // The sample report has every tweak off and hardware scheduling on.

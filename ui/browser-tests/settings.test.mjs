@@ -2,6 +2,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serveFolder } from "./support/static-server.mjs";
 import { launchBrowser, openPage } from "./support/browser.mjs";
+import { gameAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
 const CARDS = ["Язык приложения", "Внешний вид", "Обнаружение CS2", "Launch Options", "Резервные копии", "О программе"];
@@ -19,7 +20,7 @@ describe("settings screen in browser mode", () => {
   });
 
   async function withSettings(options, body) {
-    const { context, page, errors } = await openPage(browser, options);
+    const { context, page, errors } = await openPage(browser, { host: gameAnswers, ...options });
     try {
       await page.goto(server.url + "/settings");
       await page.getByRole("heading", { name: options.locale === "en-US" ? "Settings" : "Настройки" }).waitFor();

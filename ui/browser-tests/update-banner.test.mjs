@@ -4,6 +4,10 @@ import { buildWithUpdateSite } from "./support/build-with-site.mjs";
 import { serveManifest } from "./support/manifest-server.mjs";
 import { serveFolder } from "./support/static-server.mjs";
 import { launchBrowser, openPage } from "./support/browser.mjs";
+import { gameAnswers, hardwareAnswers } from "./support/fake-host.mjs";
+
+/** What the dashboard reads: the game, its configuration and the system. */
+const DASHBOARD = { ...gameAnswers, ...hardwareAnswers };
 
 const SHA = "0123456789abcdef".repeat(4);
 let manifestFor = () => ({});
@@ -28,7 +32,7 @@ describe("update banner against a loopback manifest server", () => {
 
   it("offers a newer version in a banner and a toast; the download opens the address", async () => {
     manifestFor = (base) => ({ version: "0.0.14", url: `${base}/downloads/varnholt.exe`, sha256: SHA, notes: "" });
-    const { context, page } = await openPage(browser, { locale: "ru-RU" });
+    const { context, page } = await openPage(browser, { locale: "ru-RU", host: DASHBOARD });
     await page.goto(server.url + "/");
     const banner = page.getByRole("status");
     await banner.getByText("Доступна Varnholt 0.0.14").waitFor();
@@ -52,7 +56,7 @@ describe("update banner against a loopback manifest server", () => {
       notes: "",
       notes_en: "Faster start",
     });
-    const { context, page } = await openPage(browser, { locale: "ru-RU" });
+    const { context, page } = await openPage(browser, { locale: "ru-RU", host: DASHBOARD });
     await page.addInitScript(() => localStorage.setItem("varnholt.app.lang", "en"));
     await page.goto(server.url + "/");
     const banner = page.getByRole("status");
@@ -70,7 +74,7 @@ describe("update banner against a loopback manifest server", () => {
       (base) => ({ version: "0.0.14", url: `${base}/elsewhere/x.exe`, sha256: SHA, notes: "" }),
     ]) {
       manifestFor = make;
-      const { context, page } = await openPage(browser, { locale: "de-DE" });
+      const { context, page } = await openPage(browser, { locale: "de-DE", host: DASHBOARD });
       const asked = site.queries.length;
       await page.goto(server.url + "/");
       await page.getByRole("heading", { name: "Overview" }).waitFor();

@@ -1,6 +1,5 @@
 #include "commands/session/recorder.hpp"
 
-#include <cerrno>
 #include <optional>
 
 #include "commands/session/recording.hpp"
@@ -26,14 +25,12 @@ std::string start_recording() {
     });
 }
 
-bool record_frame(const monitor::RealtimeStats& stats) {
+std::optional<bool> record_frame(const monitor::RealtimeStats& stats) {
     return g_session_recorder.with([&](std::optional<Recording>& slot) {
         if (!slot) throw CommandError("No active recording");
-        const std::optional<bool> stutter = record_sample(*slot, stats, unix_time_ms());
-        // Full: its file could take no more. The recording stays open, so
-        // stopping it saves every frame it has.
-        if (!stutter) throw CommandError(platform::os_error_text(EFBIG));
-        return *stutter;
+        // Nothing when full: its file could take no more. The recording stays
+        // open, so stopping it saves every frame it has.
+        return record_sample(*slot, stats, unix_time_ms());
     });
 }
 

@@ -1,5 +1,6 @@
 // Debian's Chromium, headless, driven by playwright-core; never a downloaded browser.
 import { chromium } from "playwright-core";
+import { answering, installFakeHost } from "./fake-host.mjs";
 
 const FLAGS = [
   "--headless",
@@ -20,9 +21,14 @@ export function launchBrowser() {
   });
 }
 
-/** A fresh page (own storage) in the given language, sized like the main window. */
-export async function openPage(browser, { locale = "ru-RU", width = 1360, height = 860, deviceScaleFactor = 1 } = {}) {
+/**
+ * A fresh page (own storage) in the given language, sized like the main window. `host`, the
+ * answers the page's commands get (a table or a handler), installs the fake host; without it
+ * the page runs as in a plain browser, where every command fails.
+ */
+export async function openPage(browser, { locale = "ru-RU", width = 1360, height = 860, deviceScaleFactor = 1, host } = {}) {
   const context = await browser.newContext({ locale, viewport: { width, height }, deviceScaleFactor });
+  if (host) await installFakeHost(context, typeof host === "function" ? host : answering(host));
   // Waits may take long on a small, busy machine; a wait that fails still fails.
   context.setDefaultTimeout(60_000);
   const page = await context.newPage();

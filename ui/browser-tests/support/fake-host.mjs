@@ -1,5 +1,18 @@
-// A stand-in for the desktop host's page global: commands go to a handler in the
-// test (a thrown value becomes the command's error text), the window calls do nothing.
+// The fake host in a test's browser context: commands go to a handler in the test (a thrown
+// value becomes the command's error text), the window calls do nothing.
+import { settled } from "../../fake-host/answers.mjs";
+import { installPageHost } from "../../fake-host/pageHost.mjs";
+
+export {
+  answering,
+  everySample,
+  gameAnswers,
+  hardwareAnswers,
+  monitorAnswers,
+  optimizerAnswers,
+  proAnswers,
+  sessionAnswers,
+} from "../../fake-host/answers.mjs";
 
 const GAME = {
   found: true,
@@ -27,37 +40,6 @@ export function gameCommands(command) {
 
 /** Installs the fake host in every page of the context before the page's scripts run. */
 export async function installFakeHost(context, handler) {
-  await context.exposeFunction("__fakeHostInvoke", async (command, args) => {
-    try {
-      return { ok: true, value: (await handler(command, args ?? {})) ?? null };
-    } catch (error) {
-      return { ok: false, error: error instanceof Error ? error.message : String(error) };
-    }
-  });
-  await context.addInitScript(() => {
-    const idle = async () => null;
-    const win = {
-      currentMonitor: idle,
-      setSize: idle,
-      center: idle,
-      show: idle,
-      minimize: idle,
-      close: idle,
-      toggleMaximize: idle,
-      startDragging: idle,
-      innerSize: async () => ({ width: 1360, height: 860 }),
-      outerPosition: async () => ({ x: 0, y: 0 }),
-    };
-    window.__VARNHOLT_HOST__ = Object.freeze({
-      async invoke(command, args) {
-        const answer = await window.__fakeHostInvoke(command, args);
-        if (!answer.ok) throw answer.error;
-        return answer.value;
-      },
-      listen: async () => async () => {},
-      currentWindow: () => win,
-      openDialog: idle,
-      openExternal: idle,
-    });
-  });
+  await context.exposeFunction("__fakeHostInvoke", settled(handler));
+  await context.addInitScript(installPageHost, "__fakeHostInvoke");
 }

@@ -1,55 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { HostInternals } from "./host";
 
-// The 45 command names the back end dispatches.
-const COMMANDS = [
-  "detect_cs2",
-  "read_current_config",
-  "write_autoexec",
-  "restore_backup",
-  "list_backups",
-  "write_video_config",
-  "get_cs2_launch_options",
-  "set_cs2_launch_options",
-  "check_steam_cloud_sync",
-  "start_cs2_watcher",
-  "stop_cs2_watcher",
-  "get_system_info",
-  "analyze_hardware",
-  "recommend_video_settings",
-  "get_realtime_stats",
-  "get_top_processes",
-  "analyze_bottleneck",
-  "deep_analyze",
-  "start_recording",
-  "record_frame",
-  "stop_recording",
-  "is_recording",
-  "list_sessions",
-  "load_session",
-  "delete_session",
-  "get_optimization_status",
-  "apply_all_optimizations",
-  "set_high_performance_power_plan",
-  "disable_game_bar",
-  "enable_game_mode",
-  "disable_hags",
-  "set_cs2_high_priority",
-  "disable_mpo",
-  "disable_nagle_algorithm",
-  "disable_superfetch",
-  "disable_cpu_parking",
-  "set_nvidia_performance_mode",
-  "disable_mouse_acceleration",
-  "disable_fullscreen_optimizations",
-  "set_timer_resolution",
-  "disable_steam_recording",
-  "clear_shader_cache",
-  "get_last_optimizer_backup",
-  "restore_last_optimizer_backup",
-  "fetch_prosettings_player",
-];
-
 type Bridge = typeof import("./commandBridge").CommandBridge;
 
 /** Loads the bridge with a fake host injected, as the desktop host does before any script runs. */
@@ -65,28 +16,11 @@ async function bridgeInBrowser(): Promise<Bridge> {
   return (await import("./commandBridge")).CommandBridge;
 }
 
-/** Calls every operation with placeholder arguments. */
-function callEvery(bridge: Bridge) {
-  return Object.entries(bridge).map(([name, operation]) => ({
-    name,
-    result: (operation as (...args: unknown[]) => Promise<unknown>)("a", "b", "c"),
-  }));
-}
-
 afterEach(() => {
   delete window.__VARNHOLT_HOST__;
 });
 
 describe("CommandBridge in the desktop shell", () => {
-  it("has one operation per command, each sending its own command name", async () => {
-    const invoke = vi.fn(async (_command: string, _args?: object): Promise<unknown> => null);
-    const bridge = await bridgeWithHost(invoke);
-    await Promise.all(callEvery(bridge).map(({ result }) => result));
-    const sent = invoke.mock.calls.map(([command]) => command);
-    expect(sent).toHaveLength(COMMANDS.length);
-    expect([...sent].sort()).toEqual([...COMMANDS].sort());
-  });
-
   it.each([
     ["detectCs2 without a folder", (b: Bridge) => b.detectCs2(), "detect_cs2", { overridePath: null }],
     ["detectCs2 with a folder", (b: Bridge) => b.detectCs2("D:/Games"), "detect_cs2", { overridePath: "D:/Games" }],
@@ -127,40 +61,16 @@ describe("CommandBridge in the desktop shell", () => {
 });
 
 describe("CommandBridge in a plain browser", () => {
-  it("answers every operation with a sample value and only loadSession rejects", async () => {
+  it("calls nothing and rejects every operation with its command's name", async () => {
     const bridge = await bridgeInBrowser();
     const outcomes = await Promise.all(
-      callEvery(bridge).map(async ({ name, result }) => {
-        try {
-          await result;
-          return [name, "resolved"];
-        } catch (error) {
-          return [name, (error as Error).message];
-        }
-      }),
+      Object.values(bridge).map((operation) =>
+        (operation as (...args: unknown[]) => Promise<unknown>)("a", "b", "c").then(
+          () => "answered",
+          (error: Error) => error.message,
+        ),
+      ),
     );
-    expect(outcomes.filter(([, outcome]) => outcome !== "resolved")).toEqual([["loadSession", "mock"]]);
-  });
-
-  it("samples show the shape of the answers", async () => {
-    const bridge = await bridgeInBrowser();
-    const detection = await bridge.detectCs2();
-    expect(detection.found).toBe(true);
-    const [first, second] = detection.steam_profiles;
-    expect(first.last_modified_unix! - second.last_modified_unix!).toBe(86_400);
-    const config = await bridge.readCurrentConfig(detection.cfg_path, detection.userdata_cfg_path);
-    expect(Object.keys(config.binds)).toHaveLength(4);
-    expect(config.raw).toEqual({});
-    expect((await bridge.getTopProcesses()).filter((p) => p.is_known_interferer)).toHaveLength(2);
-    const session = await bridge.stopRecording();
-    expect([session.frames.length, session.frames.filter((f) => f.is_stutter).length]).toEqual([30, 3]);
-    expect(await bridge.writeVideoConfig("x", {})).toBe("mock/cs2_video.txt");
-    expect(await bridge.startRecording()).toMatch(/^session_\d+$/);
-    expect((await bridge.applyAllOptimizations()).map((r) => r.success)).toEqual([true, true, true]);
-    const status = await bridge.getOptimizationStatus();
-    expect(Object.entries(status).filter(([, on]) => on)).toEqual([["hardware_accelerated_gpu_scheduling", true]]);
-    expect((await bridge.fetchProSettingsPlayer("https://example.test/players/x")).source_url).toBe(
-      "https://example.test/players/x",
-    );
+    expect(outcomes.filter((outcome) => !/^Command [a-z0-9_]+ needs the desktop shell$/.test(outcome))).toEqual([]);
   });
 });

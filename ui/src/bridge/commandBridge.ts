@@ -1,15 +1,4 @@
-import { callOrSample } from "./invoke";
-import { sampleConfig, sampleInstallation } from "./samples/game";
-import { sampleHardwareAnalysis, sampleSystemInfo, sampleVideoRecommendation } from "./samples/hardware";
-import {
-  sampleBottleneckReport,
-  sampleDeepAnalysis,
-  sampleRealtimeStats,
-  sampleSession,
-  sampleTopProcesses,
-} from "./samples/monitor";
-import { sampleApplyAll, sampleOptimizationStatus, sampleTweak } from "./samples/optimizer";
-import { sampleProPlayer } from "./samples/prosettings";
+import { argsOf, invokeCommand, type CommandArgs } from "./invoke";
 import type {
   BackupFileInfo,
   BottleneckReport,
@@ -30,58 +19,56 @@ import type {
   VideoRecommendation,
 } from "./types";
 
-const tweak = (command: string) => () => callOrSample<TweakResult>(command, {}, () => sampleTweak(command));
-const none = () => null;
+const call = <T>(command: string, args: CommandArgs = {}) => invokeCommand<T>(command, argsOf(args));
+const tweak = (command: string) => () => call<TweakResult>(command);
 
-/** One operation per back-end command. Outside the desktop shell each answers a sample value. */
+/**
+ * One operation per back-end command, each sent to the desktop host. The contract test runs
+ * every operation through the real dispatcher and checks each answer against the type here.
+ */
 export const CommandBridge = {
   // Game files
-  detectCs2: (folder?: string | null) =>
-    callOrSample<Cs2Installation>("detect_cs2", { overridePath: folder ?? null }, sampleInstallation),
+  detectCs2: (folder?: string | null) => call<Cs2Installation>("detect_cs2", { overridePath: folder ?? null }),
   readCurrentConfig: (cfgPath: string | null | undefined, userdataCfgPath: string | null | undefined) =>
-    callOrSample<CurrentConfig>("read_current_config", { cfgPath, userdataCfgPath }, sampleConfig),
-  writeAutoexec: (cfgPath: string, lines: string[]) =>
-    callOrSample<string>("write_autoexec", { cfgPath, lines }, () => "mock/autoexec.cfg"),
+    call<CurrentConfig>("read_current_config", { cfgPath, userdataCfgPath }),
+  writeAutoexec: (cfgPath: string, lines: string[]) => call<string>("write_autoexec", { cfgPath, lines }),
   writeVideoConfig: (userdataCfgPath: string, config: VideoConfigInput) =>
-    callOrSample<string>("write_video_config", { userdataCfgPath, config }, () => "mock/cs2_video.txt"),
-  restoreBackup: (backupPath: string, cfgPath: string) =>
-    callOrSample<null>("restore_backup", { backupPath, cfgPath }, none),
-  listBackups: () => callOrSample<BackupFileInfo[]>("list_backups", {}, () => []),
+    call<string>("write_video_config", { userdataCfgPath, config }),
+  restoreBackup: (backupPath: string, cfgPath: string) => call<null>("restore_backup", { backupPath, cfgPath }),
+  listBackups: () => call<BackupFileInfo[]>("list_backups"),
   getCsLaunchOptions: (steamPath: string, steamId: string) =>
-    callOrSample<string | null>("get_cs2_launch_options", { steamPath, steamId }, () => "-novid +exec autoexec (mock)"),
+    call<string | null>("get_cs2_launch_options", { steamPath, steamId }),
   setCsLaunchOptions: (steamPath: string, steamId: string, options: string) =>
-    callOrSample<null>("set_cs2_launch_options", { steamPath, steamId, options }, none),
-  checkSteamCloudSync: () => callOrSample<boolean>("check_steam_cloud_sync", {}, () => false),
+    call<null>("set_cs2_launch_options", { steamPath, steamId, options }),
+  checkSteamCloudSync: () => call<boolean>("check_steam_cloud_sync"),
   startCs2Watcher: (cfgPath: string, userdataCfgPath: string) =>
-    callOrSample<null>("start_cs2_watcher", { cfgPath, userdataCfgPath }, none),
-  stopCs2Watcher: () => callOrSample<null>("stop_cs2_watcher", {}, none),
+    call<null>("start_cs2_watcher", { cfgPath, userdataCfgPath }),
+  stopCs2Watcher: () => call<null>("stop_cs2_watcher"),
 
   // Hardware
-  getSystemInfo: () => callOrSample<SystemInfo>("get_system_info", {}, sampleSystemInfo),
-  analyzeHardware: () => callOrSample<HardwareAnalysis>("analyze_hardware", {}, sampleHardwareAnalysis),
+  getSystemInfo: () => call<SystemInfo>("get_system_info"),
+  analyzeHardware: () => call<HardwareAnalysis>("analyze_hardware"),
   recommendVideoSettings: (analysis: HardwareAnalysis) =>
-    callOrSample<VideoRecommendation>("recommend_video_settings", { analysis }, sampleVideoRecommendation),
+    call<VideoRecommendation>("recommend_video_settings", { analysis }),
 
   // Monitor and sessions
-  getRealtimeStats: () => callOrSample<RealtimeStats>("get_realtime_stats", {}, sampleRealtimeStats),
-  getTopProcesses: () => callOrSample<ProcessInfo[]>("get_top_processes", {}, sampleTopProcesses),
-  analyzeBottleneck: (stats: RealtimeStats) =>
-    callOrSample<BottleneckReport>("analyze_bottleneck", { stats }, sampleBottleneckReport),
+  getRealtimeStats: () => call<RealtimeStats>("get_realtime_stats"),
+  getTopProcesses: () => call<ProcessInfo[]>("get_top_processes"),
+  analyzeBottleneck: (stats: RealtimeStats) => call<BottleneckReport>("analyze_bottleneck", { stats }),
   deepAnalyze: (stats: RealtimeStats, processes: ProcessInfo[]) =>
-    callOrSample<DeepAnalysisReport>("deep_analyze", { stats, processes }, sampleDeepAnalysis),
-  startRecording: () => callOrSample<string>("start_recording", {}, () => `session_${Date.now()}`),
-  recordFrame: (stats: RealtimeStats) => callOrSample<boolean>("record_frame", { stats }, () => false),
-  stopRecording: () => callOrSample<SessionData>("stop_recording", {}, sampleSession),
-  isRecording: () => callOrSample<boolean>("is_recording", {}, () => false),
-  listSessions: () => callOrSample<SessionInfo[]>("list_sessions", {}, () => []),
-  loadSession: (sessionId: string) =>
-    callOrSample<SessionData>("load_session", { sessionId }, () => Promise.reject(new Error("mock"))),
-  deleteSession: (sessionId: string) => callOrSample<null>("delete_session", { sessionId }, none),
+    call<DeepAnalysisReport>("deep_analyze", { stats, processes }),
+  startRecording: () => call<string>("start_recording"),
+  /** True when the frame counts as a stutter; null when the recording is full and took no frame. */
+  recordFrame: (stats: RealtimeStats) => call<boolean | null>("record_frame", { stats }),
+  stopRecording: () => call<SessionData>("stop_recording"),
+  isRecording: () => call<boolean>("is_recording"),
+  listSessions: () => call<SessionInfo[]>("list_sessions"),
+  loadSession: (sessionId: string) => call<SessionData>("load_session", { sessionId }),
+  deleteSession: (sessionId: string) => call<null>("delete_session", { sessionId }),
 
   // Optimizer
-  getOptimizationStatus: () =>
-    callOrSample<OptimizationStatus>("get_optimization_status", {}, sampleOptimizationStatus),
-  applyAllOptimizations: () => callOrSample<TweakResult[]>("apply_all_optimizations", {}, sampleApplyAll),
+  getOptimizationStatus: () => call<OptimizationStatus>("get_optimization_status"),
+  applyAllOptimizations: () => call<TweakResult[]>("apply_all_optimizations"),
   setHighPerformancePowerPlan: tweak("set_high_performance_power_plan"),
   disableGameBar: tweak("disable_game_bar"),
   enableGameMode: tweak("enable_game_mode"),
@@ -96,23 +83,12 @@ export const CommandBridge = {
   disableFullscreenOptimizations: tweak("disable_fullscreen_optimizations"),
   setTimerResolution: tweak("set_timer_resolution"),
   disableSteamRecording: tweak("disable_steam_recording"),
-  clearShaderCache: () =>
-    callOrSample<TweakResult>("clear_shader_cache", {}, () => ({
-      name: "Clear Shader Cache",
-      success: true,
-      message: "Mock: deleted 42 objects",
-    })),
-  getLastOptimizerBackup: () => callOrSample<OptimizerBackupSummary | null>("get_last_optimizer_backup", {}, none),
-  restoreLastOptimizerBackup: () =>
-    callOrSample<TweakResult>("restore_last_optimizer_backup", {}, () => ({
-      name: "Optimizer Rollback",
-      success: true,
-      message: "Mock: restored last optimizer backup",
-    })),
+  clearShaderCache: tweak("clear_shader_cache"),
+  getLastOptimizerBackup: () => call<OptimizerBackupSummary | null>("get_last_optimizer_backup"),
+  restoreLastOptimizerBackup: tweak("restore_last_optimizer_backup"),
 
   // Pro-player import
-  fetchProSettingsPlayer: (url: string) =>
-    callOrSample<ProPlayerSettings>("fetch_prosettings_player", { url }, () => sampleProPlayer(url)),
+  fetchProSettingsPlayer: (url: string) => call<ProPlayerSettings>("fetch_prosettings_player", { url }),
 };
 
 export type CommandBridgeApi = typeof CommandBridge;

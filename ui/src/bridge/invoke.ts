@@ -15,9 +15,3 @@ export function invokeCommand<T>(command: string, args: CommandArgs = {}): Promi
 export function argsOf(entries: CommandArgs): CommandArgs {
   return Object.fromEntries(Object.entries(entries).filter(([, value]) => value !== undefined));
 }
-
-/** Outside the desktop shell answers the sample value at once and calls nothing. */
-export function callOrSample<T>(command: string, args: CommandArgs, sample: () => T | Promise<T>): Promise<T> {
-  if (!isDesktopShell) return Promise.resolve().then(sample);
-  return invokeCommand<T>(command, argsOf(args));
-}

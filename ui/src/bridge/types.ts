@@ -125,7 +125,6 @@ export interface CpuProfile {
   boost_deficit_mhz: number;
   is_x3d: boolean;
   x3d_advice: string[];
-  [field: string]: unknown;
 }
 
 export interface RamModule {
@@ -135,7 +134,8 @@ export interface RamModule {
   size_mb: number;
   speed_mhz: number;
   configured_mhz: number;
-  [field: string]: unknown;
+  part_number: string;
+  cas_latency_ns: number;
 }
 
 export interface RamAnalysis {
@@ -148,7 +148,6 @@ export interface RamAnalysis {
   mem_type: string;
   fabric_ratio: string;
   access_latency_ns: number;
-  [field: string]: unknown;
 }
 
 export interface StorageDevice {
@@ -274,21 +273,29 @@ export type StutterCause =
   | "os_jitter";
 
 export interface SessionFrame {
+  timestamp_ms: number;
   elapsed_ms: number;
   frame_time_ms: number;
   cpu_pct: number;
   gpu_pct: number | null;
+  ram_pct: number;
+  ram_used_mb: number;
+  gpu_vram_used_mb: number | null;
+  cpu_temp: number | null;
+  gpu_temp: number | null;
   disk_read_mbps: number;
+  disk_write_mbps: number;
   nvme_temp: number | null;
+  pagefile_mb: number;
   is_stutter: boolean;
   stutter_cause: StutterCause;
   stutter_reason: string | null;
-  [field: string]: unknown;
 }
 
 export interface SessionInfo {
   id: string;
   started_at: number;
+  ended_at: number | null;
   duration_ms: number;
   frame_count: number;
   stutter_count: number;
@@ -298,13 +305,13 @@ export interface SessionInfo {
   max_cpu_pct: number;
   max_gpu_pct: number;
   peak_ram_mb: number;
+  avg_frame_ms: number;
   p99_frame_ms: number;
   max_frame_ms: number;
   jitter_ms: number;
   stutter_causes: Partial<Record<StutterCause, number>>;
   peak_disk_read_mbps: number;
   avg_nvme_temp: number | null;
-  [field: string]: unknown;
 }
 
 export interface SessionData {
@@ -351,7 +358,9 @@ export interface ProPlayerSettings {
   raw_fields: Record<string, string>;
   dpi: number | null;
   sensitivity: number | null;
+  edpi: number | null;
   zoom_sensitivity: number | null;
+  windows_sensitivity: number | null;
   polling_rate: number | null;
   crosshair_style: number | null;
   crosshair_size: number | null;
@@ -367,11 +376,16 @@ export interface ProPlayerSettings {
   crosshair_outline_thickness: number | null;
   crosshair_t_style: boolean | null;
   crosshair_use_alpha: boolean | null;
+  crosshair_recoil: boolean | null;
   crosshair_share_code: string | null;
+  fixed_crosshair_gap: number | null;
   resolution_w: number | null;
   resolution_h: number | null;
   aspect_ratio: string | null;
   display_mode: string | null;
   scaling_mode: string | null;
-  [field: string]: unknown;
+  viewmodel_fov: number | null;
+  viewmodel_offset_x: number | null;
+  viewmodel_offset_y: number | null;
+  viewmodel_offset_z: number | null;
 }

@@ -3,8 +3,8 @@
 import { cleanup, render } from "@testing-library/react";
 import { MemoryRouter } from "react-router-dom";
 import { afterEach, expect, it, vi } from "vitest";
-import { sampleConfig, sampleInstallation } from "../bridge/samples/game";
-import { sampleSystemInfo } from "../bridge/samples/hardware";
+import { sampleConfig, sampleInstallation } from "../../fake-host/samples/game.mjs";
+import { sampleSystemInfo } from "../../fake-host/samples/hardware.mjs";
 import { loadFirstPhrases, loadPhrases, PHRASES, phrasesLoaded } from "../i18n/phrases";
 import { EXCLUDED, TRANSLATED_ATTRIBUTES, translatePage } from "../i18n/runtimeTranslator";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";

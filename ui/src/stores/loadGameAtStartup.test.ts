@@ -7,6 +7,8 @@ const bridge = vi.hoisted(() => ({
   startCs2Watcher: vi.fn(),
 }));
 vi.mock("../bridge/commandBridge", () => ({ CommandBridge: bridge }));
+const toast = vi.hoisted(() => ({ warning: vi.fn() }));
+vi.mock("sonner", () => ({ toast }));
 
 const installation = (found: boolean, userdata: string | null): Cs2Installation => ({
   found,
@@ -83,7 +85,7 @@ describe("loadGameAtStartup", () => {
     expect(page.appData.getState().cs2Detection?.found).toBe(false);
   });
 
-  it("keeps a failure's text and does not try again; a failed watcher start is ignored", async () => {
+  it("keeps a failure's text and does not try again; a failed watcher start is told", async () => {
     bridge.detectCs2.mockResolvedValue(installation(true, "/u"));
     bridge.readCurrentConfig.mockRejectedValue("Read failed");
     const page = await freshPage();
@@ -97,6 +99,9 @@ describe("loadGameAtStartup", () => {
     const next = await freshPage();
     await next.loadGameAtStartup();
     expect(next.appData.getState().cs2Error).toBeNull();
+    await vi.waitFor(() =>
+      expect(toast.warning).toHaveBeenCalledWith("Изменения файлов CS2 не отслеживаются", { description: "Watch failed" }),
+    );
   });
 
   it("shares one load between callers while it runs, and skips a game already known", async () => {

@@ -2,6 +2,7 @@ import { CommandBridge } from "../bridge/commandBridge";
 import { errorText } from "../bridge/errorText";
 import { useAppDataStore } from "./appDataStore";
 import { importConfigAfterHydration } from "./configImport/importConfig";
+import { watchGameFiles } from "./watchGameFiles";
 
 let loading: Promise<void> | null = null;
 
@@ -36,7 +37,7 @@ async function load(): Promise<void> {
     await importConfigAfterHydration(config, "replace-binds");
     // The watcher starts in the background, as a screen's refresh starts it: the game's values and
     // the end of loading reach the screen in one render, not one before and one after its reply.
-    if (cfg_path && userdata_cfg_path) void CommandBridge.startCs2Watcher(cfg_path, userdata_cfg_path).catch(() => {});
+    if (cfg_path && userdata_cfg_path) void watchGameFiles(cfg_path, userdata_cfg_path);
   } catch (error) {
     store.setCs2Error(errorText(error));
   } finally {

@@ -9,6 +9,7 @@ const phrases: ReadonlyArray<readonly [string, string]> = [
   ["CS2 не найден", "CS2 not found"],
   ["Конфиги прочитаны", "Configs loaded"],
   ["Конфиги не загружены", "Configs not loaded"],
+  ["Изменения файлов CS2 не отслеживаются", "Changes to the CS2 files are not being watched"],
   ["Steam Cloud включён", "Steam Cloud enabled"],
   ["Без предупреждений", "No warnings"],
   ["Текущий прицел", "Current crosshair"],

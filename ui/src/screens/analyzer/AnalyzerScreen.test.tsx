@@ -171,11 +171,24 @@ describe("analyzer screen", () => {
     expect(recordButton().textContent).toBe("Стоп");
   });
 
+  it("shows why the recorder refused a frame until it takes one again", async () => {
+    bridge.startRecording.mockResolvedValue("session_1");
+    bridge.recordFrame.mockRejectedValueOnce("No active recording").mockResolvedValue(false);
+    await showScreen();
+    fireEvent.click(recordButton());
+    await flush();
+    await tick(1000);
+    expect(screen.getByRole("alert").textContent).toBe("No active recording");
+    await tick(1000);
+    expect(bridge.recordFrame).toHaveBeenCalledTimes(2);
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
   it("says when a recording is full, sends it no more frames and still saves it on stop", async () => {
     const saved = session({ id: "session_1700000000000" }, []);
     bridge.startRecording.mockResolvedValue(saved.info.id);
     bridge.stopRecording.mockResolvedValue(saved);
-    bridge.recordFrame.mockRejectedValue("File too large (os error 27)");
+    bridge.recordFrame.mockResolvedValue(null);
     await showScreen();
     fireEvent.click(recordButton());
     await flush();

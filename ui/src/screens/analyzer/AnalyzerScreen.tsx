@@ -64,7 +64,7 @@ export function AnalyzerScreen() {
           <span>{monitor.isRecordingFull ? TEXTS.recordingFullBanner : TEXTS.recordingBanner}</span>
         </div>
       )}
-      {error && <ErrorBox text={error} />}
+      {(error || monitor.frameError) && <ErrorBox text={error || monitor.frameError} />}
       <AnalyzerTabs active={tab} onSelect={selectTab} />
       {tab === "monitor" && (
         <MonitorTab

@@ -1,7 +1,7 @@
 import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { sampleConfig, sampleInstallation } from "../../bridge/samples/game";
-import { sampleSystemInfo } from "../../bridge/samples/hardware";
+import { sampleConfig, sampleInstallation } from "../../../fake-host/samples/game.mjs";
+import { sampleSystemInfo } from "../../../fake-host/samples/hardware.mjs";
 import type { Cs2Installation } from "../../bridge/types";
 import { setLanguage } from "../../i18n/i18n";
 import { EMPTY_APP_DATA, useAppDataStore } from "../../stores/appDataStore";

@@ -1,7 +1,7 @@
 import { act, render, screen, within } from "@testing-library/react";
 import { expect, it, vi } from "vitest";
-import { sampleConfig, sampleInstallation } from "../../bridge/samples/game";
-import { sampleSystemInfo } from "../../bridge/samples/hardware";
+import { sampleConfig, sampleInstallation } from "../../../fake-host/samples/game.mjs";
+import { sampleSystemInfo } from "../../../fake-host/samples/hardware.mjs";
 import { loadGameAtStartup } from "../../stores/loadGameAtStartup";
 import { DashboardScreen } from "./DashboardScreen";
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { sampleConfig } from "../../bridge/samples/game";
-import { sampleSystemInfo } from "../../bridge/samples/hardware";
+import { sampleConfig } from "../../../fake-host/samples/game.mjs";
+import { sampleSystemInfo } from "../../../fake-host/samples/hardware.mjs";
 import type { CurrentConfig } from "../../bridge/types";
 import { DEFAULT_CROSSHAIR_PARAMS } from "../../stores/crosshairStore";
 import { DEFAULT_VIDEO } from "../../stores/gameSettings/sections";

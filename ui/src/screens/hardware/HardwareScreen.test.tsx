@@ -1,6 +1,6 @@
 import { cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { sampleHardwareAnalysis } from "../../bridge/samples/hardware";
+import { sampleHardwareAnalysis } from "../../../fake-host/samples/hardware.mjs";
 import type { HardwareAnalysis, HardwareIssue } from "../../bridge/types";
 import { EMPTY_APP_DATA, useAppDataStore } from "../../stores/appDataStore";
 import { DEFAULT_GAME_SETTINGS, useGameSettingsStore } from "../../stores/gameSettingsStore";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { sampleHardwareAnalysis } from "../../bridge/samples/hardware";
+import { sampleHardwareAnalysis } from "../../../fake-host/samples/hardware.mjs";
 import type { CpuProfile, HardwareAnalysis, RamAnalysis } from "../../bridge/types";
 import { compatibilityChecks } from "./compatibility";
 import { boostBarFill, boostHighlight, latencyGrade, scoreGrade, shortCpuModel, shortGpuModel, xmpOn } from "./hardwareGrades";

@@ -19,7 +19,7 @@ export function ShaderCacheCard() {
     try {
       setResult(await CommandBridge.clearShaderCache());
     } catch {
-      // No answer to show.
+      // The screen shows no toasts: without a result the card shows none.
     } finally {
       setRunning(false);
     }

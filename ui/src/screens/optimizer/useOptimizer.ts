@@ -81,6 +81,7 @@ export function useOptimizer() {
       try {
         result = await CommandBridge[card.operation]();
       } catch {
+        // The screen shows no toasts: a command without a result leaves the card as it was.
         return;
       }
       if (!shown.current) return;
@@ -134,6 +135,7 @@ export function useOptimizer() {
       reloadStatusSoon();
       return true;
     } catch {
+      // Shown as no results: the panel was cleared when the run started.
       return false;
     } finally {
       if (shown.current) setMassApplyRunning(false);

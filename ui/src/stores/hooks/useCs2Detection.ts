@@ -5,7 +5,10 @@ import { CONFIG_CHANGED_EVENT, listen } from "../../bridge/hostOperations";
 import type { SteamProfile } from "../../bridge/types";
 import { useAppDataStore } from "../appDataStore";
 import { loadGameAtStartup } from "../loadGameAtStartup";
+import { watchGameFiles } from "../watchGameFiles";
 
+// A watcher that will not stop, or events that cannot be subscribed: the page still reads the
+// game on every refresh, so these fail quietly.
 const ignore = () => {};
 
 /** Detects the game and reads its configuration; the editing stores are left alone. */
@@ -18,7 +21,7 @@ export async function refreshCs2Detection(folder?: string | null): Promise<void>
     if (detection.found) {
       const { cfg_path, userdata_cfg_path } = detection;
       store.setCs2Config(await CommandBridge.readCurrentConfig(cfg_path, userdata_cfg_path));
-      if (cfg_path && userdata_cfg_path) CommandBridge.startCs2Watcher(cfg_path, userdata_cfg_path).catch(ignore);
+      if (cfg_path && userdata_cfg_path) void watchGameFiles(cfg_path, userdata_cfg_path);
     }
   } catch (error) {
     store.setCs2Error(errorText(error));
@@ -37,10 +40,9 @@ export async function selectSteamProfile(profile: SteamProfile): Promise<void> {
   store.setCs2Detection(detection);
   try {
     store.setCs2Config(await CommandBridge.readCurrentConfig(detection.cfg_path, profile.userdata_cfg_path));
+    // A watcher that will not stop is replaced by the start all the same.
     await CommandBridge.stopCs2Watcher().catch(ignore);
-    if (detection.cfg_path && profile.userdata_cfg_path) {
-      await CommandBridge.startCs2Watcher(detection.cfg_path, profile.userdata_cfg_path).catch(ignore);
-    }
+    if (detection.cfg_path && profile.userdata_cfg_path) await watchGameFiles(detection.cfg_path, profile.userdata_cfg_path);
   } catch (error) {
     store.setCs2Error(errorText(error));
   } finally {

@@ -1,18 +1,12 @@
 import { useCallback, useEffect, useRef, useState } from "react";
 import { CommandBridge } from "../../../bridge/commandBridge";
+import { errorText } from "../../../bridge/errorText";
 import type { BottleneckReport, RealtimeStats, SessionData } from "../../../bridge/types";
 import { startPolling } from "../polling";
 import { appendSample, EMPTY_HISTORY, type MonitorHistory } from "./monitorHistory";
 
 /** A verdict is asked for on the sample that falls in the first interval of every five seconds. */
 const VERDICT_PERIOD_MS = 5000;
-
-/** `record_frame` refuses a frame with this code once the session's file could hold no more. */
-const RECORDING_FULL_CODE = "(os error 27)";
-
-function refusedAsFull(failure: unknown): boolean {
-  return typeof failure === "string" && failure.endsWith(RECORDING_FULL_CODE);
-}
 
 export interface LiveMonitor {
   stats: RealtimeStats | null;
@@ -24,6 +18,8 @@ export interface LiveMonitor {
   isRecording: boolean;
   /** The recording holds all its file can: it takes no more frames, and stopping it saves them. */
   isRecordingFull: boolean;
+  /** Why the recorder refused the last frame; empty once a frame is taken. */
+  frameError: string;
   start(): void;
   stop(): void;
   startRecording(): Promise<string>;
@@ -39,6 +35,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
   const [isRunning, setIsRunning] = useState(false);
   const [isRecording, setIsRecording] = useState(false);
   const [isRecordingFull, setIsRecordingFull] = useState(false);
+  const [frameError, setFrameError] = useState("");
   // Read by the sampling step without waiting for a redraw.
   const recordingRef = useRef(false);
   const recordingFullRef = useRef(false);
@@ -53,6 +50,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     (recording: boolean) => {
       recordingRef.current = recording;
       setIsRecording(recording);
+      setFrameError("");
       markRecordingFull(false);
     },
     [markRecordingFull],
@@ -64,12 +62,13 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     setHistory((previous) => appendSample(previous, sample));
     setSamples((count) => count + 1);
     if (recordingRef.current && !recordingFullRef.current) {
-      try {
-        await CommandBridge.recordFrame(sample);
-      } catch (failure) {
-        if (refusedAsFull(failure)) markRecordingFull(true);
+      const taken = await CommandBridge.recordFrame(sample).catch((failure: unknown) => {
+        setFrameError(errorText(failure));
         throw failure;
-      }
+      });
+      setFrameError("");
+      // No answer to a frame: the session's file could hold no more.
+      if (taken === null) markRecordingFull(true);
     }
     if (Date.now() % VERDICT_PERIOD_MS < intervalMs) setAnalysis(await CommandBridge.analyzeBottleneck(sample));
   }, [intervalMs, markRecordingFull]);
@@ -126,6 +125,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
     isRunning,
     isRecording,
     isRecordingFull,
+    frameError,
     start,
     stop,
     startRecording,

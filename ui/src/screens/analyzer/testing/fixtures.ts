@@ -21,12 +21,20 @@ export const stats = (overrides: Partial<RealtimeStats> = {}): RealtimeStats => 
 });
 
 export const frame = (elapsed_ms: number, overrides: Partial<SessionFrame> = {}): SessionFrame => ({
+  timestamp_ms: 1_700_000_000_000 + elapsed_ms,
   elapsed_ms,
   frame_time_ms: 5,
   cpu_pct: 40,
   gpu_pct: 80,
+  ram_pct: 50,
+  ram_used_mb: 16384,
+  gpu_vram_used_mb: 6144,
+  cpu_temp: 61,
+  gpu_temp: 70,
   disk_read_mbps: 2,
+  disk_write_mbps: 1,
   nvme_temp: 44,
+  pagefile_mb: 512,
   is_stutter: false,
   stutter_cause: "none",
   stutter_reason: null,
@@ -36,6 +44,7 @@ export const frame = (elapsed_ms: number, overrides: Partial<SessionFrame> = {})
 export const sessionInfo = (overrides: Partial<SessionInfo> = {}): SessionInfo => ({
   id: "session_1700000000000",
   started_at: 1_700_000_000_000,
+  ended_at: 1_700_000_030_000,
   duration_ms: 30_000,
   frame_count: 30,
   stutter_count: 0,
@@ -45,6 +54,7 @@ export const sessionInfo = (overrides: Partial<SessionInfo> = {}): SessionInfo =
   max_cpu_pct: 70,
   max_gpu_pct: 95,
   peak_ram_mb: 18_000,
+  avg_frame_ms: 5,
   p99_frame_ms: 9,
   max_frame_ms: 12,
   jitter_ms: 1.4,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { ProPlayerSettings } from "../../../bridge/types";
-import { sampleProPlayer } from "../../../bridge/samples/prosettings";
+import { sampleProPlayer } from "../../../../fake-host/samples/prosettings.mjs";
 import { BUILTIN_PRO_CARDS } from "./builtinCards";
 import { localeDateTime } from "../../../format/localeDateTime";
 import { mergeFetchedIntoCard } from "./mergeFetched";
@@ -11,7 +11,7 @@ const base = BUILTIN_PRO_CARDS[0];
 
 /** A record that gives nothing but what a case sets. */
 function record(fields: Partial<ProPlayerSettings> = {}): ProPlayerSettings {
-  const empty = Object.fromEntries(Object.keys(sampleProPlayer("")).map((key) => [key, null])) as ProPlayerSettings;
+  const empty = Object.fromEntries(Object.keys(sampleProPlayer("")).map((key) => [key, null])) as unknown as ProPlayerSettings;
   return { ...empty, player_name: "x", team: "", source_url: "https://prosettings.example/players/kestrun/", raw_fields: {}, ...fields };
 }
 const merge = (fields: Partial<ProPlayerSettings>) => mergeFetchedIntoCard(base, record(fields), "prosettings.example", NOW);

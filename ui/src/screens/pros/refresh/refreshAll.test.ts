@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { sampleProPlayer } from "../../../bridge/samples/prosettings";
+import { sampleProPlayer } from "../../../../fake-host/samples/prosettings.mjs";
 import { BUILTIN_PRO_CARDS } from "../cards/builtinCards";
 import { loadProCardsCache } from "../cards/proCardsCache";
 import { refreshAllCards } from "./refreshAll";

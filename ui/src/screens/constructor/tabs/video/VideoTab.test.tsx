@@ -1,7 +1,7 @@
 import { cleanup, configure, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { sampleHardwareAnalysis } from "../../../../bridge/samples/hardware";
+import { sampleHardwareAnalysis } from "../../../../../fake-host/samples/hardware.mjs";
 import type { Cs2Installation, VideoRecommendation } from "../../../../bridge/types";
 import { EMPTY_APP_DATA, useAppDataStore } from "../../../../stores/appDataStore";
 import { DEFAULT_GAME_SETTINGS, useGameSettingsStore } from "../../../../stores/gameSettingsStore";

@@ -1,6 +1,8 @@
-import type { HardwareAnalysis, SystemInfo, VideoRecommendation } from "../types";
+// @ts-check
+// A filled machine: system information, hardware analysis and a video recommendation.
 
-export function sampleSystemInfo(): SystemInfo {
+/** @returns {import("../../src/bridge/types").SystemInfo} */
+export function sampleSystemInfo() {
   return {
     cpu: { brand: "AMD Ryzen 7 7800X3D 8-Core Processor", cores: 8, logical_processors: 16, frequency_mhz: 4201 },
     gpus: [{ model: "NVIDIA GeForce RTX 4070", vram_mb: 12288, driver_version: "32.0.15.6094" }],
@@ -9,7 +11,8 @@ export function sampleSystemInfo(): SystemInfo {
   };
 }
 
-export function sampleHardwareAnalysis(): HardwareAnalysis {
+/** @returns {import("../../src/bridge/types").HardwareAnalysis} */
+export function sampleHardwareAnalysis() {
   return {
     cpu: {
       model: "AMD Ryzen 7 7800X3D 8-Core Processor",
@@ -28,8 +31,8 @@ export function sampleHardwareAnalysis(): HardwareAnalysis {
     },
     ram: {
       modules: [
-        { slot: "DIMM_A2", mem_type: "DDR5", manufacturer: "Kingston", size_mb: 16384, speed_mhz: 6000, configured_mhz: 6000 },
-        { slot: "DIMM_B2", mem_type: "DDR5", manufacturer: "Kingston", size_mb: 16384, speed_mhz: 6000, configured_mhz: 6000 },
+        { slot: "DIMM_A2", mem_type: "DDR5", manufacturer: "Kingston", size_mb: 16384, speed_mhz: 6000, configured_mhz: 6000, part_number: "KF560C36-16", cas_latency_ns: 12 },
+        { slot: "DIMM_B2", mem_type: "DDR5", manufacturer: "Kingston", size_mb: 16384, speed_mhz: 6000, configured_mhz: 6000, part_number: "KF560C36-16", cas_latency_ns: 12 },
       ],
       total_mb: 32768,
       channel_mode: "Dual",
@@ -60,6 +63,7 @@ export function sampleHardwareAnalysis(): HardwareAnalysis {
   };
 }
 
-export function sampleVideoRecommendation(): VideoRecommendation {
+/** @returns {import("../../src/bridge/types").VideoRecommendation} */
+export function sampleVideoRecommendation() {
   return { config: {}, preset_name: "High (mock)", reasons: [], warnings: [] };
 }

@@ -1,18 +1,17 @@
-import type {
-  BottleneckReport,
-  DeepAnalysisReport,
-  ProcessInfo,
-  RealtimeStats,
-  SessionData,
-  SessionFrame,
-  StutterCause,
-} from "../types";
+// @ts-check
+// Live samples that move at random, six processes (two interfering), a verdict, a deep
+// analysis and a recorded session of 30 frames with three stutters.
 
-const between = (low: number, high: number) => low + Math.random() * (high - low);
-const wholeBetween = (low: number, high: number) => Math.round(between(low, high));
+/** @param {number} low @param {number} high */
+const between = (low, high) => low + Math.random() * (high - low);
+/** @param {number} low @param {number} high */
+const wholeBetween = (low, high) => Math.round(between(low, high));
 
-/** A live sample that moves at random within plausible ranges. */
-export function sampleRealtimeStats(): RealtimeStats {
+/**
+ * A live sample that moves at random within plausible ranges.
+ * @returns {import("../../src/bridge/types").RealtimeStats}
+ */
+export function sampleRealtimeStats() {
   const ramTotal = 32768;
   const ramUsed = wholeBetween(12000, 20000);
   return {
@@ -35,8 +34,10 @@ export function sampleRealtimeStats(): RealtimeStats {
   };
 }
 
-export function sampleTopProcesses(): ProcessInfo[] {
-  const plain = (pid: number, name: string, cpu_pct: number, ram_mb: number): ProcessInfo => ({
+/** @returns {import("../../src/bridge/types").ProcessInfo[]} */
+export function sampleTopProcesses() {
+  /** @param {number} pid @param {string} name @param {number} cpu_pct @param {number} ram_mb @returns {import("../../src/bridge/types").ProcessInfo} */
+  const plain = (pid, name, cpu_pct, ram_mb) => ({
     pid,
     name,
     cpu_pct,
@@ -54,7 +55,8 @@ export function sampleTopProcesses(): ProcessInfo[] {
   ];
 }
 
-export function sampleBottleneckReport(): BottleneckReport {
+/** @returns {import("../../src/bridge/types").BottleneckReport} */
+export function sampleBottleneckReport() {
   return {
     bottleneck: "gpu",
     severity: 0.42,
@@ -67,7 +69,8 @@ export function sampleBottleneckReport(): BottleneckReport {
   };
 }
 
-export function sampleDeepAnalysis(): DeepAnalysisReport {
+/** @returns {import("../../src/bridge/types").DeepAnalysisReport} */
+export function sampleDeepAnalysis() {
   return {
     health_score: 78,
     critical_count: 0,
@@ -81,25 +84,34 @@ export function sampleDeepAnalysis(): DeepAnalysisReport {
     ],
   };
 }
-
 const SESSION_FRAMES = 30;
-const STUTTERS: Record<number, [StutterCause, string]> = {
+/** @type {Record<number, [import("../../src/bridge/types").StutterCause, string]>} */
+const STUTTERS = {
   7: ["cpu_spike", "Скачок нагрузки на процессор"],
   16: ["ssd_io_stall", "Задержка чтения с диска"],
   25: ["gpu_stall", "Видеокарта не успела отдать кадр"],
 };
 
-export function sampleSession(): SessionData {
+/** @returns {import("../../src/bridge/types").SessionData} */
+export function sampleSession() {
   const startedAt = Date.now() - SESSION_FRAMES * 1000;
-  const frames: SessionFrame[] = Array.from({ length: SESSION_FRAMES }, (_, index) => {
+  const frames = Array.from({ length: SESSION_FRAMES }, (_, index) => {
     const stutter = STUTTERS[index];
     return {
+      timestamp_ms: startedAt + index * 1000,
       elapsed_ms: index * 1000,
       frame_time_ms: stutter ? 48 : 4,
       cpu_pct: stutter?.[0] === "cpu_spike" ? 97 : 40 + (index % 5) * 3,
       gpu_pct: stutter?.[0] === "gpu_stall" ? 99 : 80 + (index % 4) * 2,
+      ram_pct: 55,
+      ram_used_mb: 18000,
+      gpu_vram_used_mb: 6000,
+      cpu_temp: 62,
+      gpu_temp: 70,
       disk_read_mbps: stutter?.[0] === "ssd_io_stall" ? 180 : 2,
+      disk_write_mbps: 1,
       nvme_temp: 44,
+      pagefile_mb: 512,
       is_stutter: Boolean(stutter),
       stutter_cause: stutter?.[0] ?? "none",
       stutter_reason: stutter?.[1] ?? null,
@@ -109,6 +121,7 @@ export function sampleSession(): SessionData {
     info: {
       id: `session_${startedAt}`,
       started_at: startedAt,
+      ended_at: startedAt + (SESSION_FRAMES - 1) * 1000,
       duration_ms: (SESSION_FRAMES - 1) * 1000,
       frame_count: SESSION_FRAMES,
       stutter_count: 3,
@@ -118,6 +131,7 @@ export function sampleSession(): SessionData {
       max_cpu_pct: 97,
       max_gpu_pct: 99,
       peak_ram_mb: 18200,
+      avg_frame_ms: 7.4,
       p99_frame_ms: 48,
       max_frame_ms: 48,
       jitter_ms: 8.2,

@@ -1,10 +1,12 @@
-import type { Cs2Installation, CurrentConfig } from "../types";
+// @ts-check
+// The game found with two Steam profiles, one day apart, and a filled configuration.
 
 const DAY_SECONDS = 86_400;
 const STEAM_ROOT = "C:\\Program Files (x86)\\Steam";
 const GAME_FOLDER = `${STEAM_ROOT}\\steamapps\\common\\Counter-Strike Global Offensive`;
 
-export function sampleInstallation(): Cs2Installation {
+/** @returns {import("../../src/bridge/types").Cs2Installation} */
+export function sampleInstallation() {
   const now = Math.floor(Date.now() / 1000);
   const profiles = [
     { steam_id: "123456789", userdata_cfg_path: `${STEAM_ROOT}\\userdata\\123456789\\730\\local\\cfg`, last_modified_unix: now },
@@ -24,7 +26,8 @@ export function sampleInstallation(): Cs2Installation {
   };
 }
 
-export function sampleConfig(): CurrentConfig {
+/** @returns {import("../../src/bridge/types").CurrentConfig} */
+export function sampleConfig() {
   return {
     crosshair: {
       style: "4",

@@ -1,6 +1,9 @@
-import type { ProPlayerSettings } from "../types";
+// @ts-check
+// A filled pro player's record for any page address.
 
-export function sampleProPlayer(url: string): ProPlayerSettings {
+/** @returns {import("../../src/bridge/types").ProPlayerSettings} */
+/** @param {string} url */
+export function sampleProPlayer(url) {
   return {
     player_name: "mock-player",
     team: "Mock Team",

@@ -1,8 +1,11 @@
-import type { OptimizationStatus, TweakResult } from "../types";
+// @ts-check
+// Tweaks that all succeed, and a status with only GPU scheduling on.
 
-export const sampleTweak = (name: string): TweakResult => ({ name, success: true, message: "Mock: applied" });
+/** @param {string} name @returns {import("../../src/bridge/types").TweakResult} */
+export const sampleTweak = (name) => ({ name, success: true, message: "Mock: applied" });
 
-export function sampleOptimizationStatus(): OptimizationStatus {
+/** @returns {import("../../src/bridge/types").OptimizationStatus} */
+export function sampleOptimizationStatus() {
   return {
     high_performance_power_plan: false,
     game_bar_disabled: false,
@@ -21,6 +24,7 @@ export function sampleOptimizationStatus(): OptimizationStatus {
   };
 }
 
-export function sampleApplyAll(): TweakResult[] {
+/** @returns {import("../../src/bridge/types").TweakResult[]} */
+export function sampleApplyAll() {
   return ["High Performance Power Plan", "Disable Game Bar", "Enable Game Mode"].map(sampleTweak);
 }
