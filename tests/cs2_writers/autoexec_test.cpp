@@ -55,6 +55,27 @@ TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
     EXPECT_EQ(restored.out, "null");
     EXPECT_EQ(read_all(autoexec), "a\nb");
     EXPECT_EQ(read_all(older_path), "a\nb");
+
+    // The file the restore replaced is the newest backup, so the restore can be undone.
+    json::Value after = json::parse(run("list_backups", "{}").out);
+    ASSERT_EQ(after.as_array().size(), 3u);
+    const std::string replaced = after.as_array()[0].find("path")->as_string();
+    EXPECT_EQ(read_all(replaced), "bind x jump");
+    ASSERT_EQ(run("restore_backup", "{\"backupPath\":" + quoted(replaced) + ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}")
+                  .out,
+              "null");
+    EXPECT_EQ(read_all(autoexec), "bind x jump");
+    EXPECT_EQ(json::parse(run("list_backups", "{}").out).as_array().size(), 4u);
+
+    // A backup restored onto itself stays as it is, and nothing is added.
+    home_.write("Brenlow/backups/autoexec.cfg", "self");
+    const auto before = names_in(backups());
+    ASSERT_EQ(run("restore_backup", "{\"backupPath\":" + quoted(backups() + "/autoexec.cfg") +
+                                        ",\"cfgPath\":" + quoted(backups()) + "}")
+                  .out,
+              "null");
+    EXPECT_EQ(read_all(backups() + "/autoexec.cfg"), "self");
+    EXPECT_EQ(names_in(backups()), before);
 }
 
 TEST_F(AutoexecTest, LinesTheGameWouldMisreadAreRefusedAndNothingWritten) {
@@ -180,6 +201,8 @@ TEST_F(AutoexecTest, RestoreFailures) {
     }
     EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "current");
     EXPECT_FALSE(fs::exists(at("no")));
+    // A failed restore copies nothing into the backups.
+    EXPECT_EQ(names_in(backups()), (std::vector<std::string>{"folder.cfg", "kept.cfg", "link.cfg"}));
 }
 
 TEST_F(AutoexecTest, DataFolderThatCannotBeFound) {

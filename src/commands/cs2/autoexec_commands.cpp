@@ -2,6 +2,7 @@
 // and restoring one of them.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/cs2/backups.hpp"
@@ -10,9 +11,7 @@
 #include "lib/command_handlers.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
-#include "platform/files/file_copy.hpp"
 #include "platform/files/file_status.hpp"
-#include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/write_cap.hpp"
 #include "text/control_chars.hpp"
@@ -61,7 +60,7 @@ std::string write_autoexec(CommandContext& ctx) {
     const std::string text = autoexec_text(lines);
     const cs2::GameFile file{cfg_path, "autoexec.cfg", "Cannot create cfg dir: ", "", "Write failed: "};
     cs2::replace_game_file(
-        file, [&](const platform::HeldFile&) { return text; },
+        file, [&](const platform::HeldFile&) { return std::optional(text); },
         [](const platform::HeldFile& held) {
             if (held.exists()) back_up(held);
         });
@@ -70,19 +69,33 @@ std::string write_autoexec(CommandContext& ctx) {
 
 // Only a file of the backups folder is restored, read through the folder
 // opened without links: any other path could copy an unrelated file (or a
-// planted link's target) into the game's cfg folder.
+// planted link's target) into the game's cfg folder. The file it replaces is
+// first copied into the backups, as every write does, so a wrong choice can
+// be undone.
 std::string restore_backup(CommandContext& ctx) {
     auto backup_path = ctx.args.required<std::string>("backupPath");
     auto cfg_path = ctx.args.required<std::string>("cfgPath");
     if (!platform::path_exists(backup_path)) throw CommandError("Backup file not found: " + backup_path);
-    or_command_error("Restore failed: ", [&] {
-        const std::optional<platform::DataFolder> folder = cs2::open_backups_dir();
-        const std::optional<std::string> name = folder ? cs2::name_inside(backup_path, *folder) : std::nullopt;
-        if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
-        const std::string target = platform::join_path(cfg_path, "autoexec.cfg");
-        const platform::FileTurn turn(target);
-        platform::copy_file(folder->reach(*name), target);
-    });
+    constexpr std::string_view failed = "Restore failed: ";
+    // Held open while the file is read through it.
+    const std::optional<platform::DataFolder> folder = or_command_error(failed, cs2::open_backups_dir);
+    const std::optional<std::string> name = folder ? cs2::name_inside(backup_path, *folder) : std::nullopt;
+    if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
+    const std::string source_path = folder->reach(*name);
+    std::optional<platform::HeldFile> source;
+    cs2::replace_game_file(
+        cs2::GameFile{cfg_path, "autoexec.cfg", "", "", failed},
+        [&](const platform::HeldFile& target) {
+            // Read whole before anything is written; a backup restored onto itself stays as it is.
+            return or_command_error(failed, [&]() -> std::optional<std::string> {
+                source.emplace(source_path, false);
+                if (target.is(*source)) return std::nullopt;
+                return source->read();
+            });
+        },
+        [](const platform::HeldFile& target) {
+            if (target.exists()) back_up(target);
+        });
     return "null";
 }
 

@@ -34,9 +34,9 @@ struct GameFile {
 };
 
 // `prepare(held)` answers the new content, reading the held file and throwing
-// the writer's own errors; `copy(held)` then keeps what the file held (a
-// platform::FileError there is a write error: without a whole copy the file
-// is not replaced). Throws CommandError.
+// the writer's own errors, or nothing when the file is to stay as it is;
+// `copy(held)` then keeps what the file held (a platform::FileError there is a
+// write error: without a whole copy the file is not replaced). Throws CommandError.
 template <class Prepare, class Copy>
 void replace_game_file(const GameFile& file, Prepare&& prepare, Copy&& copy) {
     if (!file.create_error.empty() && !platform::path_exists(file.folder))
@@ -46,11 +46,12 @@ void replace_game_file(const GameFile& file, Prepare&& prepare, Copy&& copy) {
     if (!file.missing_error.empty() && !platform::path_exists(path)) throw CommandError(file.missing_error);
     std::optional<platform::HeldFile> held;
     or_command_error(file.write_error, [&] { held.emplace(path); });
-    const std::string content = prepare(std::as_const(*held));
+    const std::optional<std::string> content = prepare(std::as_const(*held));
+    if (!content) return;
     or_command_error(file.write_error, [&] {
-        platform::check_readable_size(content.size());
+        platform::check_readable_size(content->size());
         copy(std::as_const(*held));
-        held->replace(content);
+        held->replace(*content);
     });
 }
 

@@ -78,7 +78,7 @@ std::string set_cs2_launch_options(CommandContext& ctx) {
             // Steam writes its own copy back when it exits: a change made now would be lost.
             if (platform::steam_runs_for_root(steam_path))
                 throw CommandError("Steam запущен — закройте Steam и сохраните снова");
-            return std::move(*changed);
+            return changed;
         },
         [&](const platform::HeldFile& held) {
             platform::write_file(file.path() + ".bak", text, platform::copy_of(held));

@@ -40,7 +40,7 @@ std::string write_video_config(CommandContext& ctx) {
                 settings = cs2::parse_video_settings(*old);
             }
             cs2::merge_video_config(settings, config);
-            return cs2::render_video_settings(settings);
+            return std::optional(cs2::render_video_settings(settings));
         },
         [&](const platform::HeldFile& held) {
             if (old) platform::write_file(file.path() + ".bak", *old, platform::copy_of(held));
