@@ -44,7 +44,8 @@ std::optional<long> read_pid(const std::string& pid_file) {
     return pid;
 }
 
-// The numeric entries of an open /proc or /proc/<pid>/fd folder, as names.
+// Whether `visit(folder, name)` holds for a numeric entry of an open /proc or
+// /proc/<pid>/fd folder. Takes the descriptor and closes it.
 template <class Visit>
 bool any_entry(int folder_fd, Visit&& visit) {
     DIR* const dir = ::fdopendir(folder_fd);
