@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/env.hpp"
 #include "platform/files/file_status.hpp"
@@ -20,6 +21,14 @@ std::string link_target(const std::string& folder, std::string_view name) {
     if (n <= 0 || std::size_t(n) >= target.size()) return link;
     target.resize(std::size_t(n));
     return target.front() == '/' ? target : join_path(folder, target);
+}
+
+// When Steam last started or exited with `dot_steam` as its ".steam" folder.
+std::optional<std::uint64_t> last_run_unix(const std::string& dot_steam) {
+    const std::optional<std::uint64_t> started = last_write_unix(join_path(dot_steam, "steam.pid"));
+    const std::optional<std::uint64_t> exited = last_write_unix(join_path(dot_steam, "registry.vdf"));
+    if (!started || !exited) return started ? started : exited;
+    return std::max(*started, *exited);
 }
 
 }  // namespace
@@ -54,20 +63,21 @@ std::vector<SteamInstall> steam_install_candidates() {
     return steam_install_candidates(home.value);
 }
 
-std::vector<std::string> steam_root_candidates() {
-    std::vector<std::string> roots;
-    for (SteamInstall& install : steam_install_candidates()) roots.push_back(std::move(install.root));
-    return roots;
-}
-
 bool looks_like_steam_root(const std::string& folder) {
     return is_directory(join_path(folder, "steamapps")) || is_directory(join_path(folder, "userdata"));
 }
 
 std::optional<SteamInstall> find_steam_install(const std::vector<SteamInstall>& candidates) {
-    for (const SteamInstall& c : candidates)
-        if (looks_like_steam_root(c.root)) return c;
-    return std::nullopt;
+    std::optional<SteamInstall> found;
+    std::optional<std::uint64_t> found_ran;
+    for (const SteamInstall& c : candidates) {
+        if (!looks_like_steam_root(c.root)) continue;
+        const std::optional<std::uint64_t> ran = last_run_unix(c.dot_steam);
+        if (found && !(ran && (!found_ran || *ran > *found_ran))) continue;
+        found = c;
+        found_ran = ran;
+    }
+    return found;
 }
 
 }  // namespace vh::platform

@@ -23,13 +23,14 @@ std::vector<SteamInstall> steam_install_candidates(std::string_view home);
 // The candidates of $HOME; none when HOME is unset, empty or not valid UTF-8.
 std::vector<SteamInstall> steam_install_candidates();
 
-// The roots of steam_install_candidates(), in the same order.
-std::vector<std::string> steam_root_candidates();
-
 // A folder holding steamapps or userdata: a stray or half-removed root holds neither.
 bool looks_like_steam_root(const std::string& folder);
 
-// The first candidate that looks like a Steam root.
+// Of the candidates that look like a Steam root, the one Steam ran from last:
+// Steam writes steam.pid in its ".steam" folder when it starts and
+// registry.vdf there when it exits, so a player who moved to another kind of
+// install is not sent to the old one's files. On a tie, or when no Steam has
+// left either file, the first in order.
 std::optional<SteamInstall> find_steam_install(const std::vector<SteamInstall>& candidates);
 
 }  // namespace vh::platform

@@ -134,6 +134,22 @@ TEST(DetectCs2Harness, SteamHomes) {
              std::filesystem::create_directories(d.path() / native / "logs");
          },
          flatpak, flatpak},
+        {"moved to Flatpak, the old install left whole: the one Steam ran from last",
+         [&](const TempDir& d) {
+             link(d, ".steam/steam", d.str() + "/" + native);
+             make_game(d, native);
+             make_user(d, native, "77");
+             set_mtime(d.write(".steam/registry.vdf", ""), 1'600'000'000);
+             set_mtime(d.write(".var/app/com.valvesoftware.Steam/.steam/steam.pid", "1\n"), 1'700'000'000);
+         },
+         flatpak, flatpak},
+        {"back to the native install after a try of Snap",
+         [&](const TempDir& d) {
+             make_game(d, snap);
+             set_mtime(d.write("snap/steam/common/.steam/registry.vdf", ""), 1'600'000'000);
+             set_mtime(d.write(".steam/steam.pid", "1\n"), 1'700'000'000);
+         },
+         native, native},
         {"Snap", [](const TempDir&) {}, snap, snap},
         {"~/.steam/root to a folder of the player's, relative",
          [&](const TempDir& d) { link(d, ".steam/root", "../games/Steam"); }, "games/Steam", "games/Steam"},
