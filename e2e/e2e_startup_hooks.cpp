@@ -1,4 +1,4 @@
-// The test build's start-up hooks: the 45 commands plus a slow one, one that
+// The test build's start-up hooks: the command table plus a slow one, one that
 // emits an event, one that takes a screenshot, one that moves and clicks the
 // pointer and one that kills the page's web process, a bare echo channel for the
 // page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page

@@ -1,6 +1,6 @@
 #pragma once
 // What differs between the program and its test build: the command table and
-// what happens once the page is ready. The program uses the 45 commands and
+// what happens once the page is ready. The program uses the command table and
 // adds nothing.
 
 #include <span>

@@ -32,6 +32,7 @@ export async function listen(event: string, handler: (payload: unknown) => void)
   const host = hostInternals();
   if (!isDesktopShell || !host) return () => {};
   const stop = await host.listen(event, (message) => handler(message.payload));
+  // A subscription the host already dropped has nothing left to end.
   return () => void stop().catch(() => {});
 }
 

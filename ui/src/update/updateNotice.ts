@@ -14,6 +14,7 @@ export async function startUpdateNotice(setUpdate: (manifest: UpdateManifest) =>
   try {
     manifest = await checkForAppUpdate();
   } catch {
+    // No site, no network: a check that cannot run is no news for the player.
     return;
   }
   if (!manifest) return;

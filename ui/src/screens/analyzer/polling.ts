@@ -15,6 +15,7 @@ export function startPolling(tick: () => Promise<unknown>, intervalMs: number, o
     if (document.hidden && !options.keepWhileHidden?.()) return;
     inFlight = true;
     void tick()
+      // A failed step has shown what it must; the next tick starts afresh.
       .catch(() => undefined)
       .finally(() => {
         inFlight = false;

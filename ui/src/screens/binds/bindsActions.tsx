@@ -4,6 +4,7 @@ import { toast } from "sonner";
 import { CommandBridge } from "../../bridge/commandBridge";
 import { errorText } from "../../bridge/errorText";
 import { toastRefusedKeys } from "../../notices/refusedKeysToast";
+import { copyWithoutWaiting } from "../../platform/clipboard";
 import { useBindsStore } from "../../stores/bindsStore";
 import type { BindBlock } from "./buildBindBlock";
 import type { BindMacro } from "./data/bindMacros";
@@ -52,9 +53,9 @@ export function importPreset(name: string): void {
   );
 }
 
-/** Puts the block's text on the clipboard; the toast does not wait for it, and a refusal is not reported. */
+/** Puts the block's text on the clipboard and toasts at once. */
 export function copyBlock(block: BindBlock): void {
-  void navigator.clipboard?.writeText(block.lines.join("\n")).catch(() => {});
+  copyWithoutWaiting(block.lines.join("\n"));
   toast.success("Скопировано!");
 }
 

@@ -91,6 +91,7 @@ export function useLiveMonitor(intervalMs: number): LiveMonitor {
       .then((recording) => {
         if (recording) markRecording(true);
       })
+      // Unknown is shown as not recording; the next start says if one still runs.
       .catch(() => undefined);
   }, [markRecording]);
 

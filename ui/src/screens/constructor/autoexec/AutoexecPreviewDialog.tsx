@@ -6,6 +6,7 @@ import { NumberedLines } from "../../../filePreview/NumberedLines";
 import { PreviewFooter } from "../../../filePreview/PreviewFooter";
 import { PreviewFrame } from "../../../filePreview/PreviewFrame";
 import { PreviewTile } from "../../../filePreview/PreviewTile";
+import { copyWithoutWaiting } from "../../../platform/clipboard";
 import { previewCounts } from "./previewCounts";
 
 interface Props {
@@ -36,7 +37,7 @@ export function AutoexecPreviewDialog({ autoexec, cfgPath, writing, onWrite, onC
   const counts = previewCounts(autoexec);
   const target = autoexecTarget(cfgPath);
   const copy = () => {
-    void navigator.clipboard?.writeText(lines.join("\n")).catch(() => {});
+    copyWithoutWaiting(lines.join("\n"));
     toast.success("Скопировано!");
   };
   return (

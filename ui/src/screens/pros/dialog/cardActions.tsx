@@ -1,6 +1,7 @@
 // What the card dialog's buttons do; each answers with a toast.
 
 import { toast } from "sonner";
+import { copyWithoutWaiting } from "../../../platform/clipboard";
 import { CommandBridge } from "../../../bridge/commandBridge";
 import { errorText } from "../../../bridge/errorText";
 import type { Cs2Installation } from "../../../bridge/types";
@@ -12,13 +13,8 @@ import { proAutoexecLines } from "../cards/proAutoexec";
 import { pieces } from "../textPieces";
 import { TEXTS } from "../prosTexts";
 
-/** Not awaited: the toast shows at once. */
-function copyText(text: string) {
-  void navigator.clipboard?.writeText(text).catch(() => {});
-}
-
 export function copyCrosshairCvars(card: ProCard) {
-  copyText(crosshairCvarText(card));
+  copyWithoutWaiting(crosshairCvarText(card));
   toast.success(TEXTS.toastCvarsCopied);
 }
 
@@ -28,7 +24,7 @@ export function loadCrosshairIntoConstructor(card: ProCard) {
 }
 
 export function copyLaunchOptions(card: ProCard) {
-  copyText(card.launch);
+  copyWithoutWaiting(card.launch);
   toast.success(TEXTS.toastLaunchCopied);
 }
 

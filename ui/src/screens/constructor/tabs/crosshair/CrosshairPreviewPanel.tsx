@@ -2,6 +2,7 @@ import { useState } from "react";
 import { toast } from "sonner";
 import { decodeShareCode, encodeShareCode } from "../../../../crosshair/shareCode";
 import { ToggleField } from "../../../../fields/ToggleField";
+import { copyWithoutWaiting } from "../../../../platform/clipboard";
 import {
   PREVIEW_ASPECT_MODES,
   PREVIEW_RESOLUTIONS,
@@ -83,7 +84,7 @@ export function CrosshairPreviewPanel({ view, onView }: Props) {
     ["cl_crosshair_t", params.tStyle],
   ];
   const copyCode = () => {
-    void navigator.clipboard?.writeText(code).catch(() => {});
+    copyWithoutWaiting(code);
     toast.success("Код скопирован!");
   };
 
