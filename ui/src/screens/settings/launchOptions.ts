@@ -41,9 +41,12 @@ export const RECOMMENDED_FLAGS: readonly string[] = LAUNCH_OPTION_FLAGS.filter((
 export const toggleFlag = (ticked: readonly string[], flag: string): string[] =>
   ticked.includes(flag) ? ticked.filter((f) => f !== flag) : [...ticked, flag];
 
-/** Every offered flag whose text occurs anywhere in Steam's options, in table order. */
+/**
+ * Every offered flag that stands in Steam's options as whole words, in table order. A flag inside
+ * a longer option ("-high" in "-highpriority") is not ticked: saving would then add it.
+ */
 export const flagsFoundIn = (options: string): string[] =>
-  LAUNCH_OPTION_FLAGS.filter((f) => options.includes(f.flag)).map((f) => f.flag);
+  LAUNCH_OPTION_FLAGS.filter((f) => flagPattern(f.flag).test(options)).map((f) => f.flag);
 
 /**
  * The Steam root a profile lies in: its cfg folder less "userdata/<id>/730/local/cfg", with this

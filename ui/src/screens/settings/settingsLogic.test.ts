@@ -19,7 +19,8 @@ describe("launch options", () => {
   it.each([
     ["-novid -high", ["-novid", "-high"]],
     ["-high -novid", ["-novid", "-high"]],
-    ["-highpriority", ["-high"]],
+    ["-highpriority", []],
+    ["-novid -threads 80", ["-novid"]],
     ["-console", []],
     ["+exec autoexec -tickrate 128 -fullscreen", ["+exec autoexec", "-fullscreen", "-tickrate 128"]],
   ])("finds the offered flags in %j", (options, flags) => {
@@ -44,7 +45,7 @@ describe("launch options", () => {
     ["a wrapper toggling -novid", 'LD_PRELOAD="" gamemoderun %command% -novid', [], 'LD_PRELOAD="" gamemoderun %command%'],
     ["a wrapper gaining -novid", 'LD_PRELOAD="" gamemoderun %command%', ["-novid"], 'LD_PRELOAD="" gamemoderun %command% -novid'],
     ["flags of several words and spacing", "+exec  autoexec -threads 8 -threads 80", ["-novid"], "-threads 80 -novid"],
-    ["a flag inside a longer option", "-highpriority", ["-high"], "-highpriority -high"],
+    ["a flag inside a longer option, ticked by the player", "-highpriority", ["-high"], "-highpriority -high"],
     ["every flag unticked", "-novid -nojoy", [], ""],
   ])("saves %s", (_name, current, ticked, saved) => {
     expect(launchOptionsToSave(current, ticked)).toBe(saved);
