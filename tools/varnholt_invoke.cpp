@@ -10,7 +10,9 @@
 //                                       "& COMMAND JSON" sends without waiting for
 //                                       the answer, "wait" waits for all such
 //                                       (and the end of input does too); "exit"
-//                                       ends the process at once
+//                                       ends the process at once; "? COMMAND JSON"
+//                                       runs it on this thread and adds the argument
+//                                       keys it looked up to its line ("keys")
 
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +29,7 @@
 #include "json/parse.hpp"
 #include "json/writer.hpp"
 #include "lib/dispatcher.hpp"
+#include "lib/key_reads.hpp"
 
 namespace {
 
@@ -95,6 +98,19 @@ std::string answer_line(const std::string& name, const std::optional<vh::Reply>&
     return head + ",\"ok\":false,\"error\":" + quoted(reply->body) + "}";
 }
 
+// Runs the command on this thread; its answer line names the argument keys it looked up.
+std::string answer_with_keys(const vh::Dispatcher& dispatcher, const std::string& name, const vh::Payload& payload,
+                             vh::EventSink& events) {
+    const vh::CommandSpec* spec = dispatcher.find(name);
+    if (!spec) return answer_line(name, std::nullopt);
+    vh::KeyReads reads;
+    std::string line = answer_line(name, vh::run_command(*spec, payload, events));
+    line.pop_back();  // the record's closing brace
+    line += ",\"keys\":[";
+    for (std::size_t i = 0; i < reads.keys().size(); ++i) line += (i ? "," : "") + quoted(reads.keys()[i]);
+    return line + "]}";
+}
+
 int run_session(const vh::Dispatcher& dispatcher) {
     PrintEvents events(true);
     std::vector<std::jthread> started;  // commands sent with "&", answered as they finish
@@ -107,7 +123,8 @@ int run_session(const vh::Dispatcher& dispatcher) {
         }
         if (line == "exit") std::exit(0);  // at once, with commands still running
         const bool in_background = line.starts_with("& ");
-        if (in_background) line.erase(0, 2);
+        const bool noting_keys = line.starts_with("? ");
+        if (in_background || noting_keys) line.erase(0, 2);
         const auto space = line.find(' ');
         const std::string name = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
@@ -122,7 +139,9 @@ int run_session(const vh::Dispatcher& dispatcher) {
             std::cerr << "varnholt-invoke: bad JSON for " << name << ": " << e.what() << "\n";
             return 2;
         }
-        if (in_background) {
+        if (noting_keys) {
+            print_line(answer_with_keys(dispatcher, name, payload, events));
+        } else if (in_background) {
             started.emplace_back([&dispatcher, &events, name, payload = std::move(payload)]() mutable {
                 print_line(answer_line(name, call(dispatcher, name, std::move(payload), events)));
             });

@@ -49,6 +49,19 @@ TEST(Harness, BytesPayloadFailsTheFirstKey) {
               R"(key sessionId but the IPC call used a bytes payload")");
 }
 
+// A "?" line names the keys the command looked up, in reading order: the first failing key
+// ends the reading, and a key no command reads is never named.
+TEST(Harness, SessionModeNamesTheKeysACommandRead) {
+    vh::test::TempDir home;
+    const auto lines = vh::test::run_session(
+        "? restore_backup {}\n? write_autoexec {\"lines\":[],\"cfgPath\":1,\"extra\":2}\n? list_backups {\"x\":1}\n",
+        {{{"HOME", home.str()}, {"APPDATA", home.str()}}, ""});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].ends_with(R"(missing required key backupPath","keys":["backupPath"]})")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(R"(expected a string","keys":["cfgPath"]})")) << lines[1];
+    EXPECT_EQ(lines[2], R"({"command":"list_backups","ok":true,"value":[],"keys":[]})");
+}
+
 TEST(Harness, SessionModePrintsOneLinePerAnswer) {
     const auto lines = vh::test::run_session("Nope {}\nsleep 1\nrestore_backup {\"backupPath\":1}\n");
     ASSERT_EQ(lines.size(), 2u);

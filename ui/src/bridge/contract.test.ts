@@ -135,6 +135,8 @@ interface Answer {
   ok: boolean;
   value?: unknown;
   error?: string;
+  /** The argument keys the command looked up; absent for a name no command has. */
+  keys?: string[];
 }
 
 function runHarness(args: string[], input: string, env: NodeJS.ProcessEnv, cwd: string): string[] {
@@ -167,7 +169,7 @@ describe.runIf(existsSync(harness))("the page's bridge and the dispatcher", () =
     ({ checker, operations } = readBridge());
     const files = join(scratch, "files");
     sent = await sendEvery(operations, (type) => placeholder(checker, type, files));
-    const input = sent.map(({ command, args }) => `${command} ${JSON.stringify(args)}\n`).join("");
+    const input = sent.map(({ command, args }) => `? ${command} ${JSON.stringify(args)}\n`).join("");
     answers = runHarness(["--session"], input, env, scratch)
       .map((line) => JSON.parse(line) as Answer & { event?: string })
       .filter((line) => line.event === undefined);
@@ -187,6 +189,15 @@ describe.runIf(existsSync(harness))("the page's bridge and the dispatcher", () =
     expect(answers.map(({ command }) => command)).toEqual(sent.map(({ command }) => command));
     const refused = answers.filter(({ ok, error }) => !ok && CONTRACT_FAULT.test(error ?? ""));
     expect(refused.map(({ command, error }) => `${command}: ${error}`)).toEqual([]);
+  });
+
+  it("sends no key the command does not read", () => {
+    const unread = sent.flatMap(({ command, args }, index) =>
+      Object.keys(args)
+        .filter((key) => !(answers[index].keys ?? []).includes(key))
+        .map((key) => `${command}: ${key}`),
+    );
+    expect(unread).toEqual([]);
   });
 
   it("answers every command with a value of the page's type for it", () => {
