@@ -11,7 +11,9 @@ import { defaultsOf, flag, num, type ValuesOf } from "./settingDescriptor";
 const MVP = "mvp";
 const UNSAFE = "workshop_unsafe";
 const VOLUME = { min: 0, max: 1, step: 0.01, decimals: 2 };
-const FPS = { step: 1, decimals: 0, zero: "∞" };
+/** How a frame-rate limit of 0 (none) is shown. */
+export const NO_LIMIT = "∞";
+const FPS = { step: 1, decimals: 0, zero: NO_LIMIT };
 
 export const VIEWMODEL_TABLE = {
   fov: num(68, "viewmodel_fov"),

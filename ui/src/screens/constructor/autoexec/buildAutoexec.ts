@@ -1,4 +1,4 @@
-import { fileLines } from "../../../autoexec/autoexecLayout";
+import { CLOSING_COMMAND, fileLines } from "../../../autoexec/autoexecLayout";
 import { filterAutoexecLines, type GeneratedAutoexec } from "../../../autoexec/filterAutoexecLines";
 import { russianDateTime } from "../../../format/russianDate";
 import { DEFAULT_CROSSHAIR_PARAMS, type CrosshairParams } from "../../../stores/crosshairStore";
@@ -39,7 +39,7 @@ export function rawAutoexecLines(source: AutoexecSource): string[] {
     'echo ">>> Varnholt: loading config..."',
     "",
     ...sections.flatMap((section) => [...section, ""]),
-    "host_writeconfig",
+    CLOSING_COMMAND.command,
     'echo ">>> Config loaded!"',
   ];
 }

@@ -1,8 +1,10 @@
 // The fixed choices of the game tab.
 
+import { NO_LIMIT } from "../../../../stores/gameSettings/sections";
+
 /** 0 means no limit. */
 export const FPS_LIMITS = [0, 64, 128, 240, 300, 400] as const;
-export const fpsText = (fps: number) => (fps === 0 ? "∞" : String(fps));
+export const fpsText = (fps: number) => (fps === 0 ? NO_LIMIT : String(fps));
 
 export const NETWORK_RATES = [196608, 262144, 524288, 786432] as const;
 
