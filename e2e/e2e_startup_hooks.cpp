@@ -55,13 +55,18 @@ std::string e2e_screenshot(CommandContext& ctx) {
     return "null";
 }
 
-// Moves the X pointer to screen pixel (x, y), then clicks its first button when asked: a person's
-// pointer, which the toolkit's tooltips follow (events a page script makes never reach them).
+// Moves the X pointer to screen pixel (x, y), then clicks its first button when asked (`clicks`
+// times for a double click), or presses (`hold` true) or releases (`hold` false) it: a person's
+// pointer, which the toolkit's tooltips and the window's edges follow (events a page script makes
+// never reach them).
 std::string e2e_pointer(CommandContext& ctx) {
     const auto x = ctx.args.required<std::int64_t>("x");
     const auto y = ctx.args.required<std::int64_t>("y");
     std::vector<std::string> argv = {"xdotool", "mousemove", std::to_string(x), std::to_string(y)};
-    if (ctx.args.optional<bool>("click").value_or(false)) argv.insert(argv.end(), {"click", "1"});
+    const auto clicks = ctx.args.optional<std::uint64_t>("clicks").value_or(
+        ctx.args.optional<bool>("click").value_or(false) ? 1 : 0);
+    if (clicks > 0) argv.insert(argv.end(), {"click", "--repeat", std::to_string(clicks), "1"});
+    if (const auto hold = ctx.args.optional<bool>("hold")) argv.insert(argv.end(), {*hold ? "mousedown" : "mouseup", "1"});
     const auto run = platform::run_process(argv, std::chrono::seconds(10));
     if (!run.succeeded())
         throw CommandError("the pointer did not move (exit " + std::to_string(run.exit_code) + "): " + run.err +

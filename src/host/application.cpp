@@ -111,6 +111,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
             }});
     gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
     paint_page_background(window_.gtk(), view_->webkit(), default_page_background);
+    window_.resize_from_edges(view_->widget());
     window_.watch_presses(view_->widget());
     g_signal_connect(window_.gtk(), "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     g_signal_connect(window_.gtk(), "map-event", as_callback([](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {

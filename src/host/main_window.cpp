@@ -1,8 +1,11 @@
 #include "host/gtk_callback.hpp"
 #include "host/main_window.hpp"
 
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 
+#include "host/window_edges.hpp"
 #include "host/window_icon.hpp"
 
 namespace vh::host {
@@ -136,13 +139,42 @@ void MainWindow::minimize() { gtk_window_iconify(window_); }
 void MainWindow::close() { gtk_window_close(window_); }
 
 void MainWindow::toggle_maximize() {
-    if (is_maximized()) gtk_window_unmaximize(window_);
-    else gtk_window_maximize(window_);
+    if (restored_) leave_work_area();
+    else if (gtk_window_is_maximized(window_)) gtk_window_unmaximize(window_);
+    else if (manager_maximizes()) gtk_window_maximize(window_);
+    else fill_work_area();
+}
+
+bool MainWindow::manager_maximizes() const {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    if (!GDK_IS_X11_DISPLAY(display)) return true;
+    return gdk_x11_screen_supports_net_wm_hint(gtk_widget_get_screen(GTK_WIDGET(window_)),
+                                               gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_VERT"));
+}
+
+void MainWindow::fill_work_area() {
+    const auto monitor = current_monitor();
+    if (!monitor) return;
+    Placement before;
+    gtk_window_get_position(window_, &before.position.x, &before.position.y);
+    before.size = logical_size();
+    const double scale = monitor->scale_factor;
+    gtk_window_move(window_, static_cast<int>(monitor->work_position.x / scale),
+                    static_cast<int>(monitor->work_position.y / scale));
+    set_size(static_cast<int>(monitor->work_size.width / scale), static_cast<int>(monitor->work_size.height / scale));
+    restored_ = before;
+}
+
+void MainWindow::leave_work_area() {
+    const Placement before = *restored_;
+    restored_.reset();
+    set_size(before.size.width, before.size.height);
+    gtk_window_move(window_, before.position.x, before.position.y);
 }
 
 bool MainWindow::is_visible() const { return gtk_widget_get_visible(GTK_WIDGET(window_)); }
 
-bool MainWindow::is_maximized() const { return gtk_window_is_maximized(window_); }
+bool MainWindow::is_maximized() const { return restored_ || gtk_window_is_maximized(window_); }
 
 int MainWindow::scale_factor() const { return gtk_widget_get_scale_factor(GTK_WIDGET(window_)); }
 
@@ -162,9 +194,23 @@ Point MainWindow::outer_position() const {
 void MainWindow::watch_presses(GtkWidget* widget) {
     g_signal_connect(widget, "button-press-event",
                      as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
-                         static_cast<MainWindow*>(self)->last_press_ =
-                             Press{event->button, static_cast<int>(event->x_root), static_cast<int>(event->y_root),
-                                   event->time};
+                         auto& last = static_cast<MainWindow*>(self)->last_press_;
+                         // The toolkit follows a press with a double-press event when it completes a
+                         // double click. The page cannot tell: a move started by the first press
+                         // takes its release away, so the page may count the second as a first.
+                         if (event->type == GDK_2BUTTON_PRESS) {
+                             if (last && last->button == event->button) last->second_of_double = true;
+                         } else if (event->type == GDK_BUTTON_PRESS) {
+                             last = Press{event->button, static_cast<int>(event->x_root),
+                                          static_cast<int>(event->y_root), event->time};
+                         }
+                         return FALSE;
+                     }),
+                     this);
+    g_signal_connect(widget, "button-release-event",
+                     as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
+                         auto& last = static_cast<MainWindow*>(self)->last_press_;
+                         if (last && last->button == event->button) last->released = true;
                          return FALSE;
                      }),
                      this);
@@ -180,9 +226,80 @@ void MainWindow::watch_presses(GtkWidget* widget) {
 }
 
 void MainWindow::start_dragging() {
-    if (!last_press_) return;
+    if (!last_press_ || last_press_->handled) return;
+    last_press_->handled = true;
+    if (last_press_->second_of_double) return toggle_maximize();
+    if (last_press_->released) return;
     gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_->button), last_press_->root_x,
                                last_press_->root_y, last_press_->time);
+}
+
+namespace {
+
+const char* edge_cursor_name(WindowEdge edge) {
+    static constexpr const char* names[] = {"nw-resize", "n-resize", "ne-resize", "w-resize",
+                                            "e-resize",  "sw-resize", "s-resize", "se-resize"};
+    return names[static_cast<int>(edge)];
+}
+
+}  // namespace
+
+void MainWindow::resize_from_edges(GtkWidget* view) {
+    struct Edges {
+        static std::optional<WindowEdge> under(MainWindow& self, GtkWidget* widget, GdkWindow* window, double x,
+                                               double y) {
+            if (window != gtk_widget_get_window(widget) || self.is_maximized() ||
+                !gtk_window_get_resizable(self.window_))
+                return std::nullopt;
+            return edge_at(gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget),
+                           static_cast<int>(x), static_cast<int>(y));
+        }
+        // Shows the edge's cursor while on an edge and gives the page its own back after.
+        static void point_at(MainWindow& self, GdkWindow* window, std::optional<WindowEdge> edge) {
+            if (edge && !self.on_edge_) {
+                if (GdkCursor* page_cursor = gdk_window_get_cursor(window))
+                    self.cursor_before_edge_ = GDK_CURSOR(g_object_ref(page_cursor));
+                self.on_edge_ = true;
+            }
+            if (edge) {
+                GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(window), edge_cursor_name(*edge));
+                gdk_window_set_cursor(window, cursor);
+                if (cursor) g_object_unref(cursor);
+            } else if (self.on_edge_) {
+                gdk_window_set_cursor(window, self.cursor_before_edge_);
+                g_clear_object(&self.cursor_before_edge_);
+                self.on_edge_ = false;
+            }
+        }
+    };
+    gtk_widget_add_events(view, GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+    // Connected before the page's own handling, which then never sees what an edge takes.
+    g_signal_connect(view, "motion-notify-event",
+                     as_callback([](GtkWidget* widget, GdkEventMotion* event, gpointer data) -> gboolean {
+                         auto& self = *static_cast<MainWindow*>(data);
+                         const auto edge = Edges::under(self, widget, event->window, event->x, event->y);
+                         Edges::point_at(self, event->window, edge);
+                         return edge.has_value();
+                     }),
+                     this);
+    g_signal_connect(view, "leave-notify-event",
+                     as_callback([](GtkWidget*, GdkEventCrossing* event, gpointer data) -> gboolean {
+                         Edges::point_at(*static_cast<MainWindow*>(data), event->window, std::nullopt);
+                         return FALSE;
+                     }),
+                     this);
+    g_signal_connect(view, "button-press-event",
+                     as_callback([](GtkWidget* widget, GdkEventButton* event, gpointer data) -> gboolean {
+                         auto& self = *static_cast<MainWindow*>(data);
+                         if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return FALSE;
+                         const auto edge = Edges::under(self, widget, event->window, event->x, event->y);
+                         if (!edge) return FALSE;
+                         gtk_window_begin_resize_drag(self.window_, static_cast<GdkWindowEdge>(*edge),
+                                                      static_cast<gint>(event->button), static_cast<gint>(event->x_root),
+                                                      static_cast<gint>(event->y_root), event->time);
+                         return TRUE;
+                     }),
+                     this);
 }
 
 }  // namespace vh::host

@@ -55,12 +55,21 @@ public:
     // frame does not need.
     void after_first_shown(guint delay_ms, void (*task)());
 
-    // Moves the window from the last primary press that `widget` received.
+    // Moves the window from the last primary press that `widget` received, once per press and only
+    // while it is held; the second press of a double click toggles maximisation instead.
     void watch_presses(GtkWidget* widget);
     void start_dragging();
+    // Presses within a few pixels of an edge of `widget`, which fills the window, resize the window
+    // through the system; the pointer shows the edge's cursor there.
+    void resize_from_edges(GtkWidget* widget);
 
 private:
     Size logical_size() const;
+    // A window manager that maximises windows on request; with none, the window fills the work
+    // area itself.
+    bool manager_maximizes() const;
+    void fill_work_area();
+    void leave_work_area();
 
     GtkWindow* window_;
     std::string label_;
@@ -70,8 +79,19 @@ private:
         guint button;
         int root_x, root_y;
         guint32 time;
+        bool second_of_double = false;
+        bool released = false;
+        bool handled = false;  // a press moves or maximises once, however often the page asks
     };
     std::optional<Press> last_press_;
+    // Where the window was before it filled the work area on its own, while it does.
+    struct Placement {
+        Point position;
+        Size size;
+    };
+    std::optional<Placement> restored_;
+    GdkCursor* cursor_before_edge_ = nullptr;  // the page's cursor while the pointer is on an edge
+    bool on_edge_ = false;
 };
 
 }  // namespace vh::host

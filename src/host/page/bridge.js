@@ -87,8 +87,9 @@
     }
   }
 
-  // Drag regions: a primary press starts moving the window, a double press
-  // toggles maximisation; controls inside the region stay clickable.
+  // Drag regions: a primary press starts moving the window, the second press of
+  // a double click toggles maximisation (the host tells them apart: it sees the
+  // presses a move takes from the page); controls inside the region stay clickable.
   const interactive = "button, a, input, select, textarea, [contenteditable], [data-varnholt-no-drag]";
   document.addEventListener(
     "mousedown",
@@ -100,7 +101,7 @@
       if (control && region.contains(control)) return;
       e.preventDefault();
       const ignore = () => {};
-      windowCommand(e.detail === 2 ? "internal_toggle_maximize" : "start_dragging").catch(ignore);
+      windowCommand("start_dragging").catch(ignore);
     },
     true,
   );
