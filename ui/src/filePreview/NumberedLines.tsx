@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { KEYBOARD_SCROLL } from "../keyboard/keyboardScroll";
 
 interface Props {
   lines: readonly string[];
@@ -14,10 +15,11 @@ interface Props {
 export function NumberedLines({ lines, label, renderLine }: Props) {
   return (
     <ol
+      {...KEYBOARD_SCROLL}
       aria-label={label}
       data-no-runtime-i18n
       data-dark-surface
-      className="min-h-0 flex-1 overflow-y-auto rounded-md bg-black/70 p-3 font-mono text-xs text-foreground"
+      className="min-h-0 flex-1 overflow-y-auto rounded-md bg-black/85 p-3 font-mono text-xs text-foreground"
     >
       {lines.map((line, index) => {
         if (line.trim() === "") return <li key={index} className="h-2" aria-hidden />;

@@ -31,7 +31,6 @@ export function Sidebar() {
             <li key={path}>
               <Link
                 to={path}
-                aria-label={label}
                 aria-current={isActive ? "page" : undefined}
                 className={`flex items-center gap-3 rounded-lg border px-3 py-2 text-sm transition-colors ${
                   isActive
@@ -40,7 +39,8 @@ export function Sidebar() {
                 }`}
               >
                 <Icon aria-hidden className={`size-5 shrink-0 ${isActive ? "text-brand-orange" : ""}`} />
-                <span className="hidden flex-1 truncate xl:inline">{label}</span>
+                {/* Narrow, the label is read but not drawn; wide, the link reads as drawn, badge included. */}
+                <span className="sr-only flex-1 truncate xl:not-sr-only">{label}</span>
                 <span className="hidden xl:inline">
                   <StatusBadge status={status} compact />
                 </span>

@@ -11,9 +11,9 @@ export function AliasList({ aliases, onClear }: Props) {
   return (
     <section className="flex flex-col gap-1">
       <div className="flex items-center">
-        <h3 className="text-sm font-semibold">
+        <h2 className="text-sm font-semibold">
           {"Алиасы"} ({aliases.length})
-        </h3>
+        </h2>
         <button type="button" aria-label="Очистить алиасы" onClick={onClear} className="ml-auto rounded-md p-1 hover:bg-muted">
           <Trash2 aria-hidden className="size-3.5" />
         </button>

@@ -19,9 +19,9 @@ export function BindList({ binds, conflictingKeys, selectedKey, onSelect, onRese
   return (
     <section className="flex min-h-0 flex-col gap-1">
       <div className="flex items-center">
-        <h3 className="text-sm font-semibold">
+        <h2 className="text-sm font-semibold">
           {"Все бинды"} ({entries.length})
-        </h3>
+        </h2>
         <button type="button" aria-label="Сбросить бинды" title="Сбросить бинды" onClick={onReset} className="ml-auto rounded-md p-1 hover:bg-muted">
           <RotateCcw aria-hidden className="size-3.5" />
         </button>

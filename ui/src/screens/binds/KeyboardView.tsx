@@ -30,6 +30,10 @@ interface KeyProps {
   onKey: (key: string) => void;
 }
 
+/** A key reads as drawn, followed by the game's name for it where that differs ("Esc (ESCAPE)"). */
+const spokenName = (display: string, id: string) =>
+  display.toUpperCase() === id ? display : `${display} (${id})`;
+
 function DrawnKey({ def, command, selected, rowStart, onKey }: KeyProps) {
   const id = def.cs2.toUpperCase();
   const width = units(def.width);
@@ -48,7 +52,7 @@ function DrawnKey({ def, command, selected, rowStart, onKey }: KeyProps) {
     <button
       type="button"
       data-key={id}
-      aria-label={id}
+      aria-label={spokenName(def.display, id)}
       aria-pressed={selected}
       onClick={() => onKey(id)}
       style={{ width, minWidth: width, height: units(KEY_HEIGHT), fontSize: `min(10px, ${units(0.36)})`, ...style }}

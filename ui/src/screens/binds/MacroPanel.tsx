@@ -14,7 +14,7 @@ export function MacroPanel({ onAdd }: Props) {
   const [open, setOpen] = useState<string | null>(null);
   return (
     <section className="flex flex-col gap-1">
-      <h3 className="text-sm font-semibold">Макросы и алиасы</h3>
+      <h2 className="text-sm font-semibold">Макросы и алиасы</h2>
       {BIND_MACROS.map((macro) => {
         const expanded = open === macro.id;
         const Chevron = expanded ? ChevronDown : ChevronRight;

@@ -10,7 +10,7 @@ interface Props {
 export function PresetPicker({ value, onChange, onImport }: Props) {
   return (
     <section className="flex flex-col gap-1.5">
-      <h3 className="text-sm font-semibold">Профи-пресеты</h3>
+      <h2 className="text-sm font-semibold">Профи-пресеты</h2>
       <div className="flex flex-col gap-1.5">
         <select
           aria-label="Профи-пресеты"

@@ -67,6 +67,7 @@ export function ConstructorScreen() {
 
   return (
     <div className="flex h-full min-h-0 flex-col gap-4">
+      <h1 className="sr-only">Конструктор</h1>
       <ConstructorToolbar
         tab={tab}
         onTab={setTab}

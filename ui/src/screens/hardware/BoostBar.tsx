@@ -12,7 +12,10 @@ export function BoostBar({ current, expected, base }: { current: number; expecte
           style={{ width: `${bar.fill}%`, background: bar.colour, transition: "width 0.7s ease-out" }}
         />
         <div className="absolute inset-y-0 right-0 w-0.5 bg-green-400" title={`Boost: ${expected} MHz`} />
-        <span className="absolute inset-0 flex items-center px-2 font-mono text-[11px] text-foreground">{`${current} МГц`}</span>
+        {/* On its own dark chip, the clock reads over any fill colour and over the empty track. */}
+        <span className="absolute inset-0 flex items-center px-1">
+          <span className="rounded-full bg-black/60 px-1.5 font-mono text-[11px] leading-4 text-white">{`${current} МГц`}</span>
+        </span>
       </div>
       <div className="flex justify-between text-[11px]">
         <span className="text-muted-foreground">{`${base} base`}</span>

@@ -23,12 +23,12 @@ function AdviceCard({ card, onOpenTab }: { card: SetupAdvice; onOpenTab: (tab: C
   const label = card.actionLabel;
   return (
     <article data-advice={card.id} className={`flex w-[340px] min-w-[280px] max-w-[420px] shrink-0 flex-col gap-1.5 rounded-lg border p-3 ${frame}`}>
-      <h3 className={`flex items-start gap-1.5 text-sm font-semibold ${accent}`}>
+      <h2 className={`flex items-start gap-1.5 text-sm font-semibold ${accent}`}>
         <Icon aria-hidden className="mt-0.5 size-4 shrink-0" />
         <span>
           <Shown text={card.title} parts={card.parts?.title} />
         </span>
-      </h3>
+      </h2>
       {/* In a short window the text keeps to two lines, so the editor below keeps its room. */}
       <p className="flex-1 text-xs text-muted-foreground [@media(max-height:640px)]:line-clamp-2">
         <Shown text={card.text} parts={card.parts?.text} />

@@ -6,6 +6,7 @@ import { NumberedLines } from "../../../filePreview/NumberedLines";
 import { PreviewFooter } from "../../../filePreview/PreviewFooter";
 import { PreviewFrame } from "../../../filePreview/PreviewFrame";
 import { PreviewTile } from "../../../filePreview/PreviewTile";
+import { KEYBOARD_SCROLL } from "../../../keyboard/keyboardScroll";
 import { copyWithoutWaiting } from "../../../platform/clipboard";
 import { previewCounts } from "./previewCounts";
 
@@ -75,7 +76,7 @@ export function AutoexecPreviewDialog({ autoexec, cfgPath, writing, onWrite, onC
       {skipped.length > 0 && (
         <div className="rounded-md border border-orange-500/40 bg-orange-500/10 p-2 text-sm">
           <div className="font-medium">Пропущено для MVP</div>
-          <div className="max-h-20 overflow-auto font-mono text-xs">
+          <div {...KEYBOARD_SCROLL} role="region" aria-label="Пропущено для MVP" className="max-h-20 overflow-auto font-mono text-xs">
             {skipped.map((s) => `${s.command} - ${s.reason}`).join("; ")}
           </div>
         </div>

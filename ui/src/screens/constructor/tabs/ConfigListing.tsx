@@ -5,7 +5,7 @@
 export function ConfigListing({ lines, label, className = "" }: { lines: readonly string[]; label: string; className?: string }) {
   return (
     <figure aria-label={label}>
-      <pre className={`overflow-hidden rounded-md bg-black/60 p-3 font-mono text-xs leading-5 ${className}`}>
+      <pre data-dark-surface className={`overflow-hidden rounded-md bg-black/85 p-3 font-mono text-xs leading-5 ${className}`}>
         {lines.map((line, index) =>
           line === "" ? (
             <div key={index} className="h-2" />

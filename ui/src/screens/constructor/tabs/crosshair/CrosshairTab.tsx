@@ -29,6 +29,7 @@ export function CrosshairTab() {
     <div className="flex h-full min-h-[260px] gap-3">
       <SidePanel
         side="left"
+        label="Настройки прицела"
         open={leftOpen}
         onToggle={() => setLeftOpen(!leftOpen)}
         foldTitle="Свернуть настройки"
@@ -54,6 +55,7 @@ export function CrosshairTab() {
       </div>
       <SidePanel
         side="right"
+        label="Панель превью"
         open={rightOpen}
         onToggle={() => setRightOpen(!rightOpen)}
         foldTitle="Свернуть панель превью"

@@ -1,4 +1,5 @@
 import { listingLines } from "../../../../autoexec/autoexecLayout";
+import { KEYBOARD_SCROLL } from "../../../../keyboard/keyboardScroll";
 import { DEFAULT_GAMEPLAY } from "../../../../stores/gameSettings/sections";
 import { useGameSettingsStore } from "../../../../stores/gameSettingsStore";
 import { ChoiceButton } from "../ChoiceButton";
@@ -57,7 +58,7 @@ export function GameTab() {
       </EditorPanel>
       <div className="min-w-0 flex-1 space-y-2 overflow-auto">
         <h2 className="text-lg font-semibold">{"Генерируемый конфиг"}</h2>
-        <div className="h-[340px] overflow-auto rounded-md">
+        <div {...KEYBOARD_SCROLL} className="h-[340px] overflow-auto rounded-md">
           <ConfigListing label={"Генерируемый конфиг"} lines={listingLines("game", game)} />
         </div>
       </div>

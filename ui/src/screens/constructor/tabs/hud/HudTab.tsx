@@ -72,6 +72,7 @@ export function HudTab() {
           />
           <pre
             aria-label="HUD config"
+            data-dark-surface
             className="absolute top-[112px] right-3 max-w-[330px] overflow-hidden rounded-md bg-black/60 p-2 font-mono text-[11px] leading-4 text-green-400"
           >
             {stageLines.map((line, index) => (

@@ -13,6 +13,7 @@ import { WholeNumberBox } from "../../../../fields/WholeNumberBox";
 import { DpiConverter } from "./DpiConverter";
 import { DpiPresets } from "./DpiPresets";
 import { PadSimulation } from "./PadSimulation";
+import { KEYBOARD_SCROLL } from "../../../../keyboard/keyboardScroll";
 
 /** The whole number typed, clamped to the setting's range; its default when unreadable. */
 const wholeWithin =
@@ -168,7 +169,7 @@ export function MouseTab() {
         />
         <ResetButton onClick={reset} />
       </aside>
-      <div className="min-w-0 flex-1 overflow-auto">
+      <div {...KEYBOARD_SCROLL} role="region" aria-label="Ощущение мыши в игре" className="min-w-0 flex-1 overflow-auto">
         <div className="mx-auto max-w-2xl space-y-4">
           <div className="space-y-3 rounded-lg border bg-card/60 p-4">
             <div className="flex items-start justify-between gap-3">
