@@ -1,5 +1,5 @@
 import { useId } from "react";
-import { commitNumberText, roundTo } from "./numberCommit";
+import { commitNumberText, roundTo, stepDecimals } from "./numberCommit";
 import { SettingName } from "./SettingName";
 import { useNumberBox } from "./useNumberBox";
 
@@ -9,7 +9,9 @@ export interface NumberSliderFieldProps {
   min: number;
   max: number;
   step?: number;
-  /** Shown beside the box when it differs from the value's plain text. */
+  /** Decimals the box shows the value with; without them, as many as the step has, trailing zeros dropped. */
+  decimals?: number;
+  /** Shown beside the box: what the value stands for, when that is not the number itself. */
   display?: string;
   onChange: (value: number) => void;
 }
@@ -19,9 +21,11 @@ const boxWidth = (text: string, min: number, max: number) =>
   `calc(${Math.max(4, text.length, String(min).length, String(max).length)}ch + 1.25rem)`;
 
 /** A labelled number box over a range slider; the box commits on Enter or when it loses focus. */
-export function NumberSliderField({ label, value, min, max, step = 0.1, display, onChange }: NumberSliderFieldProps) {
+export function NumberSliderField({ label, value, min, max, step = 0.1, decimals, display, onChange }: NumberSliderFieldProps) {
   const id = useId();
-  const box = useNumberBox({ value, commit: (text) => commitNumberText(text, { min, max, step }), onChange });
+  const format = (shown: number) =>
+    decimals === undefined ? String(roundTo(shown, stepDecimals(step))) : shown.toFixed(decimals);
+  const box = useNumberBox({ value, commit: (text) => commitNumberText(text, { min, max, step }), onChange, format });
 
   return (
     <div className="space-y-1.5">
@@ -30,7 +34,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
           <SettingName text={label} />
         </label>
         <div className="flex shrink-0 items-center gap-2">
-          {display !== undefined && display !== String(value) && (
+          {display !== undefined && display !== box.value && (
             <span className="font-mono text-xs text-muted-foreground">{display}</span>
           )}
           <input
@@ -41,6 +45,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
             aria-valuemin={min}
             aria-valuemax={max}
             aria-valuenow={value}
+            aria-valuetext={format(value)}
             className="h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
             style={{ width: boxWidth(box.value, min, max) }}
             {...box}
@@ -61,17 +66,11 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, display,
   );
 }
 
-/** A slider field whose value is shown and written with a fixed number of decimals. */
+/** A slider field whose value is shown with a fixed number of decimals and written rounded to them once changed. */
 export function DecimalSliderField({
   decimals,
   onChange,
   ...field
-}: Omit<NumberSliderFieldProps, "display"> & { decimals: number }) {
-  return (
-    <NumberSliderField
-      {...field}
-      display={field.value.toFixed(decimals)}
-      onChange={(value) => onChange(roundTo(value, decimals))}
-    />
-  );
+}: Omit<NumberSliderFieldProps, "display" | "decimals"> & { decimals: number }) {
+  return <NumberSliderField {...field} decimals={decimals} onChange={(value) => onChange(roundTo(value, decimals))} />;
 }

@@ -7,23 +7,27 @@ export interface NumberBoxRules {
   /** The number to report while the player is still typing; null reports nothing yet. */
   live?: (text: string) => number | null;
   onChange: (value: number) => void;
+  /** The value as the box shows it while not being edited; its plain text when not given. */
+  format?: (value: number) => string;
 }
 
 /**
  * The text of a number box: exactly what the player types while the box is being edited;
  * it is read when the box is left or Enter is pressed, and follows outside changes otherwise.
- * Escape puts the current value back and leaves the box.
+ * Escape puts the current value back and leaves the box. A box left as it was shown changes
+ * nothing, so a value shown shorter than it is stays whole.
  */
-export function useNumberBox({ value, commit, live, onChange }: NumberBoxRules) {
-  const [text, setText] = useState(String(value));
+export function useNumberBox({ value, commit, live, onChange, format = String }: NumberBoxRules) {
+  const shown = format(value);
+  const [text, setText] = useState(shown);
   const editing = useRef(false);
   const discard = useRef(false);
   const current = useRef(value);
   current.current = value;
 
   useEffect(() => {
-    if (!editing.current) setText(String(value));
-  }, [value]);
+    if (!editing.current) setText(shown);
+  }, [shown]);
 
   const report = (next: number) => {
     if (next !== current.current) onChange(next);
@@ -31,8 +35,9 @@ export function useNumberBox({ value, commit, live, onChange }: NumberBoxRules) 
 
   // Reads the box itself: a keystroke may arrive before the typed text is rendered.
   const finish = (typed: string) => {
+    if (typed === format(current.current)) return setText(typed);
     const committed = commit(typed);
-    setText(String(committed ?? current.current));
+    setText(format(committed ?? current.current));
     if (committed !== null) report(committed);
   };
 
@@ -57,7 +62,7 @@ export function useNumberBox({ value, commit, live, onChange }: NumberBoxRules) 
     onKeyDown: (event: KeyboardEvent<HTMLInputElement>) => {
       if (event.key === "Enter") finish(event.currentTarget.value);
       if (event.key === "Escape") {
-        setText(String(current.current));
+        setText(format(current.current));
         discard.current = true;
         event.currentTarget.blur();
       }

@@ -4,6 +4,8 @@
 // named data… holds the player's own text (a name, a path, an error) and keeps
 // it as written when it has no English; a slot named list… holds items joined by
 // ", " (commas inside parentheses belong to an item), each translated on its own.
+// An English template agrees with a count through {{name:one|other}}: "one" when
+// the slot's value is 1, "other" for any other value.
 
 export type PatternList = ReadonlyArray<readonly [string, string]>;
 
@@ -18,6 +20,7 @@ export interface CompiledPattern {
 }
 
 const SLOT = /\{\{(\w+)\}\}/g;
+const COUNTED = /\{\{(\w+):([^|}]*)\|([^}]*)\}\}/g;
 const escaped = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 
 /** One template as an anchored expression; each slot takes at least one character. */
@@ -91,7 +94,10 @@ export function applyPatterns(
       if (value !== undefined) values.set(slot, value);
       return value !== undefined;
     });
-    if (taken) return pattern.english.replace(SLOT, (whole, slot: string) => values.get(slot) ?? whole);
+    if (taken)
+      return pattern.english
+        .replace(COUNTED, (_, slot: string, one: string, other: string) => (values.get(slot) === "1" ? one : other))
+        .replace(SLOT, (whole, slot: string) => values.get(slot) ?? whole);
   }
   return undefined;
 }

@@ -21,6 +21,11 @@ describe("translateText", () => {
     ["a pattern matches the whole text only", "5300 МГц и ещё", "en", "5300 МГц и ещё"],
     ["the most specific pattern wins", "ожидается 5050 МГц", "en", "expected 5050 MHz"],
     ["a Russian value that has no English rules the pattern out", "где-то 5050 МГц", "en", "где-то 5050 МГц"],
+    ["one of a count", "1 сохранённых сессий", "en", "1 saved session"],
+    ["more of a count", "11 сохранённых сессий", "en", "11 saved sessions"],
+    ["one of a count in a sentence", "Обнаружено 1 критических проблем — немедленно требует внимания", "en",
+      "1 critical problem found — needs attention now"],
+    ["none of a count", "Загружено из CS2 · 0 параметров · 1 биндов", "en", "Loaded from CS2 · 0 settings · 1 bind"],
   ])("%s", (_name, text, language, expected) => {
     expect(translateText(text, language)).toBe(expected);
   });

@@ -140,9 +140,9 @@ export default phrases;
 export const patterns: PatternList = [
   ["PF: {{0}} МБ", "PF: {{0}} MB"],
   ["↑ {{0}} MB/s запись", "↑ {{0}} MB/s write"],
-  ["{{0}} рекомендаций", "{{0}} recommendations"],
-  ["{{0}} сохранённых сессий", "{{0}} saved sessions"],
-  ["{{0}} фризов", "{{0}} stutters"],
+  ["{{0}} рекомендаций", "{{0}} {{0:recommendation|recommendations}}"],
+  ["{{0}} сохранённых сессий", "{{0}} saved {{0:session|sessions}}"],
+  ["{{0}} фризов", "{{0}} {{0:stutter|stutters}}"],
   ["CPU ср. {{0}}% / макс {{1}}%", "CPU avg {{0}}% / max {{1}}%"],
   ["GPU ср. {{0}}% / макс {{1}}%", "GPU avg {{0}}% / max {{1}}%"],
 ];

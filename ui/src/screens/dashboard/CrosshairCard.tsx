@@ -4,7 +4,7 @@ import { VIEWMODEL_PICTURE } from "../../preview/artwork";
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
 import { isOnText } from "../../stores/configImport/configText";
 import type { HudSettings, VideoSettings, ViewmodelSettings } from "../../stores/gameSettings/sections";
-import { previewAspect } from "./dashboardFormat";
+import { previewAspect, settingText } from "./dashboardFormat";
 import { InfoRow } from "./InfoRow";
 import { previewCrosshairFromConfig } from "./previewCrosshair";
 import { SectionCard } from "./SectionCard";
@@ -19,7 +19,7 @@ interface CrosshairCardProps {
   en: boolean;
 }
 
-const textOrNoData = (text: string | null | undefined) => text ?? "нет данных";
+const textOrNoData = (text: string | null | undefined) => (text == null ? "нет данных" : settingText(text));
 const onOff = (text: string | null | undefined) => (isOnText(text) ? "вкл" : "выкл");
 
 export function CrosshairCard({ config, steamId, detecting, video, viewmodel, hud, en }: CrosshairCardProps) {

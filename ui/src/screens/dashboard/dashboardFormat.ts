@@ -47,3 +47,14 @@ export function previewAspect(video: Pick<VideoSettings, "aspectRatioMode" | "re
 }
 
 export const configsRead = (config: CurrentConfig | null) => Object.keys(config?.raw ?? {}).length > 0;
+
+/**
+ * A setting's text as a player writes it: a plain decimal loses the zeros the game pads it with
+ * ("2.500000" reads "2.5"); any other text is shown as read.
+ */
+export function settingText(text: string): string {
+  const decimal = /^(-?\d+)\.(\d*?)0*$/.exec(text);
+  if (!decimal) return text;
+  const [, whole, fraction] = decimal;
+  return fraction ? `${whole}.${fraction}` : whole === "-0" ? "0" : whole;
+}

@@ -5,12 +5,25 @@ import type { CurrentConfig } from "../../bridge/types";
 import { DEFAULT_CROSSHAIR_PARAMS } from "../../stores/crosshairStore";
 import { DEFAULT_VIDEO } from "../../stores/gameSettings/sections";
 import { settingsFromRaw } from "../../stores/gameSettings/settingsFromRaw";
-import { configsRead, formatMegabytes, formatMegahertz, formatProfileDate, memoryUsage, previewAspect } from "./dashboardFormat";
+import { configsRead, formatMegabytes, formatMegahertz, formatProfileDate, memoryUsage, previewAspect, settingText } from "./dashboardFormat";
 import { previewCrosshairFromConfig } from "./previewCrosshair";
 import { mouseTile, systemTile, videoTile } from "./statTiles";
 import { statusChips } from "./statusChips";
 
 describe("formatters", () => {
+  it.each([
+    ["2.500000", "2.5"],
+    ["3.000000", "3"],
+    ["-1.250", "-1.25"],
+    ["-0.000", "0"],
+    ["0.818933027098955175", "0.818933027098955175"],
+    ["4", "4"],
+    ["1e3", "1e3"],
+    ["abc", "abc"],
+  ])("shows the setting text %s as %s", (text, shown) => {
+    expect(settingText(text)).toBe(shown);
+  });
+
   it.each([
     [3600, false, "3.60 ГГц"],
     [3600, true, "3.60 GHz"],

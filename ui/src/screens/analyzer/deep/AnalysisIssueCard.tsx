@@ -2,7 +2,7 @@ import { ChevronRight, Info, ShieldAlert, TriangleAlert } from "lucide-react";
 import { useState } from "react";
 import type { AnalysisIssue } from "../../../bridge/types";
 import { TEXTS } from "../analyzerTexts";
-import { capitalizeWords, ISSUE_STYLES } from "./deepAnalysis";
+import { categoryName, ISSUE_STYLES } from "./deepAnalysis";
 
 const ICONS = { critical: ShieldAlert, warning: TriangleAlert, info: Info } as const;
 
@@ -21,7 +21,7 @@ export function AnalysisIssueCard({ issue }: { issue: AnalysisIssue }) {
       >
         <Icon aria-hidden className={`size-4 shrink-0 ${style.color}`} />
         <span className={`rounded border px-1.5 py-0.5 text-xs ${style.badgeClasses}`}>{style.badge}</span>
-        <span className="text-xs text-muted-foreground">{capitalizeWords(issue.category)}</span>
+        <span className="text-xs text-muted-foreground">{categoryName(issue.category)}</span>
         <span className={`flex-1 font-medium ${style.color}`}>{issue.title}</span>
         <ChevronRight aria-hidden className={`size-4 transition-transform ${open ? "rotate-90" : ""}`} />
       </button>

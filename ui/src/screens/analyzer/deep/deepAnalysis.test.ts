@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { AnalysisIssue, DeepAnalysisReport } from "../../../bridge/types";
-import { capitalizeWords, healthGrade, issueCounters, orderedIssues } from "./deepAnalysis";
+import { capitalizeWords, categoryName, healthGrade, issueCounters, orderedIssues } from "./deepAnalysis";
 
 const issue = (severity: string, title: string) =>
   ({ severity, category: "c", title, description: "", fixes: [] }) as unknown as AnalysisIssue;
@@ -41,5 +41,10 @@ describe("deep analysis", () => {
   it("capitalises every word of a category", () => {
     expect(capitalizeWords("network latency")).toBe("Network Latency");
     expect(capitalizeWords("процессы  и диск")).toBe("Процессы  И Диск");
+  });
+
+  it("names the analysis's own categories as players write them", () => {
+    expect(["cpu", "gpu", "ram", "vram", "ssd", "os", "thermal"].map(categoryName)).toEqual(
+      ["CPU", "GPU", "RAM", "VRAM", "SSD", "ОС", "Thermal"]);
   });
 });

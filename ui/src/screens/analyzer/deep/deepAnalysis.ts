@@ -39,6 +39,18 @@ export function issueCounters(report: DeepAnalysisReport): IssueCounter[] {
 /** "network latency" reads "Network Latency". */
 export const capitalizeWords = (text: string) => text.replace(/(^|\s)(\S)/gu, (_, space: string, first: string) => space + first.toUpperCase());
 
+/** The names players know the analysis's categories by; any other category reads with its words capitalised. */
+const CATEGORY_NAMES: Readonly<Record<string, string>> = {
+  cpu: "CPU",
+  gpu: "GPU",
+  ram: "RAM",
+  vram: "VRAM",
+  ssd: "SSD",
+  os: "ОС",
+};
+
+export const categoryName = (category: string) => CATEGORY_NAMES[category] ?? capitalizeWords(category);
+
 export interface IssueStyle {
   color: string;
   frame: string;
