@@ -22,7 +22,7 @@ function AdviceCard({ card, onOpenTab }: { card: SetupAdvice; onOpenTab: (tab: C
   const fix = card.apply;
   const label = card.actionLabel;
   return (
-    <article data-advice={card.id} className={`flex w-[340px] min-w-[280px] max-w-[420px] shrink-0 flex-col gap-1.5 rounded-lg border p-3 ${frame}`}>
+    <article data-advice={card.id} className={`flex w-[340px] min-w-[280px] max-w-[420px] shrink flex-col gap-1.5 rounded-lg border p-3 ${frame}`}>
       <h2 className={`flex items-start gap-1.5 text-sm font-semibold ${accent}`}>
         <Icon aria-hidden className="mt-0.5 size-4 shrink-0" />
         <span>
@@ -54,7 +54,8 @@ function AdviceCard({ card, onOpenTab }: { card: SetupAdvice; onOpenTab: (tab: C
   );
 }
 
-/** One scrolling row of advice cards for the active tab, recomputed on every change of the settings. */
+/** One row of advice cards for the active tab, recomputed on every change of the settings: the cards narrow
+ * (to 280 px) before the row scrolls. */
 export function SetupAdviceStrip({ tab, onOpenTab }: { tab: ConstructorTabId; onOpenTab: (tab: ConstructorTabId) => void }) {
   const crosshair = useCrosshairStore((s) => s.params);
   const { hud, mouse, sound, video, game } = useGameSettingsStore();

@@ -139,7 +139,14 @@ describe("import of a player page", () => {
     expect(previewEntries(raw, new Set(["video", "game"]))).toEqual([
       ["resolution", ""],
       ["max_fps", "400"],
-      ["max_fps", "400"],
+    ]);
+    // A switch reads one way, whatever word the page used.
+    const switches = { cl_crosshairdot: "Yes", cl_crosshair_drawoutline: "false", cl_crosshair_t: "1", cl_crosshairusealpha: " No " };
+    expect(previewEntries(switches, new Set(["crosshair"]))).toEqual([
+      ["cl_crosshairdot", "1"],
+      ["cl_crosshair_drawoutline", "0"],
+      ["cl_crosshair_t", "1"],
+      ["cl_crosshairusealpha", "0"],
     ]);
     expect(previewEntries(raw, new Set())).toEqual([]);
     expect(summaryParts({ ...raw, edpi: "800", aspect_ratio: "4:3" })).toEqual(["400 DPI", "sens 2", "eDPI 800", "4:3"]);
