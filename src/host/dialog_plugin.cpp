@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 #include "host/gtk_callback.hpp"
 #include "host/main_window.hpp"
 #include "host/native_theme.hpp"
@@ -26,6 +28,34 @@ OpenOptions read_options(const Payload& payload) {
     o.title = args.optional<std::string>("title");
     o.default_path = args.optional<std::string>("defaultPath");
     return o;
+}
+
+// The toolkit's own chooser opens at a size of its own, taller than a 768-pixel screen; it is kept
+// inside its parent's monitor's work area, less a margin, and centred on it.
+void fit_chooser_to_monitor(GtkWindow* parent) {
+    constexpr int margin = 48;
+    GdkWindow* parent_window = gtk_widget_get_window(GTK_WIDGET(parent));
+    if (!parent_window) return;
+    GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(parent_window), parent_window);
+    if (!monitor) return;
+    GdkRectangle work;
+    gdk_monitor_get_workarea(monitor, &work);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next) {
+        GtkWindow* window = GTK_WINDOW(at->data);
+        if (!GTK_IS_FILE_CHOOSER_DIALOG(window) || gtk_window_get_transient_for(window) != parent) continue;
+        GdkGeometry hints{};
+        hints.max_width = std::max(work.width - margin, 320);
+        hints.max_height = std::max(work.height - margin, 240);
+        gtk_window_set_geometry_hints(window, nullptr, &hints, GDK_HINT_MAX_SIZE);
+        // Placed for its first size, it may stick out above the screen: centred again at the size it keeps.
+        int width = 0, height = 0;
+        gtk_window_get_size(window, &width, &height);
+        width = std::min(width, hints.max_width);
+        height = std::min(height, hints.max_height);
+        gtk_window_move(window, work.x + (work.width - width) / 2, work.y + (work.height - height) / 2);
+    }
+    g_list_free(windows);
 }
 
 // The chosen path, an array of paths when several may be chosen, or null.
@@ -77,6 +107,7 @@ public:
             new Pending{answer, options.multiple},
             [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
         gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+        fit_chooser_to_monitor(host.window.gtk());
         return true;
     }
 };

@@ -6,6 +6,7 @@ import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { openPage } from "./support/browser.mjs";
+import { everySample } from "./support/fake-host.mjs";
 
 const SCREENS = ["/", "/constructor", "/binds", "/pros", "/analyzer", "/hardware", "/optimizer", "/settings"];
 const APPLY_ALL = /^(Применить всё|Apply all)$/;
@@ -32,7 +33,7 @@ async function findings(page) {
 
 /** Every screen and tab in one theme, reached through the sidebar as a player would: findings by place. */
 async function screenFindings(browser, url, locale, lang, theme) {
-  const { context, page, errors } = await openPage(browser, { locale, width: 1366, height: 768 });
+  const { context, page, errors } = await openPage(browser, { locale, width: 1366, height: 768, host: everySample() });
   try {
     await context.addInitScript((chosen) => {
       localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: chosen }, version: 0 }));
@@ -88,7 +89,7 @@ describe("scrolling from the keyboard", () => {
   const suite = servedBuild();
 
   it("reaches the autoexec preview's listings with Tab and scrolls them with the keys", async () => {
-    const { context, page, errors } = await openPage(suite.browser, { width: 1366, height: 768 });
+    const { context, page, errors } = await openPage(suite.browser, { width: 1366, height: 768, host: everySample() });
     try {
       await page.goto(suite.server.url + "/constructor");
       await page.getByRole("button", { name: APPLY_ALL }).click();
