@@ -140,9 +140,11 @@ std::string first_showing(const TempDir& home, const std::string& program, const
     std::vector<std::string> argv = {"env"};
     for (const auto& v : home_env(home)) argv.push_back(v);
     argv.insert(argv.end(), env.begin(), env.end());
-    argv.insert(argv.end(), {VARNHOLT_IN_X_SERVER, "1408x908x24", VARNHOLT_SCREEN_WATCH, "--quiet", "1000", "--limit",
-                             "8000", "--", program});
-    const auto run = vh::platform::run_process(argv, std::chrono::seconds(60));
+    argv.insert(argv.end(), {VARNHOLT_IN_X_SERVER, "1408x908x24", VARNHOLT_SCREEN_WATCH, "--quiet", "200", "--limit",
+                             "90000", "--", program});
+    // Only the first showing matters: the watch ends soon after the first picture, however late
+    // a loaded machine brings it.
+    const auto run = vh::platform::run_process(argv, std::chrono::seconds(120));
     const std::size_t at = run.out.find(" fill ");
     return at == std::string::npos ? "no fill in: " + run.out + run.err : run.out.substr(at + 1, run.out.find_first_of(" \n", at + 6) - at - 1);
 }

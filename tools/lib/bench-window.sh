@@ -24,7 +24,10 @@ bench_start() {
   [ -x "$bench_program" ] && [ -x "$bench_floor" ] || { echo "$0: build first (scripts/build)" >&2; exit 1; }
   bench_work=$(mktemp -d)
   exec 3> "$bench_work/display"
-  bench_on "$bench_watch_cpus" Xvfb -displayfd 3 -screen 0 "$bench_screen" -nolisten tcp -noreset 2>/dev/null &
+  # Started directly (taskset executes it), so that the pid kept is the server's own.
+  local pin=()
+  [ -n "$bench_watch_cpus" ] && pin=(taskset -c "$bench_watch_cpus")
+  "${pin[@]}" Xvfb -displayfd 3 -screen 0 "$bench_screen" -nolisten tcp -noreset 2>/dev/null &
   bench_pids+=($!)
   for _ in $(seq 50); do [ -s "$bench_work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$bench_work/display")" NO_AT_BRIDGE=1

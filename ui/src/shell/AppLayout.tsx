@@ -8,6 +8,7 @@ import { useThemeStore } from "../stores/themeStore";
 import { UpdateBanner } from "../update/UpdateBanner";
 import type { UpdateManifest } from "../update/updateCheck";
 import { startUpdateNotice } from "../update/updateNotice";
+import { ScreenLoading } from "./ScreenLoading";
 import { ShellBackdrop } from "./ShellBackdrop";
 import { Sidebar } from "./Sidebar";
 import { afterWindowShown, shellIsRendered, startStartupTasks } from "./startupTasks";
@@ -50,7 +51,7 @@ export function AppLayout() {
           <TitleBar />
           {update && <UpdateBanner manifest={update} />}
           <main ref={content} className="flex-1 overflow-auto p-6">
-            <Suspense fallback={null}>
+            <Suspense fallback={<ScreenLoading />}>
               <Outlet />
             </Suspense>
           </main>

@@ -15,7 +15,9 @@ void firstRenderReady.then(() =>
   createRoot(root).render(
     <StrictMode>
       <I18nextProvider i18n={i18n}>
-        <BrowserRouter>
+        {/* Navigation is drawn in the click's own commit (the link highlighted, a screen still
+            loading shown by its placeholder), not held back until the new screen is ready. */}
+        <BrowserRouter useTransitions={false}>
           <AppRoutes />
         </BrowserRouter>
       </I18nextProvider>
