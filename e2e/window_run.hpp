@@ -18,7 +18,8 @@ struct WindowRun {
     json::Value result;  // the last line of standard output, parsed
 };
 
-// HOME and the XDG folders inside the temporary home, so local storage and caches stay there.
+// HOME and the XDG folders inside the temporary home, so local storage and caches stay there, and
+// the tests' own fonts (fonts.conf).
 std::vector<std::string> home_env(const test::TempDir& home);
 
 // `env` adds NAME=VALUE entries to the program's environment.
