@@ -5,7 +5,6 @@
 #include <future>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "lib/dispatcher.hpp"
 #include "lib/slot.hpp"
@@ -14,9 +13,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string sleepy(vh::CommandContext&) {
-    std::this_thread::sleep_for(3s);
-    return "\"slept\"";
+// A command that runs until its test lets it finish.
+std::shared_future<void> held_until;
+std::string held(vh::CommandContext&) {
+    held_until.wait();
+    return "\"released\"";
 }
 
 std::string quick(vh::CommandContext&) { return "1"; }
@@ -24,7 +25,7 @@ std::string quick(vh::CommandContext&) { return "1"; }
 std::string throws_logic_error(vh::CommandContext&) { throw std::logic_error("boom"); }
 
 constexpr vh::CommandSpec test_table[] = {
-    {"sleepy_command", vh::Pool::task, &sleepy},
+    {"held_command", vh::Pool::task, &held},
     {"quick_command", vh::Pool::task, &quick},
     {"blocking_quick", vh::Pool::blocking, &quick},
     {"faulty_command", vh::Pool::task, &throws_logic_error},
@@ -39,13 +40,18 @@ std::future<vh::Reply> send(const vh::Dispatcher& d, const std::string& name) {
 }
 
 TEST(Dispatcher, CommandsStartedTogetherRunConcurrently) {
+    std::promise<void> release;
+    held_until = release.get_future().share();
     const vh::Dispatcher d(test_table);
-    auto slow = send(d, "sleepy_command");
+    auto slow = send(d, "held_command");
     auto fast = send(d, "quick_command");
-    // The quick command answers while the slow one still sleeps.
-    ASSERT_EQ(fast.wait_for(2500ms), std::future_status::ready);
+    // The quick command answers while the first one still runs; the bound only keeps a dispatcher
+    // that runs them one after the other from hanging the test.
+    const bool answered = fast.wait_for(60s) == std::future_status::ready;
     EXPECT_EQ(slow.wait_for(0ms), std::future_status::timeout);
-    EXPECT_EQ(slow.get().body, "\"slept\"");
+    release.set_value();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(slow.get().body, "\"released\"");
     EXPECT_EQ(send(d, "blocking_quick").get().body, "1");
 }
 

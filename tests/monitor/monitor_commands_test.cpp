@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <string>
+
 #include "json/parse.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
@@ -86,11 +89,16 @@ TEST(MonitorCommands, NvidiaSmiAnswersAndFailures) {
 TEST(MonitorCommands, HangingNvidiaSmiIsKilledAtItsLimit) {
     TempDir root, bin;
     write_machine(root);
-    write_tool(bin, "echo '45, 61, 3120, 8192'\nexec /bin/sleep 30");
-    const auto start = std::chrono::steady_clock::now();
+    // The tool notes when it started; it sleeps far past the limit and its slack.
+    write_tool(bin, "/bin/date +%s%N > " + bin.str() + "/started\necho '45, 61, 3120, 8192'\nexec /bin/sleep 120");
     json::Value s = sample(machine(root, bin));
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::seconds(20));
+    const auto answered = std::chrono::system_clock::now().time_since_epoch();
+    const auto started = std::chrono::nanoseconds(std::stoll(test::read_all(bin.str() + "/started")));
+    // Timed from the tool's start, so the program's own start on a loaded machine is not counted;
+    // the slack covers killing the tool and answering there.
+    constexpr auto limit = std::chrono::seconds(5), slack = std::chrono::seconds(10);
+    EXPECT_GE(answered - started, limit);
+    EXPECT_LT(answered - started, limit + slack);
     EXPECT_EQ(s.find("gpu_usage_percent")->as_number(), 55.0);
     EXPECT_TRUE(s.find("gpu_temp_celsius")->is_null());
 }

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
-#include <thread>
 
+#include "commands/prosettings/page_fetch.hpp"
 #include "commands/prosettings/page_scraper.hpp"
 #include "json/codec.hpp"
 #include "json/parse.hpp"
 #include "support/loopback_server.hpp"
 #include "support/harness.hpp"
+#include "support/session_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -21,18 +23,15 @@ using vh::test::ScriptedAnswer;
 struct Answer {
     int exit_code;
     std::string value;  // the compact record, or the error text
-    std::chrono::milliseconds took;
 };
 
 // Runs the command with the site's host name pointed at `server`.
 Answer fetch(const LoopbackServer& server, const std::string& url) {
-    const auto started = std::chrono::steady_clock::now();
     const auto run = vh::test::invoke("fetch_prosettings_player", vh::json::to_text(std::map<std::string, std::string>{{"url", url}}),
                                       {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}}, ""});
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::string value = run.out;
     if (run.exit_code == 1) value = vh::json::parse(run.out).as_string();
-    return {run.exit_code, value, took};
+    return {run.exit_code, value};
 }
 
 std::string record_of(const std::string& page, const std::string& url) {
@@ -135,34 +134,47 @@ long waited_ms(const std::string& error) {
     return at == std::string::npos ? -1 : std::stol(error.substr(at + 6));
 }
 
-TEST(FetchCommand, NoResponseHeadFor15SecondsIsANetworkError) {
-    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{20s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
-    const Answer answer = fetch(server, "http://" + server.host() + "/players/slow");
-    EXPECT_EQ(answer.exit_code, 1);
-    EXPECT_TRUE(starts_with(answer.value, "Network error: ")) << answer.value;
-    EXPECT_GE(answer.took, 14900ms);
-    EXPECT_GE(waited_ms(answer.value), 15000);
-    EXPECT_LT(waited_ms(answer.value), 16000) << answer.value;
+// The download's limits with a short limit of the test's own in place of the command's 15 seconds;
+// the slack covers the client's own wake-up on a loaded machine.
+constexpr std::chrono::milliseconds test_limit = 1s, slack = 5s;
+
+vh::prosettings::FetchedPage fetch_within_test_limit(const LoopbackServer& server, const std::string& path) {
+    ::setenv("NO_PROXY", "127.0.0.1", 1);
+    return vh::prosettings::fetch_page("http://" + server.host() + path, test_limit);
+}
+
+TEST(FetchCommand, NoResponseHeadWithinTheLimitIsANetworkError) {
+    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{50s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
+    const auto page = fetch_within_test_limit(server, "/players/slow");
+    EXPECT_TRUE(starts_with(page.error, "Network error: ")) << page.error;
+    EXPECT_GE(waited_ms(page.error), test_limit.count());
+    EXPECT_LT(waited_ms(page.error), (test_limit + slack).count()) << page.error;
+}
+
+TEST(FetchCommand, BodyTrickledPastTheLimitIsAReadError) {
+    // The head comes at once; then one byte every fifth of a second for ten seconds.
+    ScriptedAnswer trickle{{{0ms, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"}}};
+    for (int i = 0; i < 50; ++i) trickle.steps.push_back({200ms, "x"});
+    LoopbackServer server({{"/players/trickle", trickle}});
+    const auto page = fetch_within_test_limit(server, "/players/trickle");
+    EXPECT_TRUE(starts_with(page.error, "Read error: ")) << page.error;
+    EXPECT_GE(waited_ms(page.error), test_limit.count());
+    EXPECT_LT(waited_ms(page.error), (test_limit + slack).count()) << page.error;
 }
 
 TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
-    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{20s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
+    // The server would answer long after the download's 15-second limit.
+    LoopbackServer server({{"/players/slow", ScriptedAnswer{{{50s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
     const std::string url = "http://" + server.host() + "/players/slow";
-    const auto started = std::chrono::steady_clock::now();
-    const vh::test::HarnessRun run = vh::test::run_harness(
-        {"--session"},
-        {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}},
-         "& fetch_prosettings_player " + vh::json::to_text(std::map<std::string, std::string>{{"url", url}}) +
-             "\nsleep 4000\nexit\n"});
-    EXPECT_EQ(run.exit_code, 0);
-    // Far sooner than the server's 20 seconds or the 15-second limit.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
-    // The download had started: four seconds leave a machine busy with other tests the time to
-    // load the HTTP library and send the request, and the server's thread may record it a moment
-    // after the program has gone.
-    for (const auto until = std::chrono::steady_clock::now() + 5s;
-         server.requests().empty() && std::chrono::steady_clock::now() < until;)
-        std::this_thread::sleep_for(10ms);
+    vh::test::SessionProcess session({{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}});
+    session.send("& fetch_prosettings_player " + vh::json::to_text(std::map<std::string, std::string>{{"url", url}}));
+    ASSERT_TRUE(server.wait_for_requests(1));
+    const auto exit_sent = std::chrono::steady_clock::now();
+    session.send("exit");
+    EXPECT_EQ(session.finish(), std::vector<std::string>{});
+    EXPECT_EQ(session.exit_status(), 0);
+    // An exit that waited for the download would end at its 15-second limit at the soonest.
+    EXPECT_LT(std::chrono::steady_clock::now() - exit_sent, vh::prosettings::page_time_limit);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
@@ -181,19 +193,6 @@ TEST(FetchCommand, ExitRightAfterTheFirstFetchStartsEndsCleanly) {
                             command + "\nsleep " + std::to_string(delay_ms) + "\nexit\n"});
         ASSERT_EQ(run.exit_code, 0) << "exit " << delay_ms << " ms after the fetch started";
     }
-}
-
-TEST(FetchCommand, BodyTrickledPast15SecondsIsAReadError) {
-    // The head comes at once; then one byte every half second for twenty seconds.
-    ScriptedAnswer trickle{{{0ms, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"}}};
-    for (int i = 0; i < 40; ++i) trickle.steps.push_back({500ms, "x"});
-    LoopbackServer server({{"/players/trickle", trickle}});
-    const Answer answer = fetch(server, "http://" + server.host() + "/players/trickle");
-    EXPECT_EQ(answer.exit_code, 1);
-    EXPECT_TRUE(starts_with(answer.value, "Read error: ")) << answer.value;
-    EXPECT_GE(answer.took, 14900ms);
-    EXPECT_GE(waited_ms(answer.value), 15000);
-    EXPECT_LT(waited_ms(answer.value), 16000) << answer.value;
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ std::vector<std::string> LoopbackServer::requests() const {
     return requests_;
 }
 
+bool LoopbackServer::wait_for_requests(std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock lock(mutex_);
+    return requests_changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
+}
+
 void LoopbackServer::serve() {
     const auto until = Clock::now() + lifetime;
     while (!stopping_ && Clock::now() < until) {
@@ -103,6 +108,7 @@ void LoopbackServer::answer(int connection) {
         std::lock_guard lock(mutex_);
         requests_.push_back(head);
     }
+    requests_changed_.notify_all();
     // "GET /target HTTP/1.1"
     const std::size_t target_at = head.find(' ') + 1;
     const std::string target = head.substr(target_at, head.find(' ', target_at) - target_at);

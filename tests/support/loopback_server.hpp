@@ -4,6 +4,7 @@
 // at a time and stops when destroyed, or by itself after a minute.
 
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -38,6 +39,8 @@ public:
     std::string host() const;
     // The heads of the requests received so far, as sent.
     std::vector<std::string> requests() const;
+    // Waits until `count` requests have come in; false when they have not within `limit`.
+    bool wait_for_requests(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(60)) const;
 
 private:
     void serve();
@@ -49,6 +52,7 @@ private:
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
+    mutable std::condition_variable requests_changed_;
     std::vector<std::string> requests_;
     std::thread thread_;
 };

@@ -94,10 +94,10 @@ std::vector<std::string> SessionProcess::finish() {
         ::close(in_);
         in_ = -1;
     }
-    while (auto line = next_line(std::chrono::seconds(10))) rest.push_back(std::move(*line));
+    while (auto line = next_line()) rest.push_back(std::move(*line));
     ::close(out_);
     int status = 0;
-    ::waitpid(pid_, &status, 0);
+    if (::waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status)) exit_status_ = WEXITSTATUS(status);
     pid_ = -1;
     return rest;
 }

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <unistd.h>
 
 #include "json/codec.hpp"
@@ -16,7 +14,6 @@ namespace vh::test {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // One write call, so the file reports exactly one change.
 void append(const fs::path& file, std::string_view text) {
@@ -82,11 +79,16 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
     EXPECT_EQ(session.next_line(), answered("stop_cs2_watcher"));
     append(cfg / "config.cfg", "after stop\n");
     // Nothing to watch: a missing folder and a file.
-    std::this_thread::sleep_for(300ms);
     session.send(start_line((home.path() / "missing").string(), (home.path() / "plain-file").string()));
     EXPECT_EQ(session.next_line(), answered("start_cs2_watcher"));
     append(cfg / "config.cfg", "nothing watched\n");
-    std::this_thread::sleep_for(300ms);
+    // A change in a folder watched now is the next event: none came for the writes above.
+    const fs::path marker = home.path() / "marker";
+    home.write("marker/marker.cfg", "");
+    session.send(start_line(marker.string(), marker.string()));
+    EXPECT_EQ(session.next_line(), answered("start_cs2_watcher"));
+    append(marker / "marker.cfg", "x\n");
+    EXPECT_EQ(session.next_line(), changed("marker.cfg"));
     EXPECT_EQ(session.finish(), std::vector<std::string>{});
 }
 

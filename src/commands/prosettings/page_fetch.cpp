@@ -2,17 +2,16 @@
 
 #include <variant>
 
-#include "commands/prosettings/site.hpp"
 #include "platform/http.hpp"
 #include "text/utf8.hpp"
 
 namespace vh::prosettings {
 
-FetchedPage fetch_page(const std::string& address) {
+FetchedPage fetch_page(const std::string& address, std::chrono::milliseconds limit) {
     platform::HttpClientSettings settings;
     settings.user_agent = std::string(page_user_agent);
-    settings.head_timeout = page_time_limit;
-    settings.body_timeout = page_time_limit;
+    settings.head_timeout = limit;
+    settings.body_timeout = limit;
     settings.max_body_bytes = max_page_bytes;
 
     platform::HttpClientBuild built = platform::make_http_client(settings);

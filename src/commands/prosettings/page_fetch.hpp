@@ -2,7 +2,10 @@
 // Downloads one player page: a fresh client per call, any HTTP status accepted,
 // the body decoded as UTF-8 with each bad sequence replaced by U+FFFD.
 
+#include <chrono>
 #include <string>
+
+#include "commands/prosettings/site.hpp"
 
 namespace vh::prosettings {
 
@@ -12,7 +15,7 @@ struct FetchedPage {
     bool ok() const { return error.empty(); }
 };
 
-// Blocks its thread for the whole download.
-FetchedPage fetch_page(const std::string& address);
+// Blocks its thread for the whole download; `limit` applies to the head and again to the body.
+FetchedPage fetch_page(const std::string& address, std::chrono::milliseconds limit = page_time_limit);
 
 }  // namespace vh::prosettings
