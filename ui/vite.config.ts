@@ -1,3 +1,4 @@
+import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
@@ -33,7 +34,12 @@ export default defineConfig({
     // phrase dictionary is transformed there as slowly as a test runs.
     testTimeout: 30_000,
     hookTimeout: 30_000,
-    maxWorkers: 4,
+    teardownTimeout: 60_000,
+    // Worker threads, at most one per processor this process may use: a thread starts without a
+    // process of its own, where a forked worker must boot Node.js within the runner's fixed start
+    // limit, which a loaded two-core machine overran.
+    pool: "threads",
+    maxWorkers: Math.max(1, Math.min(4, availableParallelism())),
     unstubGlobals: true,
   },
 });
