@@ -9,16 +9,13 @@
 #include "support/temp_dir.hpp"
 #include "fixture_game.hpp"
 #include "page_helpers.hpp"
-#include "screen_pixels.hpp"
 #include "window_run.hpp"
 
 namespace {
 
-using vh::e2e::brightness;
 using vh::e2e::install_fixture_game;
 using vh::e2e::page_helpers;
 using vh::e2e::run_window;
-using vh::e2e::Rect;
 using vh::e2e::text;
 using vh::test::TempDir;
 
@@ -70,12 +67,10 @@ TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
 }
 
 // The pointer rests on "Apply all" until its tooltip shows, then clicks it: the preview opens and
-// the tooltip is gone from over it. Screenshots of both, and the pointer's place on the screen.
-std::string tooltip_flow(const std::string& shots) {
-    return std::string(page_helpers) + "const shots = \"" + shots + "\";" + R"(
+// the tooltip goes.
+const std::string kTooltipFlow = std::string(page_helpers) + R"(
     const host = window.__VARNHOLT_HOST__;
-    const shot = (name) => host.invoke("e2e_screenshot", { path: shots + "/" + name + ".png" });
-    const rest = () => new Promise((r) => setTimeout(r, 1500));
+    const tooltip = (shown) => async () => (await host.invoke("e2e_tooltip_shown", {})) === shown;
     await useRussian();
     await openScreen("/constructor");
     const apply = await enabledButton("the game found", "Применить всё");
@@ -83,27 +78,18 @@ std::string tooltip_flow(const std::string& shots) {
     const at = await host.currentWindow().outerPosition();
     const pointer = { x: Math.round(at.x + r.x + r.width / 2), y: Math.round(at.y + r.y + r.height / 2) };
     await host.invoke("e2e_pointer", pointer);
-    await rest();
-    await shot("hover");
+    await until("the tooltip", tooltip(true));
     await host.invoke("e2e_pointer", { ...pointer, click: true });
     await until("the preview", () => document.querySelector('[role="dialog"]'));
-    await rest();
-    await shot("open");
-    return [pointer.x, pointer.y];
+    await until("the tooltip to go", tooltip(false));
+    return "the tooltip showed, then went with the preview open";
 )";
-}
 
 TEST(ConstructorWindow, TheTooltipOfApplyAllIsGoneOnceItsPreviewOpens) {
     TempDir home;
     install_fixture_game(home);
-    const auto run = run_window(home, tooltip_flow(home.str()));
-    ASSERT_TRUE(run.result.is_array() && run.result.as_array().size() == 2) << text(run.result) << run.process.err;
-    const int x = static_cast<int>(run.result.as_array()[0].as_number());
-    const int y = static_cast<int>(run.result.as_array()[1].as_number());
-    // The toolkit draws the tooltip just below the pointer: its white text there, then none.
-    const Rect below{x - 100, y + 24, 200, 30};
-    EXPECT_GT(brightness(home.path() / "hover.png", below).brightest, 200) << "no tooltip while the pointer rested";
-    EXPECT_LT(brightness(home.path() / "open.png", below).brightest, 170) << "the tooltip stayed over the preview";
+    const auto run = run_window(home, kTooltipFlow);
+    EXPECT_EQ(text(run.result), R"("the tooltip showed, then went with the preview open")") << run.process.err;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The test build's start-up hooks: the command table plus a slow one, one that
 // emits an event, one that takes a screenshot, one that moves and clicks the
-// pointer and one that kills the page's web process, a bare echo channel for the
+// pointer, one that tells whether a tooltip shows and one that kills the page's web process, a bare echo channel for the
 // page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page
 // is ready. Its result is printed as one JSON line on standard output, then the
 // program quits. When the script has the web process killed, it runs again in
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <thread>
@@ -72,6 +73,28 @@ std::string e2e_pointer(CommandContext& ctx) {
         throw CommandError("the pointer did not move (exit " + std::to_string(run.exit_code) + "): " + run.err +
                            run.start_error);
     return "null";
+}
+
+// Whether a tooltip of the toolkit is on screen, asked on the GTK thread.
+std::string e2e_tooltip_shown(CommandContext&) {
+    std::promise<bool> shown;
+    auto answer = shown.get_future();
+    g_main_context_invoke(
+        nullptr,
+        [](gpointer data) -> gboolean {
+            bool mapped = false;
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* at = windows; at; at = at->next) {
+                auto* window = GTK_WINDOW(at->data);
+                mapped = mapped || (gtk_window_get_type_hint(window) == GDK_WINDOW_TYPE_HINT_TOOLTIP &&
+                                    gtk_widget_get_mapped(GTK_WIDGET(window)));
+            }
+            g_list_free(windows);
+            static_cast<std::promise<bool>*>(data)->set_value(mapped);
+            return G_SOURCE_REMOVE;
+        },
+        &shown);
+    return answer.get() ? "true" : "false";
 }
 
 // Set before a web process is killed; the page script's failure is then no result.
@@ -137,6 +160,7 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_emit", Pool::task, e2e_emit});
         all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
         all.push_back(CommandSpec{"e2e_pointer", Pool::task, e2e_pointer});
+        all.push_back(CommandSpec{"e2e_tooltip_shown", Pool::task, e2e_tooltip_shown});
         all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
         return all;
     }();

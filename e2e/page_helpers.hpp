@@ -8,7 +8,7 @@ inline constexpr const char* page_helpers = R"(
     const until = async (what, test, ms = 20000) => {
       const end = Date.now() + ms;
       for (;;) {
-        const value = test();
+        const value = await test();
         if (value) return value;
         if (Date.now() > end) throw new Error("timed out waiting for " + what);
         await new Promise((r) => setTimeout(r, 50));

@@ -282,8 +282,13 @@ TEST(RealWindow, EventsReachListenersUntilTheyUnlisten) {
         await host.invoke("e2e_emit", { event: "other://event", payload: 1 });
         await first;
         await unlisten();
+        // Events arrive in order: one sent after the late one comes after it.
+        let markerArrived;
+        const marker = new Promise((r) => (markerArrived = r));
+        await host.listen("e2e://marker", () => markerArrived());
         await host.invoke("e2e_emit", { event: "cs2://config-changed", payload: { file: "late.cfg", kind: "modify" } });
-        await new Promise((r) => setTimeout(r, 300));
+        await host.invoke("e2e_emit", { event: "e2e://marker", payload: 1 });
+        await marker;
         return received;)");
     EXPECT_EQ(text(run.result), R"([{"file":"autoexec.cfg","kind":"modify"}])");
 }
@@ -300,14 +305,14 @@ TEST(RealWindow, ClosingTheWindowEndsTheProcessWhileACommandRuns) {
     TempDir home;
     const WindowRun run = run_window(home, R"(
         const host = window.__VARNHOLT_HOST__;
-        host.invoke("e2e_sleep", { ms: 30000 });
+        host.invoke("e2e_sleep", { ms: 600000 });
         await host.currentWindow().close();
-        await new Promise((r) => setTimeout(r, 30000));
+        await new Promise((r) => setTimeout(r, 600000));
         return "still running";)");
+    // Ended within the run's limit, long before the command would have.
     EXPECT_TRUE(run.process.started);
     EXPECT_FALSE(run.process.timed_out);
     EXPECT_EQ(run.process.exit_code, 0);
-    EXPECT_LT(run.took, std::chrono::seconds(20));
     EXPECT_EQ(run.process.out.find("still running"), std::string::npos);
 }
 
