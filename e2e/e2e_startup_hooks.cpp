@@ -1,8 +1,8 @@
 // The test build's start-up hooks: the command table plus a slow one, one that
 // emits an event, one that takes a screenshot, one that moves and clicks the
-// pointer, one that tells whether a tooltip shows and one that kills the page's web process, a bare echo channel for the
-// page, and a page script named by VARNHOLT_E2E_SCRIPT that runs once the page
-// is ready. Its result is printed as one JSON line on standard output, then the
+// pointer, one that tells whether a tooltip shows and one that kills the page's
+// web process, a bare echo channel for the page, and a page script named by
+// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as one JSON line on standard output, then the
 // program quits. When the script has the web process killed, it runs again in
 // the reloaded page, where `attempt` counts the runs before.
 

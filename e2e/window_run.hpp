@@ -22,9 +22,10 @@ struct WindowRun {
 // the tests' own fonts (fonts.conf).
 std::vector<std::string> home_env(const test::TempDir& home);
 
-// `env` adds NAME=VALUE entries to the program's environment.
+// `env` adds NAME=VALUE entries to the program's environment. The limit only ends a run that hangs:
+// on a machine loaded several times over a window takes a minute to start.
 WindowRun run_window(const test::TempDir& home, const std::string& script, const std::string& screen = "1920x1080x24",
-                     std::chrono::seconds limit = std::chrono::seconds(60), const std::vector<std::string>& env = {});
+                     std::chrono::seconds limit = std::chrono::seconds(150), const std::vector<std::string>& env = {});
 
 // Compact JSON text of a value.
 std::string text(const json::Value& v);

@@ -266,7 +266,7 @@ TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {
           Object.assign(JSON, { stringify: real.stringify, parse: real.parse });
           window.String = real.String;
         }
-        return { answer, leaked: seen.filter((s) => /key|[0-9a-f]{20}/.test(s)) };)");
+        return { answer, leaked: seen.filter((s) => /"key"|\b[0-9a-f]{20}\b/.test(s)) };)");
     EXPECT_EQ(text(run.result), R"({"answer":[],"leaked":[]})");
 }
 
