@@ -102,4 +102,8 @@ Opened Registry::create(Hive hive, std::string_view path) {
     return {Key(*this, hive, std::string(path), Access::write), status};
 }
 
+Status Registry::create_and_write(Hive hive, std::string_view path, std::string_view name, const Value& value) {
+    return make_key_with_value(hive, path, name, value);
+}
+
 }  // namespace vh::platform::registry

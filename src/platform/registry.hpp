@@ -162,6 +162,9 @@ public:
     Opened open(Hive hive, std::string_view path, Access access);
     // Opens the key for writing, creating it and every missing parent first.
     Opened create(Hive hive, std::string_view path);
+    // Creates the key as `create` does and writes the value there, as one
+    // change: when the value cannot be written, no key is made either.
+    Status create_and_write(Hive hive, std::string_view path, std::string_view name, const Value& value);
 
 protected:
     friend class Key;
@@ -171,6 +174,7 @@ protected:
     virtual std::vector<std::string> get_subkey_names(Hive hive, std::string_view path) = 0;
     virtual std::vector<NamedValue> get_values(Hive hive, std::string_view path) = 0;
     virtual Status set_value(Hive hive, std::string_view path, std::string_view name, const Value& value) = 0;
+    virtual Status make_key_with_value(Hive hive, std::string_view path, std::string_view name, const Value& value) = 0;
     virtual Status remove_value(Hive hive, std::string_view path, std::string_view name) = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -32,6 +33,9 @@ bool refuse_links = false;
 // its name over the empty claim.
 enum class Death { none, after_marking, before_placing };
 Death death = Death::none;
+// The pending file's rename onto its name is refused, as a sticky folder
+// refuses it for another user's file.
+bool refuse_finishing = false;
 }
 
 extern "C" {
@@ -48,6 +52,10 @@ int __wrap_linkat(int from_dir, const char* from, int to_dir, const char* to, in
 int __wrap_renameat(int from_dir, const char* from, int to_dir, const char* to) {
     const bool marking = std::string_view(to).starts_with(".varnholt-placing-");
     if (death == Death::before_placing && !marking) ::_exit(0);
+    if (refuse_finishing && std::string_view(from).starts_with(".varnholt-placing-") && !marking) {
+        errno = EPERM;
+        return -1;
+    }
     const int rc = __real_renameat(from_dir, from, to_dir, to);
     if (death == Death::after_marking && marking) ::_exit(0);
     return rc;
@@ -174,6 +182,67 @@ TEST(NoHardLinks, AKilledPlacementIsFinishedAndNeverListedEmpty) {
         EXPECT_EQ(names_in(backups).front(), "autoexec_1.cfg") << c.name;
         EXPECT_EQ(names_in(backups).size(), c.finished_by_a_write ? 2u : 1u) << c.name;
     }
+}
+
+// Only a pending file this program could have left is finished: the running
+// user's regular file with one link. Anything else under the program's mark
+// (another user's file in a folder others may write, a second name of some
+// other file, a folder) is left where it is, never takes a backup's name and
+// is never restored.
+TEST(PendingFiles, OnlyTheProgramsOwnAreFinished) {
+    const std::string pending = ".varnholt-placing-autoexec_5.cfg.pending";
+    struct Case {
+        const char* name;
+        bool root_only;
+        void (*plant)(const fs::path& backups, const std::string& pending);
+    };
+    const Case cases[] = {
+        {"a second name of another file", false,
+         [](const fs::path& backups, const std::string& name) {
+             std::ofstream(backups / "elsewhere.txt") << "not a backup";
+             fs::create_hard_link(backups / "elsewhere.txt", backups / name);
+         }},
+        {"a folder", false, [](const fs::path& backups, const std::string& name) { fs::create_directory(backups / name); }},
+        {"another user's file", true,
+         [](const fs::path& backups, const std::string& name) {
+             std::ofstream(backups / name) << "another user's text";
+             ASSERT_EQ(::chown((backups / name).c_str(), 65534, 65534), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.root_only && ::geteuid() != 0) continue;
+        TempDir home;
+        const fs::path backups = home.path() / "Brenlow/backups";
+        fs::create_directories(backups);
+        c.plant(backups, pending);
+        const std::vector<std::string> planted = names_in(backups);
+
+        const std::optional<DataFolder> folder = DataFolder::open(home.str(), "backups");
+        ASSERT_TRUE(folder) << c.name;
+        EXPECT_TRUE(cs2::list_backup_files(*folder).empty()) << c.name;
+        write_file((backups / "notes.txt").string(), "a write in the folder sweeps it");
+        EXPECT_FALSE(fs::exists(backups / "autoexec_5.cfg")) << c.name;
+        EXPECT_TRUE(fs::exists(backups / pending)) << c.name;
+        EXPECT_FALSE(cs2::name_inside((backups / pending).string(), *folder)) << c.name;
+    }
+}
+
+// A finish the folder refuses takes back the empty claim it made, so no
+// empty file is left under the backup's name.
+TEST(PendingFiles, AFinishThatFailsRemovesItsClaim) {
+    TempDir home;
+    const fs::path backups = home.path() / "Brenlow/backups";
+    fs::create_directories(backups);
+    const std::string pending = ".varnholt-placing-autoexec_5.cfg.pending";
+    std::ofstream(backups / pending) << "a backup whose placing was cut short";
+    refuse_finishing = true;
+    const std::optional<DataFolder> folder = DataFolder::open(home.str(), "backups");
+    refuse_finishing = false;
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(names_in(backups), std::vector<std::string>{pending});
+    // Once the folder allows it, the next opening finishes it.
+    ASSERT_TRUE(DataFolder::open(home.str(), "backups"));
+    EXPECT_EQ(read_all(backups / "autoexec_5.cfg"), "a backup whose placing was cut short");
 }
 
 }  // namespace

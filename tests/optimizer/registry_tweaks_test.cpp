@@ -180,6 +180,20 @@ TEST(MultiValueTweaks, AnswerFailureOnlyWithNothingChanged) {
     }
 }
 
+// Room for the Game Bar's empty key but not for its first value: the key is
+// made only with its value, so the failure leaves the store as it was.
+TEST(MultiValueTweaks, AStoreAtItsCapGetsNoEmptyKey) {
+    Sandbox box;
+    box.fill_registry(80);
+    const std::string store = read_all(box.env.at("VARNHOLT_REGISTRY"));
+    EXPECT_EQ(box.run("disable_game_bar").out,
+              R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
+    EXPECT_EQ(read_all(box.env.at("VARNHOLT_REGISTRY")), store);
+    EXPECT_TRUE(box.backup_files().empty());
+    EXPECT_EQ(box.run("disable_hags").out,
+              R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): File too large (os error 27)"})j");
+}
+
 TEST(GameBarTweak, ThreeValuesToZeroAndGameModeDecidesTheSharedOne) {
     Sandbox box;
     box.plant_value(HKCU, "System\\GameConfigStore", "GameDVR_Enabled", reg::Value::dword(1));

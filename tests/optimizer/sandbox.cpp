@@ -10,7 +10,7 @@ namespace vh::test {
 
 namespace reg = platform::registry;
 
-Sandbox::Sandbox() : tools(dir.path() / "tools") {
+Sandbox::Sandbox(bool in_memory) : dir(in_memory ? TempDir::in_memory() : TempDir()), tools(dir.path() / "tools") {
     std::filesystem::create_directories(dir.path() / "home");
     env = {
         {"PATH", tools.bin()},

@@ -17,7 +17,8 @@ namespace vh::test {
 
 class Sandbox {
 public:
-    Sandbox();
+    // In a memory file system with `in_memory`, where there is one.
+    explicit Sandbox(bool in_memory = false);
 
     TempDir dir;
     FakeTools tools;

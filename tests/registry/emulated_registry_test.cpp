@@ -221,7 +221,10 @@ TEST_F(EmulatedRegistryTest, StoreBeyondItsCapIsRefusedUntouched) {
     dir_.write("data/registry.json", big);
     auto reg = registry_at();
     EXPECT_EQ(reg->open(Hive::current_user, "Software\\Big", Access::read).status.code, file_not_found);
-    EXPECT_EQ(reg->create(Hive::current_user, "Software\\New").status.text(), "Access is denied. (os error 5)");
+    // Its size is the cause, not a right the player lacks.
+    const Status refused = reg->create(Hive::current_user, "Software\\New").status;
+    EXPECT_EQ(refused.code, registry_io_failed);
+    EXPECT_EQ(refused.text(), "File too large (os error 27)");
     EXPECT_EQ(test::read_all(store_file()).size(), big.size());
 }
 

@@ -8,10 +8,18 @@
 
 namespace vh::test {
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-test-XXXXXX").string();
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& base) {
+    std::string pattern = (base / "varnholt-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+}
+
+TempDir TempDir::in_memory() {
+    const std::filesystem::path shm = "/dev/shm";
+    std::error_code ec;
+    return TempDir(std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path());
 }
 
 TempDir::~TempDir() {

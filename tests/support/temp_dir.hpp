@@ -11,6 +11,11 @@ namespace vh::test {
 class TempDir {
 public:
     TempDir();
+    // Below `base` in place of the system's temporary folder.
+    explicit TempDir(const std::filesystem::path& base);
+    // In a memory file system where there is one, for tests of many writes
+    // whose flushes are not what they try.
+    static TempDir in_memory();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

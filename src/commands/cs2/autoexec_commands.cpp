@@ -81,14 +81,13 @@ std::string restore_backup(CommandContext& ctx) {
     const std::optional<platform::DataFolder> folder = or_command_error(failed, cs2::open_backups_dir);
     const std::optional<std::string> name = folder ? cs2::name_inside(backup_path, *folder) : std::nullopt;
     if (!name) throw CommandError("Restore failed: the file is not in the backups folder");
-    const std::string source_path = folder->reach(*name);
     std::optional<platform::HeldFile> source;
     cs2::replace_game_file(
         cs2::GameFile{cfg_path, "autoexec.cfg", "", "", failed},
         [&](const platform::HeldFile& target) {
             // Read whole before anything is written; a backup restored onto itself stays as it is.
             return or_command_error(failed, [&]() -> std::optional<std::string> {
-                source.emplace(source_path, false);
+                source.emplace(*folder, *name);
                 if (target.is(*source)) return std::nullopt;
                 return source->read();
             });

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,16 +44,28 @@ std::string created_at_text(std::int64_t created_unix);
 // By file name, descending in byte order: the newest copy first.
 void sort_newest_first(std::vector<BackupFileInfo>& backups);
 
+// The seconds of a backup's name "autoexec_" + seconds + ".cfg"; nullopt for
+// any other name.
+std::optional<std::uint64_t> backup_second_of(std::string_view file_name);
+
+// The second a new backup is named after when the clock reads `now`: `now`
+// when no backup has it, else the first free second after it, so the newest
+// copy always carries the newest name and the list shows it first. nullopt
+// when none is left.
+std::optional<std::uint64_t> free_backup_second(const std::set<std::uint64_t>& taken, std::uint64_t now);
+
 // Copies the file held as `source` (the one the write that follows replaces,
 // so nothing is copied out of a file that may not be written) into `folder`
-// under the name of `unix_seconds`, or of the next free second when that name
-// is taken. Nothing existing is replaced; the copy takes the source's mode and
+// under the name free_backup_second gives for `unix_seconds`. The copy is
+// staged once and the name is chosen from one listing, however many names are
+// taken; nothing existing is replaced; the copy takes the source's mode and
 // owner. Throws platform::FileError.
 std::string copy_into_backups(const platform::HeldFile& source, const platform::DataFolder& folder,
                               std::uint64_t unix_seconds);
 
 // The file name of `path` when it names an entry directly inside `folder`
-// (its parent, "." and links followed, is that very folder).
+// (its parent, "." and links followed, is that very folder) and is none of the
+// writer's own files waiting for their names.
 std::optional<std::string> name_inside(const std::string& path, const platform::DataFolder& folder);
 
 // Every regular file of `folder` with the extension "cfg" whose metadata can

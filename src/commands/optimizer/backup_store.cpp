@@ -1,41 +1,31 @@
 #include "commands/optimizer/backup_store.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <mutex>
 #include <set>
-
-#include <unistd.h>
 
 #include "commands/file_errors.hpp"
 #include "lib/command.hpp"
 #include "platform/clock.hpp"
 #include "platform/env.hpp"
+#include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
 
 namespace vh::optimizer {
-namespace fs = std::filesystem;
 namespace {
 
 bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The seconds each file name of the folder starts with.
-std::set<std::uint64_t> seconds_in_use(const std::string& folder) {
+std::set<std::uint64_t> seconds_in_use(const platform::DataFolder& folder) {
     std::set<std::uint64_t> used;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : folder.entry_names()) {
         std::uint64_t seconds = 0;
         const auto [rest, err] = std::from_chars(name.data(), name.data() + name.size(), seconds);
         if (err == std::errc() && rest != name.data() + name.size() && *rest == '_') used.insert(seconds);
     }
     return used;
 }
-
-// Saves within this process take turns, so two of them never pick one second.
-std::mutex save_turns;
 
 constexpr std::string_view backups_folder_name = "optimizer-backups";
 
@@ -50,6 +40,12 @@ std::string data_root() {
 std::optional<platform::DataFolder> open_optimizer_backups_dir() {
     const std::string root = data_root();
     return or_command_error("", [&] { return platform::DataFolder::open(root, backups_folder_name); });
+}
+
+std::optional<platform::FolderTurn> take_rollback_turn() {
+    const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();
+    if (!folder) return std::nullopt;
+    return or_command_error("", [&] { return std::optional<platform::FolderTurn>(std::in_place, *folder); });
 }
 
 std::string clean_label(std::string_view label) {
@@ -67,36 +63,38 @@ std::string backup_file_name(std::uint64_t seconds, std::string_view label) {
 
 SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerBackupEntry> entries) {
     const std::string root = data_root();
-    const std::lock_guard turn(save_turns);
     return or_command_error("", [&]() -> SavedBackup {
         platform::DataFolder folder = platform::DataFolder::create(root, backups_folder_name);
-        const std::set<std::uint64_t> used = seconds_in_use(folder.reach());
+        // Saves take turns, in every copy of the program, so two of them never pick one second.
+        const platform::FolderTurn turn(folder);
+        const std::set<std::uint64_t> used = seconds_in_use(folder);
         OptimizerBackup backup{std::string(label), platform::unix_seconds(), std::move(entries)};
         for (;;) {
             while (used.count(backup.created_at_unix)) ++backup.created_at_unix;
             const std::string name = backup_file_name(backup.created_at_unix, label);
-            if (platform::write_new_file(folder.reach(name), render_backup(backup))) return {std::move(folder), name};
+            if (platform::write_new_file(folder, name, render_backup(backup))) return {std::move(folder), name};
             ++backup.created_at_unix;  // taken by another process since the listing
         }
     });
 }
 
-void discard_optimizer_backup(const SavedBackup& saved) { ::unlink(saved.folder.reach(saved.name).c_str()); }
+void discard_optimizer_backup(const SavedBackup& saved) {
+    try {
+        saved.folder.remove(saved.name);
+    } catch (const platform::FileError&) {
+    }
+}
 
 std::vector<ListedBackup> list_optimizer_backups() {
     const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();
     if (!folder) return {};
-    std::error_code ec;
-    fs::directory_iterator it(folder->reach(), ec);
-    if (ec) throw CommandError(platform::os_error_text(ec.value()));
+    const std::vector<std::string> names = or_command_error("", [&] { return folder->entry_names(); });
 
     std::vector<ListedBackup> listed;
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        const std::string name = it->path().filename().string();
+    for (const std::string& name : names) {
         const auto dot = name.rfind('.');
         if (dot == std::string::npos || name.compare(dot + 1, std::string::npos, "json") != 0) continue;
-        const auto text = platform::read_text_file(folder->reach(name), platform::own_file);
+        const auto text = platform::read_text_file(*folder, name, platform::own_file);
         if (!text) continue;
         auto backup = parse_backup(*text);
         if (!backup) continue;
@@ -113,8 +111,7 @@ std::vector<ListedBackup> list_optimizer_backups() {
 void remove_optimizer_backup(const std::string& filename) {
     const std::optional<platform::DataFolder> folder = open_optimizer_backups_dir();
     if (!folder) return;
-    if (::unlink(folder->reach(filename).c_str()) != 0 && errno != ENOENT)
-        throw CommandError(platform::os_error_text(errno));
+    or_command_error("", [&] { folder->remove(filename); });
 }
 
 }  // namespace vh::optimizer

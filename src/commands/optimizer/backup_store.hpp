@@ -9,6 +9,7 @@
 
 #include "commands/optimizer/backup_records.hpp"
 #include "platform/files/data_folder.hpp"
+#include "platform/files/file_turns.hpp"
 
 namespace vh::optimizer {
 
@@ -50,6 +51,12 @@ struct ListedBackup {
 // Readable rollback files, newest created_at_unix first (files with the same
 // second in file-name order); a missing folder gives none. Throws CommandError.
 std::vector<ListedBackup> list_optimizer_backups();
+
+// The rollback folder's turn, which every copy of the program honours, so a
+// rollback lists, replays and removes as one step; none when the folder does
+// not exist (there is nothing to roll back). Throws CommandError when the
+// folder cannot be opened or locked.
+std::optional<platform::FolderTurn> take_rollback_turn();
 
 // Removes the rollback file `filename`; nothing when it is gone already.
 // Throws CommandError with the file system's text.

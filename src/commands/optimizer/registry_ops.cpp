@@ -64,18 +64,30 @@ std::optional<std::string> read_registry_text(RegistryHive hive, std::string_vie
     return text_of(*value);
 }
 
+namespace {
+
+// Writes the value into the key opened for writing; when it cannot be opened
+// and `opening` allows, the key is created with the value in one change, so a
+// value refused leaves no new key behind (the open's error is then dropped
+// for the creation's).
+RegistryFailure write_value(RegistryHive hive, std::string_view path, std::string_view name, const reg::Value& value,
+                            KeyOpening opening) {
+    const reg::Opened opened = open(hive, path, reg::Access::write);
+    if (opened.key) return failure_of(opened.key->write(name, value));
+    if (opening == KeyOpening::open_only) return failure_of(opened.status);
+    return failure_of(reg::system_registry().create_and_write(root(hive), path, name, value));
+}
+
+}  // namespace
+
 RegistryFailure write_registry_dword(RegistryHive hive, std::string_view path, std::string_view name,
                                      std::uint32_t value, KeyOpening opening) {
-    const reg::Opened opened = open_for_writing(hive, path, opening);
-    if (!opened.key) return failure_of(opened.status);
-    return failure_of(opened.key->write_dword(name, value));
+    return write_value(hive, path, name, reg::Value::dword(value), opening);
 }
 
 RegistryFailure write_registry_text(RegistryHive hive, std::string_view path, std::string_view name,
                                     std::string_view text, KeyOpening opening) {
-    const reg::Opened opened = open_for_writing(hive, path, opening);
-    if (!opened.key) return failure_of(opened.status);
-    return failure_of(opened.key->write_text(name, std::string(text)));
+    return write_value(hive, path, name, reg::Value::text(std::string(text)), opening);
 }
 
 RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name, std::uint32_t value) {

@@ -1,7 +1,6 @@
 #include "commands/optimizer/rollback.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 #include "commands/optimizer/backup_store.hpp"
@@ -166,9 +165,8 @@ std::optional<OptimizerBackupSummary> last_optimizer_backup() {
 }
 
 TweakResult restore_last_optimizer_backup() {
-    // One rollback at a time: two would replay the same file.
-    static std::mutex turn;
-    const std::lock_guard lock(turn);
+    // One rollback at a time, in every copy of the program: two would replay the same file.
+    const std::optional<platform::FolderTurn> turn = take_rollback_turn();
     const std::vector<ListedBackup> listed = list_optimizer_backups();
     if (listed.empty()) return {kRollbackName, false, "No optimizer backup found"};
     const ListedBackup& newest = listed.front();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vh::platform {
 
@@ -41,6 +42,17 @@ public:
 
     // Whether `folder` (links followed) is this folder.
     bool is(const std::string& folder) const;
+
+    // The names of its entries ("." and ".." left out), read through the
+    // folder opened. Throws FileError.
+    std::vector<std::string> entry_names() const;
+
+    // Removes the file `name` (a link there as a link); one that is gone
+    // already counts as removed. Throws FileError.
+    void remove(std::string_view name) const;
+
+    // The open folder, for the file functions that take a folder and a name.
+    int fd() const { return fd_; }
 
 private:
     DataFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}

@@ -4,8 +4,8 @@
 
 namespace vh::platform {
 
-void copy_file(const std::string& from, const std::string& to) {
-    const HeldFile source(from, false);
+void copy_file(const DataFolder& folder, std::string_view name, const std::string& to) {
+    const HeldFile source(folder, name);
     const std::string bytes = source.read();
     HeldFile target(to);
     if (target.is(source)) return;

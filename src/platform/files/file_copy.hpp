@@ -11,12 +11,14 @@
 
 namespace vh::platform {
 
-// Copies the program's own file `from` (a link there is refused) over the
-// player's file `to` through the safe writer (its links, mode and owner
-// treated as write_file does). The source is read whole first, so a failed
-// read leaves the target untouched; a target that is the source itself (the
-// same file opened) is left as it is. Throws FileError.
-void copy_file(const std::string& from, const std::string& to);
+class DataFolder;
+
+// Copies the program's own file `name` of `folder` (a link there is refused)
+// over the player's file `to` through the safe writer (its links, mode and
+// owner treated as write_file does). The source is read whole first, so a
+// failed read leaves the target untouched; a target that is the source itself
+// (the same file opened) is left as it is. Throws FileError.
+void copy_file(const DataFolder& folder, std::string_view name, const std::string& to);
 
 struct CreatedFile {
     std::string path;

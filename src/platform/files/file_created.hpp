@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vh::platform {
 
@@ -17,5 +18,9 @@ struct FileCreation {
 // The regular file at `path`, never through a link at its name; nullopt for
 // anything else, when the metadata cannot be read, and for a path holding NUL.
 std::optional<FileCreation> regular_file_creation(const std::string& path);
+
+class DataFolder;
+// The same for the entry `name` of a folder of the program's own.
+std::optional<FileCreation> regular_file_creation(const DataFolder& folder, std::string_view name);
 
 }  // namespace vh::platform

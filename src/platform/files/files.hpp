@@ -14,8 +14,8 @@
 // - Links. Every path written, copied or made is walked one entry at a time
 //   without following (walk_folder, walk_entry); a link on the way is followed
 //   only when it belongs to the running user or to root, at most 40
-//   (judge_link), else ELOOP; a link of the proc file system, as DataFolder's
-//   reach() paths use, leads to the object it holds open. A player's file
+//   (judge_link), else ELOOP; a link of the proc file system leads to the
+//   object it holds open. A player's file
 //   reached through links must be the running user's own (walk_players_entry);
 //   one without its owner's write bit is refused (HeldFile). At the name of a
 //   copy or of the program's own file a link is replaced, never followed; for a
@@ -30,6 +30,9 @@
 //   leaves a claim listed as a file: opening a data subfolder
 //   (finish_interrupted_placements) and every sweep finish the placement, or
 //   drop the pending file when another file holds the name (finish_placement).
+//   Only the running user's own regular file with one link is finished, and a
+//   finish that fails takes back the claim it made; the pending names are
+//   never listed or restored (is_placing_name).
 // - Staging names are .varnholt-staging- and 24 random letters and digits
 //   (is_staging_name). Each write sweeps its folder (sweep_stale_staging): it
 //   removes only regular files of exactly that form untouched for 10 minutes,
@@ -47,10 +50,13 @@
 //   (HeldFile::replace, write_new_file, finish_placement), and each new folder
 //   into its parent before anything is written into it (create_folders,
 //   DataFolder::create; sync_folder_entries).
-// - One writer per file in the process: a command's read, copy and rewrite of a
-//   file hold its turn (FileTurn).
+// - One writer per file, in the process and in every copy of the program: a
+//   command's read, copy and rewrite of a file hold its turn (FileTurn), and
+//   what lists a folder and then adds to it by what it found holds the
+//   folder's (FolderTurn); across processes both are the folder's lock.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -60,6 +66,9 @@
 #include "platform/files/file_attributes.hpp"
 
 namespace vh::platform {
+
+class DataFolder;
+struct WalkedEntry;
 
 // "<strerror text> (os error N)".
 std::string os_error_text(int code);
@@ -85,6 +94,9 @@ inline constexpr ReadLimits own_file{max_read_bytes, false};
 // The file's bytes; throws FileError with os_error_text ("Not a regular file"
 // for a FIFO, device or socket; EFBIG beyond the cap).
 std::string read_file(const std::string& path, ReadLimits limits = {});
+// The same for the file `name` of a folder of the program's own (a plain name:
+// EINVAL for one holding '/'), opened through the folder.
+std::string read_file(const DataFolder& folder, std::string_view name, ReadLimits limits = own_file);
 
 // A file read from its start in pieces, by the rules of read_file: opening
 // refuses what read_file refuses, and reading past the cap fails with EFBIG.
@@ -108,6 +120,7 @@ private:
 
 // A game or Steam text file: nullopt when missing, unreadable or not valid UTF-8.
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits = {});
+std::optional<std::string> read_text_file(const DataFolder& folder, std::string_view name, ReadLimits limits = own_file);
 
 // True when `path` holds NUL. The system would cut such a path there, so it
 // names nothing: every function here refuses it before any system call
@@ -129,6 +142,8 @@ class HeldFile {
 public:
     // Throws FileError.
     explicit HeldFile(const std::string& path, bool players_file = true);
+    // The program's own file `name` (a plain name) of `folder`.
+    HeldFile(const DataFolder& folder, std::string_view name);
     ~HeldFile();
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
@@ -149,6 +164,8 @@ public:
     void replace(std::string_view bytes, const FileAttributes& attributes = {});
 
 private:
+    HeldFile(WalkedEntry entry, bool players_file);
+
     int folder_;
     std::string name_;
     int file_ = -1;       // open for reading, or -1
@@ -177,6 +194,9 @@ inline WriteOptions copy_of(const HeldFile& source) { return {false, source.attr
 // HeldFile(path, options.players_file).replace(bytes, options.attributes),
 // the size refused before anything is looked at. Throws FileError.
 void write_file(const std::string& path, std::string_view bytes, const WriteOptions& options = {});
+// The program's own file `name` of `folder`, replaced whole (a link there is
+// replaced, never followed).
+void write_file(const DataFolder& folder, std::string_view name, std::string_view bytes);
 
 // Puts a complete new file at `path` without replacing anything: the bytes are
 // written and flushed under a temporary name first, then put in place (see
@@ -185,10 +205,26 @@ void write_file(const std::string& path, std::string_view bytes, const WriteOpti
 // included); throws FileError for any other failure and for content beyond
 // max_read_bytes.
 bool write_new_file(const std::string& path, std::string_view bytes, const FileAttributes& attributes = {});
+bool write_new_file(const DataFolder& folder, std::string_view name, std::string_view bytes,
+                    const FileAttributes& attributes = {});
+
+// Puts a complete new file holding `bytes` in `folder` under the first name
+// `name_for(attempt)` gives (attempt 0, 1, ...) that no entry holds, and
+// answers that name. The bytes are written and flushed once, under a staging
+// name; each name is then tried by one link (or no-replace rename), so trying
+// taken names costs next to nothing, and nothing is ever replaced. A new file
+// takes the mode the umask leaves, or `attributes` when known. Throws
+// FileError: EEXIST when `name_for` answers nullopt, the names running out.
+std::string write_new_file_named(const DataFolder& folder, std::string_view bytes, const FileAttributes& attributes,
+                                 const std::function<std::optional<std::string>(std::size_t attempt)>& name_for);
 
 // True for the name of a temporary file the writers above stage a file under:
 // the program's own mark and a long random part, never the player's own file.
 // Each write removes those its folder holds that no write touched for minutes.
 bool is_staging_name(std::string_view file_name);
+
+// True for the name a new file waits under while its name is claimed, where
+// hard links are missing: .varnholt-placing-<name>.pending.
+bool is_placing_name(std::string_view file_name);
 
 }  // namespace vh::platform

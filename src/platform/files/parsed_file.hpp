@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/waiting.hpp"
@@ -27,8 +28,13 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+class DataFolder;
+
 // nullopt when the path cannot be examined (a missing file included).
 std::optional<FileStamp> file_stamp(const std::string& path, bool follow_links);
+// The same for the entry `name` of a folder of the program's own, never
+// through a link there.
+std::optional<FileStamp> file_stamp(const DataFolder& folder, std::string_view name);
 
 template <class T>
 class ParsedFile {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <utility>
 
 #include "platform/files/data_folder.hpp"
+#include "platform/files/file_turns.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/folders.hpp"
 #include "platform/files/parsed_file.hpp"
@@ -28,28 +28,17 @@ Status failure_of(const FileError& e) {
     return {registry_io_failed, e.what()};
 }
 
-Snapshot read_snapshot(const std::string& path) {
-    Snapshot out;
-    try {
-        out.tree = parse_store(read_file(path, {max_store_bytes, false}));
-    } catch (const FileError& e) {
-        if (e.code != ENOENT) out.status = {access_denied};
-    } catch (const BadStore&) {
-        out.status = {registry_corrupt};
-    }
-    return out;
-}
-
-// The store's file reached for one operation. In the data folder its path
-// reaches the folder opened now, whatever is put at the folder's path since.
+// The store's file reached for one operation: in the data folder, through the
+// folder opened now, whatever is put at the folder's path since; else at its
+// own path, where a link at its name is replaced, never followed.
 class StoreFile {
 public:
-    // For reading; an empty path when the data folder does not exist yet.
-    // Throws FileError.
-    static StoreFile for_reading(const StoreLocation& at) {
-        if (at.data_root.empty()) return StoreFile({}, at.file, at.file);
+    // For reading; none when the data folder does not exist yet. Throws FileError.
+    static std::optional<StoreFile> for_reading(const StoreLocation& at) {
+        if (at.data_root.empty()) return StoreFile({}, at.file);
         std::optional<DataFolder> folder = DataFolder::open(at.data_root, {});
-        return folder ? in(std::move(*folder), at) : StoreFile({}, shown_path(at), {});
+        if (!folder) return std::nullopt;
+        return StoreFile(std::move(folder), at.file);
     }
 
     // For writing, every missing folder created and synced into its parent.
@@ -57,31 +46,47 @@ public:
     static StoreFile for_writing(const StoreLocation& at) {
         if (at.data_root.empty()) {
             if (const std::optional<std::string> parent = parent_path(at.file)) create_folders(*parent);
-            return StoreFile({}, at.file, at.file);
+            return StoreFile({}, at.file);
         }
-        return in(DataFolder::create(at.data_root, {}), at);
+        return StoreFile(DataFolder::create(at.data_root, {}), at.file);
     }
 
     // The same file at every operation: the cache's key.
-    const std::string& key() const { return key_; }
-    // What the file functions take.
-    const std::string& path() const { return path_; }
+    std::string key() const { return folder_ ? folder_->path_of(name_) : name_; }
+
+    std::optional<FileStamp> stamp() const { return folder_ ? file_stamp(*folder_, name_) : file_stamp(name_, false); }
+
+    // The store as it reads now: empty when there is none yet, refused (and
+    // never written) when it cannot be read or parsed.
+    Snapshot read() const {
+        Snapshot out;
+        const ReadLimits limits{max_store_bytes, false};
+        try {
+            out.tree = parse_store(folder_ ? read_file(*folder_, name_, limits) : read_file(name_, limits));
+        } catch (const FileError& e) {
+            if (e.code == EFBIG) out.status = {registry_io_failed, os_error_text(EFBIG)};
+            else if (e.code != ENOENT) out.status = {access_denied};
+        } catch (const BadStore&) {
+            out.status = {registry_corrupt};
+        }
+        return out;
+    }
+
+    // Throws FileError.
+    void write(std::string_view text) const {
+        if (folder_) write_file(*folder_, name_, text);
+        else write_file(name_, text, own_file_write);
+    }
+
+    // The file's turn, honoured by every copy of the program: the whole
+    // read-change-write of one change. Throws FileError.
+    FileTurn turn() const { return folder_ ? FileTurn(*folder_, name_) : FileTurn(name_); }
 
 private:
-    StoreFile(std::optional<DataFolder> folder, std::string key, std::string path)
-        : folder_(std::move(folder)), key_(std::move(key)), path_(std::move(path)) {}
-
-    static std::string shown_path(const StoreLocation& at) {
-        return join_path(join_path(at.data_root, data_folder_name), at.file);
-    }
-    static StoreFile in(DataFolder folder, const StoreLocation& at) {
-        std::string path = folder.reach(at.file);
-        return StoreFile(std::move(folder), shown_path(at), std::move(path));
-    }
+    StoreFile(std::optional<DataFolder> folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
 
     std::optional<DataFolder> folder_;
-    std::string key_;
-    std::string path_;
+    std::string name_;  // in the folder, or the file's own path
 };
 
 // Reads take the file's parsed form from memory and hold no lock while a
@@ -149,6 +154,16 @@ protected:
         });
     }
 
+    Status make_key_with_value(Hive hive, std::string_view path, std::string_view name, const Value& value) override {
+        if (too_deep(path)) return {invalid_parameter};
+        return change([&](Tree& tree) {
+            Node& key = tree.make(hive, path);
+            if (NamedValue* existing = key.value(name)) existing->value = value;
+            else key.values.push_back({std::string(name), value});
+            return Status{};
+        });
+    }
+
     // Values shown only by the fallback cannot be deleted: their source is not ours.
     Status remove_value(Hive hive, std::string_view path, std::string_view name) override {
         return change([&](Tree& tree) {
@@ -175,46 +190,61 @@ private:
 
     std::shared_ptr<const Snapshot> snapshot(const StoreLocation& at) {
         try {
-            const StoreFile file = StoreFile::for_reading(at);
-            if (file.path().empty()) return std::make_shared<const Snapshot>();
-            return store_.get(file.key(), file_stamp(file.path(), false), [&] { return read_snapshot(file.path()); });
+            const std::optional<StoreFile> file = StoreFile::for_reading(at);
+            if (!file) return std::make_shared<const Snapshot>();
+            return snapshot(*file);
         } catch (const FileError& e) {
             return std::make_shared<const Snapshot>(Snapshot{{}, failure_of(e)});
         }
     }
 
+    std::shared_ptr<const Snapshot> snapshot(const StoreFile& file) {
+        return store_.get(file.key(), file.stamp(), [&] { return file.read(); });
+    }
+
+    // One change, made on the newest store under the store's turn, so no
+    // change by another thread or process is lost. A change that fails on a
+    // store not made yet creates nothing, no folder either.
     template <class F>
     Status change(F&& apply) {
-        std::lock_guard turn(change_turns_);
         const std::optional<StoreLocation> at = store_path_();
         if (!at) return {path_not_found};
-        const std::shared_ptr<const Snapshot> store = snapshot(*at);
-        if (!store->status.ok()) return store->status;
-        auto changed = std::make_shared<Snapshot>(Snapshot{store->tree, {}});
-        Status status = apply(changed->tree);
-        if (!status.ok()) return status;
-        return save(*at, std::move(changed));
+        try {
+            // A store that cannot be read is never changed, and a change that
+            // fails on a store not made yet creates nothing: both are known
+            // before anything is made.
+            const std::optional<StoreFile> existing = StoreFile::for_reading(*at);
+            if (existing) {
+                if (const Status status = snapshot(*existing)->status; !status.ok()) return status;
+            } else {
+                Tree empty;
+                if (Status status = apply(empty); !status.ok()) return status;
+            }
+            const StoreFile file = StoreFile::for_writing(*at);
+            const FileTurn turn = file.turn();
+            const std::shared_ptr<const Snapshot> store = snapshot(file);
+            if (!store->status.ok()) return store->status;
+            auto changed = std::make_shared<Snapshot>(Snapshot{store->tree, {}});
+            if (Status status = apply(changed->tree); !status.ok()) return status;
+            return save(file, std::move(changed));
+        } catch (const FileError& e) {
+            return failure_of(e);
+        }
     }
 
     // The safe writer replaces the store whole, so a crash leaves the old
     // file. A store the reader would refuse is never written.
-    Status save(const StoreLocation& at, std::shared_ptr<const Snapshot> changed) {
+    Status save(const StoreFile& file, std::shared_ptr<const Snapshot> changed) {
         const std::string text = store_text(changed->tree);
         if (text.size() > max_store_bytes) return {registry_io_failed, os_error_text(EFBIG)};
-        try {
-            const StoreFile file = StoreFile::for_writing(at);
-            write_file(file.path(), text, own_file_write);
-            store_.keep(file.key(), file_stamp(file.path(), false), std::move(changed));
-        } catch (const FileError& e) {
-            return failure_of(e);
-        }
+        file.write(text);
+        store_.keep(file.key(), file.stamp(), std::move(changed));
         return {};
     }
 
     StorePath store_path_;
     Fallback fallback_;
     ParsedFile<Snapshot> store_;
-    std::mutex change_turns_;
 };
 
 }  // namespace

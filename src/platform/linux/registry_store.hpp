@@ -38,13 +38,15 @@ using Fallback = std::function<std::optional<FallbackKey>(Hive, std::string_view
 
 // A registry over the file that `store_path` names at each operation. Reads of
 // keys or values the file lacks go to `fallback` (may be empty). A file that is
-// missing reads as empty; one that cannot be read or parsed (or is larger than
-// any store of ours, 4 MiB) reads as empty and refuses every change
-// (access_denied, registry_corrupt), so nothing in it is lost. A change the file
-// system refuses for a cause of its own (a full disk, a link at the data
-// folder) answers registry_io_failed with the system's text, and so does a
-// change that would make the file larger than the reader takes ("File too
-// large"): nothing is written then.
+// missing reads as empty; one that cannot be read or parsed, or is larger than
+// any store of ours (4 MiB), reads as empty and refuses every change
+// (access_denied, registry_corrupt, or registry_io_failed with "File too
+// large" for its size), so nothing in it is lost. A change the file system
+// refuses for a cause of its own (a full disk, a link at the data folder)
+// answers registry_io_failed with the system's text, and so does a change that
+// would make the file larger than the reader takes ("File too large"): nothing
+// is written then. Each change is made under the file's turn (FileTurn), which
+// every copy of the program honours, on the store as it is then.
 std::unique_ptr<Registry> make_emulated_registry(StorePath store_path, Fallback fallback);
 
 // $VARNHOLT_REGISTRY when set and not empty, else emulated-registry.json in the

@@ -10,14 +10,14 @@
 #include "platform/env.hpp"
 #include "platform/files/files.hpp"
 #include "platform/files/folders.hpp"
+#include "platform/files/linux/file_descriptor.hpp"
 #include "platform/files/linux/file_placement.hpp"
+#include "platform/files/linux/folder_entries.hpp"
 
 namespace vh::platform {
 namespace {
 
 constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-
-[[noreturn]] void fail(int code) { throw FileError(code, os_error_text(code)); }
 
 // Opening a link with O_NOFOLLOW | O_DIRECTORY reports ENOTDIR; a link is
 // named as what it is.
@@ -95,6 +95,15 @@ std::string DataFolder::reach(std::string_view name) const {
     std::string out = "/proc/self/fd/" + std::to_string(fd_);
     if (!name.empty()) (out += '/') += name;
     return out;
+}
+
+std::vector<std::string> DataFolder::entry_names() const {
+    return entry_names_of(fd_);
+}
+
+void DataFolder::remove(std::string_view name) const {
+    const std::string entry = plain_name(name);
+    if (::unlinkat(fd_, entry.c_str(), 0) != 0 && errno != ENOENT) fail(errno);
 }
 
 bool DataFolder::is(const std::string& folder) const {

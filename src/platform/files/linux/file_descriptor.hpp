@@ -47,6 +47,14 @@ private:
     int fd_;
 };
 
+// `name` as the name of an entry directly in a folder: EINVAL for an empty
+// name, "." and "..", and one holding '/' or NUL.
+inline std::string plain_name(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos || holds_nul(name))
+        fail(EINVAL);
+    return std::string(name);
+}
+
 // The folder part of `path` ("." for a bare name, "/" for a name at the root).
 inline std::string parent_of(const std::string& path) {
     const std::size_t slash = path.rfind('/');

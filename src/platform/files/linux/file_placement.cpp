@@ -2,11 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/linux/file_descriptor.hpp"
+#include "platform/files/linux/folder_lock.hpp"
 
 namespace vh::platform {
 namespace {
@@ -19,27 +19,17 @@ std::string placing_name(std::string_view name) {
     return std::string(placing_prefix) + std::string(name) + std::string(placing_suffix);
 }
 
-// The folder's lock: the claiming steps of one writer, or one tidying, at a
-// time, across processes. Released by the system when the holder dies.
-class FolderLock {
-public:
-    explicit FolderLock(int folder) : folder_(folder) {
-        while (::flock(folder_, LOCK_EX) != 0)
-            if (errno != EINTR) fail(errno);
-    }
-    ~FolderLock() { ::flock(folder_, LOCK_UN); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int folder_;
-};
-
 bool entry_at(int folder, const std::string& name, struct stat& info) {
     return ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // The claim: an empty file created under the name only when nothing holds it.
+// A pending file of this very program: the running user's, a regular file
+// with no second name anywhere.
+bool is_own_pending(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1;
+}
+
 bool claim(int folder, const std::string& name) {
     Fd holder(::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (holder.get() < 0) {
@@ -100,7 +90,9 @@ void finish_placement(int folder, std::string_view pending_name) {
     try {
         const FolderLock lock(folder);
         struct stat info {};
-        if (!entry_at(folder, pending, info) || !S_ISREG(info.st_mode)) return;  // finished meanwhile
+        // Finished meanwhile, or not ours: a file another user put under our
+        // mark (in a folder others may write) is never taken for one of ours.
+        if (!entry_at(folder, pending, info) || !is_own_pending(info)) return;
         const bool taken = entry_at(folder, name, info);
         const bool claimed = taken && S_ISREG(info.st_mode) && info.st_size == 0;
         if (taken && !claimed) {
@@ -108,7 +100,11 @@ void finish_placement(int folder, std::string_view pending_name) {
             return;
         }
         if (!taken && !claim(folder, name)) return;
-        if (::renameat(folder, pending.c_str(), folder, name.c_str()) == 0) ::fsync(folder);
+        if (::renameat(folder, pending.c_str(), folder, name.c_str()) == 0) {
+            ::fsync(folder);
+        } else if (!taken) {
+            ::unlinkat(folder, name.c_str(), 0);  // the claim made just now, never left empty under the name
+        }
     } catch (const FileError&) {
     }
 }

@@ -21,12 +21,11 @@ namespace vh::platform {
 // included) holds the name already. Throws FileError.
 bool place_without_replacing(StagedFile& staged, const std::string& name);
 
-// The name of a pending file: the program's mark and the name it is for.
-bool is_placing_name(std::string_view file_name);
-
 // Finishes the placement the pending file `pending_name` of `folder` stands
 // for: it takes its name when that is free or holds the empty claim, and is
-// removed when another file holds the name. Best effort.
+// removed when another file holds the name. Only the running user's own
+// regular file with one link is finished; anything else under that name is
+// left alone. Best effort.
 void finish_placement(int folder, std::string_view pending_name);
 
 // Finishes every placement a killed writer left in `folder`. Best effort.

@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/data_folder.hpp"
 #include "platform/files/linux/file_descriptor.hpp"
 #include "platform/files/linux/file_placement.hpp"
 #include "platform/files/linux/file_staging.hpp"
@@ -54,11 +56,11 @@ std::size_t checked_size(int fd, std::size_t max_bytes) {
 
 // Opens a regular file for reading, refusing what read_file refuses before
 // reading.
-OpenedFile open_regular(const std::string& path, ReadLimits limits) {
+OpenedFile open_regular(int base, const std::string& path, ReadLimits limits) {
     if (holds_nul(path)) fail(EINVAL);
     // Non-blocking, so opening a FIFO returns at once and is refused below.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (limits.follow_links ? 0 : O_NOFOLLOW);
-    Fd fd(::open(path.c_str(), flags));
+    Fd fd(::openat(base, path.c_str(), flags));
     if (fd.get() < 0) fail(errno);
     const std::size_t stated = checked_size(fd.get(), limits.max_bytes);
     return {fd.release(), stated};
@@ -81,16 +83,33 @@ std::string read_opened(int fd, std::size_t stated, std::size_t cap) {
     return out;
 }
 
-}  // namespace
-
-std::string read_file(const std::string& path, ReadLimits limits) {
-    const OpenedFile opened = open_regular(path, limits);
+std::string read_opened(const OpenedFile& opened, ReadLimits limits) {
     const Fd fd(opened.fd);
     return read_opened(fd.get(), opened.stated_size, limits.max_bytes);
 }
 
+std::optional<std::string> valid_text(const std::function<std::string()>& read) {
+    try {
+        std::string bytes = read();
+        if (!text::is_valid_utf8(bytes)) return std::nullopt;
+        return bytes;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string read_file(const std::string& path, ReadLimits limits) {
+    return read_opened(open_regular(AT_FDCWD, path, limits), limits);
+}
+
+std::string read_file(const DataFolder& folder, std::string_view name, ReadLimits limits) {
+    return read_opened(open_regular(folder.fd(), plain_name(name), limits), limits);
+}
+
 FileReader::FileReader(const std::string& path, ReadLimits limits)
-    : fd_(open_regular(path, limits).fd), cap_(limits.max_bytes) {}
+    : fd_(open_regular(AT_FDCWD, path, limits).fd), cap_(limits.max_bytes) {}
 
 FileReader::~FileReader() { ::close(fd_); }
 
@@ -102,13 +121,11 @@ std::size_t FileReader::read(std::span<char> into) {
 }
 
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits) {
-    try {
-        std::string bytes = read_file(path, limits);
-        if (!text::is_valid_utf8(bytes)) return std::nullopt;
-        return bytes;
-    } catch (const FileError&) {
-        return std::nullopt;
-    }
+    return valid_text([&] { return read_file(path, limits); });
+}
+
+std::optional<std::string> read_text_file(const DataFolder& folder, std::string_view name, ReadLimits limits) {
+    return valid_text([&] { return read_file(folder, name, limits); });
 }
 
 namespace {
@@ -122,8 +139,14 @@ void sync_folder(int folder) { ::fsync(folder); }
 
 }  // namespace
 
-HeldFile::HeldFile(const std::string& path, bool players_file) {
-    WalkedEntry entry = players_file ? walk_players_entry(path) : walk_entry(AT_FDCWD, path);
+HeldFile::HeldFile(const std::string& path, bool players_file)
+    : HeldFile(players_file ? walk_players_entry(path) : walk_entry(AT_FDCWD, path), players_file) {}
+
+HeldFile::HeldFile(const DataFolder& folder, std::string_view name)
+    : HeldFile(WalkedEntry{Fd(::fcntl(folder.fd(), F_DUPFD_CLOEXEC, 0)), plain_name(name)}, false) {}
+
+HeldFile::HeldFile(WalkedEntry entry, bool players_file) {
+    if (entry.folder.get() < 0) fail(errno);
     Fd file(open_entry(entry.folder.get(), entry.name));
     const int open_error = errno;
     struct stat info {};
@@ -184,17 +207,49 @@ void write_file(const std::string& path, std::string_view bytes, const WriteOpti
     HeldFile(path, options.players_file).replace(bytes, options.attributes);
 }
 
-bool write_new_file(const std::string& path, std::string_view bytes, const FileAttributes& attributes) {
+void write_file(const DataFolder& folder, std::string_view name, std::string_view bytes) {
     refuse_unreadable_size(bytes);
-    const WalkedEntry entry = walk_entry(AT_FDCWD, path);
+    HeldFile(folder, name).replace(bytes);
+}
+
+namespace {
+
+bool write_new_entry(int folder, const std::string& name, std::string_view bytes, const FileAttributes& attributes) {
+    refuse_unreadable_size(bytes);
     // An early look saves writing a file whose name is taken; the placing
     // below still decides.
     struct stat info {};
-    if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return false;
-    StagedFile staged(entry.folder.get(), bytes, attributes);
-    if (!place_without_replacing(staged, entry.name)) return false;
-    sync_folder(entry.folder.get());
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return false;
+    StagedFile staged(folder, bytes, attributes);
+    if (!place_without_replacing(staged, name)) return false;
+    sync_folder(folder);
     return true;
+}
+
+}  // namespace
+
+bool write_new_file(const std::string& path, std::string_view bytes, const FileAttributes& attributes) {
+    const WalkedEntry entry = walk_entry(AT_FDCWD, path);
+    return write_new_entry(entry.folder.get(), entry.name, bytes, attributes);
+}
+
+bool write_new_file(const DataFolder& folder, std::string_view name, std::string_view bytes,
+                    const FileAttributes& attributes) {
+    return write_new_entry(folder.fd(), plain_name(name), bytes, attributes);
+}
+
+std::string write_new_file_named(const DataFolder& folder, std::string_view bytes, const FileAttributes& attributes,
+                                 const std::function<std::optional<std::string>(std::size_t attempt)>& name_for) {
+    refuse_unreadable_size(bytes);
+    StagedFile staged(folder.fd(), bytes, attributes);
+    for (std::size_t attempt = 0;; ++attempt) {
+        const std::optional<std::string> name = name_for(attempt);
+        if (!name) fail(EEXIST);
+        if (place_without_replacing(staged, plain_name(*name))) {
+            sync_folder(folder.fd());
+            return *name;
+        }
+    }
 }
 
 }  // namespace vh::platform

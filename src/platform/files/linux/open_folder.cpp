@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/files/linux/file_descriptor.hpp"
+#include "platform/files/linux/folder_entries.hpp"
 
 namespace vh::platform {
 namespace {
@@ -48,9 +49,8 @@ OpenFolder OpenFolder::child(const std::string& name) const {
     fail(code == ENOTDIR && is_link(fd_, name) ? ELOOP : code);
 }
 
-std::vector<std::string> OpenFolder::entry_names() const {
-    // The listing reads through a descriptor of its own, from the start.
-    const int copy = ::openat(fd_, ".", folder_flags);
+std::vector<std::string> entry_names_of(int folder) {
+    const int copy = ::openat(folder, ".", folder_flags);
     if (copy < 0) fail(errno);
     DIR* dir = ::fdopendir(copy);
     if (!dir) {
@@ -70,6 +70,8 @@ std::vector<std::string> OpenFolder::entry_names() const {
     if (code != 0) fail(code);
     return names;
 }
+
+std::vector<std::string> OpenFolder::entry_names() const { return entry_names_of(fd_); }
 
 bool OpenFolder::remove_entry(const std::string& name) const {
     if (::unlinkat(fd_, name.c_str(), 0) == 0) return true;
