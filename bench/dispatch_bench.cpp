@@ -63,8 +63,8 @@ std::string one_kilobyte_args() {
 class Caller {
 public:
     vh::Reply operator()(const std::string& args) {
-        dispatcher_.invoke_handler(
-            {"echo_length_command", vh::Payload{vh::json::parse(args)}, [this](vh::Reply r) { answers_.set(std::move(r)); }});
+        dispatcher_.invoke_handler({"echo_length_command", vh::Payload{vh::json::parse(args)},
+                                    [this](vh::Reply r) { answers_.set(std::move(r)); }});
         return answers_.take();
     }
 

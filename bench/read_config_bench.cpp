@@ -29,8 +29,9 @@ public:
 // JSON answer must be).
 std::array<std::string, 5> read_profile_texts() {
     const auto read = [](const std::string& path) { return vh::platform::read_text_file(path).value_or(""); };
-    return {read(cfg + "/config.cfg"), read(cfg + "/autoexec.cfg"), read(userdata_cfg + "/cs2_user_convars_0_slot0.vcfg"),
-            read(userdata_cfg + "/cs2_user_keys_0_slot0.vcfg"), read(userdata_cfg + "/cs2_video.txt")};
+    return {read(cfg + "/config.cfg"), read(cfg + "/autoexec.cfg"),
+            read(userdata_cfg + "/cs2_user_convars_0_slot0.vcfg"), read(userdata_cfg + "/cs2_user_keys_0_slot0.vcfg"),
+            read(userdata_cfg + "/cs2_video.txt")};
 }
 
 // Each byte as it is written in a JSON string: itself, or its escape.

@@ -21,13 +21,15 @@ std::string settings_rows(int copy) {
 }
 
 std::string ordinary_page() {
-    std::string page = "<html><head><title>Alpha CS2 Settings</title>"
-                       "<meta name=\"description\" content=\"Alpha is a professional player\"></head><body>";
+    std::string page =
+        "<html><head><title>Alpha CS2 Settings</title>"
+        "<meta name=\"description\" content=\"Alpha is a professional player\"></head><body>";
     for (int copy = 0; page.size() < page_bytes; ++copy) {
-        page += "<div class=\"card\"><h2>Gear &amp; setup</h2><p>Mouse, monitor and headset as used at events, "
-                "updated after every major. See the video settings below.</p><a href=\"/players/other\">next</a>"
-                "<script>window.dataLayer = window.dataLayer || []; dataLayer.push({'event': 'view'});</script>"
-                "</div>\n";
+        page +=
+            "<div class=\"card\"><h2>Gear &amp; setup</h2><p>Mouse, monitor and headset as used at events, "
+            "updated after every major. See the video settings below.</p><a href=\"/players/other\">next</a>"
+            "<script>window.dataLayer = window.dataLayer || []; dataLayer.push({'event': 'view'});</script>"
+            "</div>\n";
         if (copy % 8 == 0) page += "<table>" + settings_rows(copy / 8) + "</table>\n";
     }
     return page + "<p>CSGO-aBcDe-FgHiJ-kLmNo-PqRsT-uVwXy</p></body></html>";

@@ -16,10 +16,10 @@
 
 namespace {
 
-using vh::e2e::install_fixture_game;
-using vh::e2e::page_helpers;
 using vh::e2e::brightness;
 using vh::e2e::changed_pixels;
+using vh::e2e::install_fixture_game;
+using vh::e2e::page_helpers;
 using vh::e2e::Rect;
 using vh::e2e::run_window;
 using vh::e2e::text;
@@ -51,8 +51,9 @@ TEST(BindsWindow, WritesAnImportedPresetAsTheBindBlockAndKeepsTheOldFile) {
     const auto target = home.write(vh::e2e::autoexec_file, old_autoexec);
 
     const auto run = run_window(home, std::string(page_helpers) + binds_flow, "1920x1080x24", std::chrono::seconds(90));
-    EXPECT_EQ(text(run.result),
-              R"({"imported":"Бинды vornik импортированы!","chip":"43 binds · 0 aliases","written":"Бинды применены в CS2!"})")
+    EXPECT_EQ(
+        text(run.result),
+        R"({"imported":"Бинды vornik импортированы!","chip":"43 binds · 0 aliases","written":"Бинды применены в CS2!"})")
         << run.process.err;
 
     const std::string written = vh::test::read_all(target);

@@ -44,7 +44,8 @@ TEST(ConstructorWindow, WritesTheEditedCrosshairIntoTheGameAndKeepsTheOldFile) {
     install_fixture_game(home);
     const auto target = home.write(vh::e2e::autoexec_file, old_autoexec);
 
-    const auto run = run_window(home, std::string(page_helpers) + constructor_flow, "1920x1080x24", std::chrono::seconds(90));
+    const auto run =
+        run_window(home, std::string(page_helpers) + constructor_flow, "1920x1080x24", std::chrono::seconds(90));
     const std::string toast = "Конфиг записан → " + target.string();
     EXPECT_EQ(text(run.result), R"({"badge":"81","toast":")" + toast + R"(","dialogOpen":false})") << run.process.err;
 
@@ -93,4 +94,3 @@ TEST(ConstructorWindow, TheTooltipOfApplyAllIsGoneOnceItsPreviewOpens) {
 }
 
 }  // namespace
-

@@ -2,9 +2,9 @@
 // emits an event, one that takes a screenshot, one that moves and clicks the
 // pointer, one that tells whether a tooltip shows and one that kills the page's
 // web process, a bare echo channel for the page, and a page script named by
-// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as one JSON line on standard output, then the
-// program quits. When the script has the web process killed, it runs again in
-// the reloaded page, where `attempt` counts the runs before.
+// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as one JSON line on standard output, then
+// the program quits. When the script has the web process killed, it runs again in the reloaded page, where `attempt`
+// counts the runs before.
 
 #include <signal.h>
 #include <unistd.h>
@@ -64,10 +64,11 @@ std::string e2e_pointer(CommandContext& ctx) {
     const auto x = ctx.args.required<std::int64_t>("x");
     const auto y = ctx.args.required<std::int64_t>("y");
     std::vector<std::string> argv = {"xdotool", "mousemove", std::to_string(x), std::to_string(y)};
-    const auto clicks = ctx.args.optional<std::uint64_t>("clicks").value_or(
-        ctx.args.optional<bool>("click").value_or(false) ? 1 : 0);
+    const auto clicks =
+        ctx.args.optional<std::uint64_t>("clicks").value_or(ctx.args.optional<bool>("click").value_or(false) ? 1 : 0);
     if (clicks > 0) argv.insert(argv.end(), {"click", "--repeat", std::to_string(clicks), "1"});
-    if (const auto hold = ctx.args.optional<bool>("hold")) argv.insert(argv.end(), {*hold ? "mousedown" : "mouseup", "1"});
+    if (const auto hold = ctx.args.optional<bool>("hold"))
+        argv.insert(argv.end(), {*hold ? "mousedown" : "mouseup", "1"});
     const auto run = platform::run_process(argv, std::chrono::seconds(10));
     if (!run.succeeded())
         throw CommandError("the pointer did not move (exit " + std::to_string(run.exit_code) + "): " + run.err +

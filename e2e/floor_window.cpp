@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
                          if (!hold) std::_Exit(0);
                      }),
                      nullptr);
-    WebKitSettings* settings = webkit_settings_new_with_settings(
-        "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
+    WebKitSettings* settings = webkit_settings_new_with_settings("hardware-acceleration-policy",
+                                                                 WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
     WebKitWebContext* context = floor_context();
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 1360, 860);

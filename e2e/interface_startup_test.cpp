@@ -70,10 +70,9 @@ TEST(InterfaceStartup, FillsTheStoresFromTheGamesFiles) {
     TempDir home;
     write_fixture_game(home);
     const auto run = run_window(home, kReadStores);
-    EXPECT_EQ(text(run.result),
-              R"({"crosshair":{"style":2,"size":3.5,"dot":true,"colorR":10},)"
-              R"("binds":[["MOUSE1","+attack"],["MOUSE5","+voicerecord"],["Q","lastinv"]],)"
-              R"("sensitivity":1.25,"radarRotate":false,"versions":[0,0]})");
+    EXPECT_EQ(text(run.result), R"({"crosshair":{"style":2,"size":3.5,"dot":true,"colorR":10},)"
+                                R"("binds":[["MOUSE1","+attack"],["MOUSE5","+voicerecord"],["Q","lastinv"]],)"
+                                R"("sensitivity":1.25,"radarRotate":false,"versions":[0,0]})");
 }
 
 // The page's own fonts come through the host's page scheme and its content policy, and draw the
@@ -146,7 +145,8 @@ std::string first_showing(const TempDir& home, const std::string& program, const
     // a loaded machine brings it.
     const auto run = vh::platform::run_process(argv, std::chrono::seconds(120));
     const std::size_t at = run.out.find(" fill ");
-    return at == std::string::npos ? "no fill in: " + run.out + run.err : run.out.substr(at + 1, run.out.find_first_of(" \n", at + 6) - at - 1);
+    return at == std::string::npos ? "no fill in: " + run.out + run.err
+                                   : run.out.substr(at + 1, run.out.find_first_of(" \n", at + 6) - at - 1);
 }
 
 // Before the page draws, the window shows the theme's background, never the other theme's.

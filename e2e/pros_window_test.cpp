@@ -23,7 +23,6 @@ using vh::test::http_answer;
 using vh::test::LoopbackServer;
 using vh::test::TempDir;
 
-
 // `site` is the loopback host the page's pro-settings site points at.
 std::string pros_flow(const std::string& site) {
     return std::string(vh::e2e::page_helpers) + "const site = \"" + site + "\";" + R"(
@@ -75,7 +74,8 @@ std::string pros_flow(const std::string& site) {
 TEST(ProsWindow, RefreshesImportsAndWritesFromALoopbackSite) {
     const std::string page = vh::test::read_all(std::string(VARNHOLT_FIXTURES) + "/prosettings/player_page.html");
     // Every other card's page is missing: a 404 page still counts as the card's page.
-    LoopbackServer server({{"/players/kestrun/", http_answer(200, page)}, {"/players/Kestrun/", http_answer(200, page)}});
+    LoopbackServer server(
+        {{"/players/kestrun/", http_answer(200, page)}, {"/players/Kestrun/", http_answer(200, page)}});
     TempDir home;
     const auto cfg = vh::e2e::install_fixture_game(home);
 
@@ -85,18 +85,24 @@ TEST(ProsWindow, RefreshesImportsAndWritesFromALoopbackSite) {
     const std::string target = (cfg / "autoexec.cfg").string();
     EXPECT_EQ(text(run.result),
               R"({"refreshed":"Обновлено игроков: 24. Ошибок: 0.","counts":"24/24 · ошибок 0",)"
-              R"("heading":"24 профессиональных конфигов · 24 обновлено с )" + site + R"(","tile":true,)"
-              R"("address":"http://)" + site + R"(/players/Kestrun/","summary":"AlphaTeam Nord800 DPI · sens 1.25 · )"
-              R"(eDPI 1000 · 1280 x 960 · 4:3 · StretchedCSGO-aBcDe-FgHiJ-kLmNo-PqRsT-uVwXy32 полей",)"
-              R"("applied":"Применено: прицел, мышь, HUD/радар, видео/графика, игровые — Alpha",)"
-              R"("crosshair":[4,2,-3,0.5,4,255,true,false],"mouse":[1.25,1],"video":[1280,960,1,0],"fpsMax":400,)"
-              R"("written":"Конфиг Kestrun записан → )" + target + R"("})")
+              R"("heading":"24 профессиональных конфигов · 24 обновлено с )" +
+                  site +
+                  R"(","tile":true,)"
+                  R"("address":"http://)" +
+                  site +
+                  R"(/players/Kestrun/","summary":"AlphaTeam Nord800 DPI · sens 1.25 · )"
+                  R"(eDPI 1000 · 1280 x 960 · 4:3 · StretchedCSGO-aBcDe-FgHiJ-kLmNo-PqRsT-uVwXy32 полей",)"
+                  R"("applied":"Применено: прицел, мышь, HUD/радар, видео/графика, игровые — Alpha",)"
+                  R"("crosshair":[4,2,-3,0.5,4,255,true,false],"mouse":[1.25,1],"video":[1280,960,1,0],"fpsMax":400,)"
+                  R"("written":"Конфиг Kestrun записан → )" +
+                  target + R"("})")
         << run.process.err;
 
     const std::string written = vh::test::read_all(cfg / "autoexec.cfg");
     EXPECT_EQ(written.substr(0, written.find('\n')), "// CS2 Config — Kestrun (Team Nord)");
-    for (const char* line : {"\ncl_crosshairthickness \"0.5\"\n", "\ncl_crosshaircolor \"4\"\n",
-                             "\ncl_crosshair_drawoutline \"1\"\n", "\n// skipped workshop_unsafe: sensitivity \"1.25\"\n"}) {
+    for (const char* line :
+         {"\ncl_crosshairthickness \"0.5\"\n", "\ncl_crosshaircolor \"4\"\n", "\ncl_crosshair_drawoutline \"1\"\n",
+          "\n// skipped workshop_unsafe: sensitivity \"1.25\"\n"}) {
         EXPECT_NE(written.find(line), std::string::npos) << line << written;
     }
     EXPECT_EQ(written.substr(written.rfind('\n') + 1), "echo \">>> Kestrun config loaded!\"");

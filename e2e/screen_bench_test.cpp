@@ -27,8 +27,9 @@ std::string in_x_server(const TempDir& home, const std::vector<std::string>& com
 
 TEST(ScreenBench, TheStartWatcherSeesTheFloorAnswerAClick) {
     TempDir home;
-    const std::string out = in_x_server(home, {VARNHOLT_SCREEN_WATCH, "--limit", "90000", "--click", "148,68", "--effect", "48,48,200,40,ff9100",
-                                               "--", VARNHOLT_FLOOR_WINDOW, "--hold"});
+    const std::string out =
+        in_x_server(home, {VARNHOLT_SCREEN_WATCH, "--limit", "90000", "--click", "148,68", "--effect",
+                           "48,48,200,40,ff9100", "--", VARNHOLT_FLOOR_WINDOW, "--hold"});
     EXPECT_TRUE(std::regex_search(out, std::regex(R"(^shown \d+ first \d+ interactive \d+ grabs \d+)"))) << out;
 }
 
@@ -38,8 +39,10 @@ TEST(ScreenBench, TheInputWatcherTimesAClickAndAKeyOnTheFloor) {
                                   "repaint click 148,68 24,24,1360,860\n"
                                   "- click 108,126 48,112,120,28\n"
                                   "box key 4 48,112,120,28\n");
-    const std::string out = in_x_server(home, {VARNHOLT_SCREEN_INPUT, "--steps", steps.string(), "--", VARNHOLT_FLOOR_WINDOW, "--hold"});
-    EXPECT_TRUE(std::regex_search(out, std::regex(R"(^repaint drawn \d+ complete \d+\nbox drawn \d+ complete \d+\n$)"))) << out;
+    const std::string out =
+        in_x_server(home, {VARNHOLT_SCREEN_INPUT, "--steps", steps.string(), "--", VARNHOLT_FLOOR_WINDOW, "--hold"});
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(^repaint drawn \d+ complete \d+\nbox drawn \d+ complete \d+\n$)")))
+        << out;
 }
 
 }  // namespace

@@ -49,13 +49,14 @@ std::optional<Region> parse_region(std::string_view text) {
 
 ScreenGrabber::ScreenGrabber(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
     const int screen = DefaultScreen(display);
-    image_ = XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)),
-                             ZPixmap, nullptr, &shm_, static_cast<unsigned>(DisplayWidth(display, screen)),
-                             static_cast<unsigned>(DisplayHeight(display, screen)));
+    image_ =
+        XShmCreateImage(display, DefaultVisual(display, screen), static_cast<unsigned>(DefaultDepth(display, screen)),
+                        ZPixmap, nullptr, &shm_, static_cast<unsigned>(DisplayWidth(display, screen)),
+                        static_cast<unsigned>(DisplayHeight(display, screen)));
     if (!image_) return;
     stride_ = image_->bytes_per_line / 4;
-    shm_.shmid =
-        shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * static_cast<size_t>(image_->height), IPC_CREAT | 0600);
+    shm_.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * static_cast<size_t>(image_->height),
+                        IPC_CREAT | 0600);
     if (shm_.shmid < 0) return;
     shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
     shm_.readOnly = False;
@@ -82,7 +83,8 @@ ScreenMask::ScreenMask(int width, std::size_t pixels, const std::vector<Region>&
     for (const Region& r : masked)
         for (int y = std::max(0, r.y); y < std::min(height, r.y + r.height); ++y)
             for (int x = std::max(0, r.x); x < std::min(width, r.x + r.width); ++x)
-                masked_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = true;
+                masked_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                    true;
 }
 
 bool ScreenMask::differ(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
@@ -106,9 +108,11 @@ std::size_t pixels_near(std::span<const std::uint32_t> frame, int width, const R
     const int height = static_cast<int>(frame.size() / static_cast<std::size_t>(width));
     for (int y = std::max(0, region.y); y < std::min(height, region.y + region.height); ++y)
         for (int x = std::max(0, region.x); x < std::min(width, region.x + region.width); ++x) {
-            const std::uint32_t pixel = frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            const std::uint32_t pixel =
+                frame[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
             bool close = true;
-            for (int shift : {16, 8, 0}) close = close && std::abs(channel(pixel, shift) - channel(rgb, shift)) <= tolerance;
+            for (int shift : {16, 8, 0})
+                close = close && std::abs(channel(pixel, shift) - channel(rgb, shift)) <= tolerance;
             near += close;
         }
     return near;

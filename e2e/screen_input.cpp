@@ -115,7 +115,8 @@ public:
         const auto figure = [](const std::optional<double>& ms) {
             return ms ? std::to_string(static_cast<long>(*ms + 0.5)) : std::string("none");
         };
-        std::string line = step.name + " drawn " + figure(drawn) + " complete " + figure(drawn ? std::optional(complete) : std::nullopt);
+        std::string line = step.name + " drawn " + figure(drawn) + " complete " +
+                           figure(drawn ? std::optional(complete) : std::nullopt);
         if (step.then) line += " then " + figure(then);
         return line;
     }
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
     }
     const auto steps = steps_file ? read_steps(steps_file) : std::nullopt;
     if (!steps || arg + 1 >= argc || std::string_view(argv[arg]) != "--") {
-        std::fprintf(stderr, "usage: %s --steps FILE [--quiet MS] [--limit MS] [--mask X,Y,W,H]... -- PROGRAM [ARG...]\n",
+        std::fprintf(stderr,
+                     "usage: %s --steps FILE [--quiet MS] [--limit MS] [--mask X,Y,W,H]... -- PROGRAM [ARG...]\n",
                      argv[0]);
         return 2;
     }

@@ -28,9 +28,9 @@ std::string magick(const std::vector<std::string>& argv, bool from_err = false) 
 
 Rgb pixel_at(const std::filesystem::path& png, int x, int y) {
     const std::string p = "p{" + std::to_string(x) + "," + std::to_string(y) + "}";
-    std::istringstream in(magick({"convert", png.string(), "-format",
-                                  "%[fx:int(255*" + p + ".r)] %[fx:int(255*" + p + ".g)] %[fx:int(255*" + p + ".b)]",
-                                  "info:"}));
+    std::istringstream in(
+        magick({"convert", png.string(), "-format",
+                "%[fx:int(255*" + p + ".r)] %[fx:int(255*" + p + ".g)] %[fx:int(255*" + p + ".b)]", "info:"}));
     Rgb rgb{};
     in >> rgb[0] >> rgb[1] >> rgb[2];
     return rgb;

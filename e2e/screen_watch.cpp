@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
             std::copy(frame.begin(), frame.end(), last.begin());
         }
         if (options->click && first) {
-            if (pixels_near(frame, grabber->width(), *options->effect, options->effect_rgb, effect_tolerance) >= effect_pixels) {
+            if (pixels_near(frame, grabber->width(), *options->effect, options->effect_rgb, effect_tolerance) >=
+                effect_pixels) {
                 interactive = at;
                 break;
             }
@@ -169,13 +170,16 @@ int main(int argc, char** argv) {
 
     std::nth_element(spacing.begin(), spacing.begin() + static_cast<long>(spacing.size() / 2), spacing.end());
     const double median_spacing = spacing[spacing.size() / 2];
-    const auto figure = [](const std::optional<double>& ms) { return ms ? std::to_string(static_cast<long>(*ms + 0.5)) : std::string("none"); };
+    const auto figure = [](const std::optional<double>& ms) {
+        return ms ? std::to_string(static_cast<long>(*ms + 0.5)) : std::string("none");
+    };
     std::printf("shown %s first %s", figure(shown).c_str(), figure(first).c_str());
     if (options->click) std::printf(" interactive %s", figure(interactive).c_str());
     else std::printf(" settled %s", still ? figure(settled).c_str() : first ? "unsettled" : "none");
     std::printf(" grabs %zu spacing %.1f", spacing.size(), median_spacing);
     if (shown && !shown_look.drawn)
-        std::printf(" fill %u,%u,%u", (shown_look.fill >> 16) & 0xff, (shown_look.fill >> 8) & 0xff, shown_look.fill & 0xff);
+        std::printf(" fill %u,%u,%u", (shown_look.fill >> 16) & 0xff, (shown_look.fill >> 8) & 0xff,
+                    shown_look.fill & 0xff);
     else std::printf(" fill %s", shown ? "drawn" : "none");
     std::printf("%s\n", exited ? " exited" : "");
     return options->click ? (interactive ? 0 : 3) : (first && still ? 0 : 3);

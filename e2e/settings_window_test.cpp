@@ -28,8 +28,8 @@ std::string steam_config(const std::string& options) {
 }
 
 void lay_out_steam(const TempDir& home) {
-    home.write(steam_root + "/steamapps/libraryfolders.vdf",
-               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + home.str() + "/" + steam_root + "\"\n\t}\n}\n");
+    home.write(steam_root + "/steamapps/libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                                                                 home.str() + "/" + steam_root + "\"\n\t}\n}\n");
     home.write(game + "/game/bin/linuxsteamrt64/cs2", "");
     home.write(game + "/game/csgo/cfg/autoexec.cfg", "echo current\n");
     std::filesystem::create_directories(home.path() / steam_root / "userdata/4242/730/local/cfg");

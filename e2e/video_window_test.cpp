@@ -20,19 +20,19 @@ using vh::e2e::run_window;
 using vh::e2e::text;
 using vh::test::TempDir;
 
-
 // As the game writes it: another header name, a comment, the refresh rate as a fraction.
-constexpr const char* old_video = "\"VideoConfig\"\n"
-                                  "{\n"
-                                  "\t// written by the game\n"
-                                  "\t\"Version\"\t\t\"16\"\n"
-                                  "\t\"setting.defaultres\"\t\t\"2560\"\n"
-                                  "\t\"setting.defaultresheight\"\t\t\"1440\"\n"
-                                  "\t\"setting.refreshrate_numerator\"\t\t\"74924\"\n"
-                                  "\t\"setting.refreshrate_denominator\"\t\t\"1000\"\n"
-                                  "\t\"setting.videocfg_shadow_quality\"\t\t\"0\"\n"
-                                  "\t\"setting.monitor_index\"\t\t\"1\"\n"
-                                  "}\n";
+constexpr const char* old_video =
+    "\"VideoConfig\"\n"
+    "{\n"
+    "\t// written by the game\n"
+    "\t\"Version\"\t\t\"16\"\n"
+    "\t\"setting.defaultres\"\t\t\"2560\"\n"
+    "\t\"setting.defaultresheight\"\t\t\"1440\"\n"
+    "\t\"setting.refreshrate_numerator\"\t\t\"74924\"\n"
+    "\t\"setting.refreshrate_denominator\"\t\t\"1000\"\n"
+    "\t\"setting.videocfg_shadow_quality\"\t\t\"0\"\n"
+    "\t\"setting.monitor_index\"\t\t\"1\"\n"
+    "}\n";
 
 // Opens the video tab, picks a resolution preset and a shadow level, and writes.
 constexpr const char* video_flow = R"js(
@@ -59,8 +59,7 @@ TEST(VideoWindow, WritesTheChosenVideoSettingsIntoTheGameAndKeepsTheOldFile) {
     home.write(vh::e2e::autoexec_file, "cl_crosshairsize \"3\"");
     const auto target = home.write(vh::e2e::profile_cfg_folder + "/cs2_video.txt", old_video);
 
-    const auto run = run_window(home, std::string(page_helpers) + video_flow, "1920x1080x24",
-                                std::chrono::seconds(90));
+    const auto run = run_window(home, std::string(page_helpers) + video_flow, "1920x1080x24", std::chrono::seconds(90));
     const std::string toast = "Видео настройки записаны → " + target.string();
     // The fraction 74924 / 1000 reads as 75 Hz.
     EXPECT_EQ(text(run.result), R"({"toast":")" + toast + R"(","resolution":"1280×960 @ 75Hz"})") << run.process.err;
@@ -78,9 +77,12 @@ TEST(VideoWindow, WritesTheChosenVideoSettingsIntoTheGameAndKeepsTheOldFile) {
                              pair("setting.refreshrate_denominator", "1") +
                              pair("setting.videocfg_shadow_quality", "3") + pair("setting.monitor_index", "1");
     EXPECT_NE(written.find(kept), std::string::npos) << written;
-    for (const auto& [name, value] : {std::pair{"setting.aspectratiomode", "0"}, {"setting.videocfg_dynamic_shadows", "3"},
-                                      {"setting.fullscreen", "0"}, {"setting.r_low_latency", "1"},
-                                      {"setting.r_csgo_cmaa_enable", "0"}, {"setting.high_dpi", "0"}}) {
+    for (const auto& [name, value] : {std::pair{"setting.aspectratiomode", "0"},
+                                      {"setting.videocfg_dynamic_shadows", "3"},
+                                      {"setting.fullscreen", "0"},
+                                      {"setting.r_low_latency", "1"},
+                                      {"setting.r_csgo_cmaa_enable", "0"},
+                                      {"setting.high_dpi", "0"}}) {
         EXPECT_NE(written.find(pair(name, value)), std::string::npos) << name << "\n" << written;
     }
     EXPECT_EQ(written.back(), '}');

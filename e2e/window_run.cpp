@@ -8,8 +8,12 @@
 namespace vh::e2e {
 
 std::vector<std::string> home_env(const test::TempDir& home) {
-    return {"HOME=" + home.str(), "XDG_DATA_HOME=" + home.str() + "/data", "XDG_CACHE_HOME=" + home.str() + "/cache",
-            "XDG_CONFIG_HOME=" + home.str() + "/config", "NO_AT_BRIDGE=1", "FONTCONFIG_FILE=" VARNHOLT_E2E_FONTS};
+    return {"HOME=" + home.str(),
+            "XDG_DATA_HOME=" + home.str() + "/data",
+            "XDG_CACHE_HOME=" + home.str() + "/cache",
+            "XDG_CONFIG_HOME=" + home.str() + "/config",
+            "NO_AT_BRIDGE=1",
+            "FONTCONFIG_FILE=" VARNHOLT_E2E_FONTS};
 }
 
 WindowRun run_window(const test::TempDir& home, const std::string& script, const std::string& screen,

@@ -32,11 +32,11 @@ TEST(RealWindow, ShownFittedToTheWorkAreaAndCentred) {
     };
     const Case cases[] = {
         {"1920x1080x24", R"({"size":{"width":1360,"height":860},"position":{"x":280,"y":110},"visible":true,)"
-         R"("shrunk":{"width":1120,"height":600}})"},
+                         R"("shrunk":{"width":1120,"height":600}})"},
         {"1280x720x24", R"({"size":{"width":1232,"height":672},"position":{"x":24,"y":24},"visible":true,)"
-         R"("shrunk":{"width":1120,"height":600}})"},
+                        R"("shrunk":{"width":1120,"height":600}})"},
         {"1024x600x24", R"({"size":{"width":1120,"height":600},"position":{"x":-48,"y":0},"visible":true,)"
-         R"("shrunk":{"width":1120,"height":600}})"},
+                        R"("shrunk":{"width":1120,"height":600}})"},
     };
     for (const Case& c : cases) {
         TempDir home;
@@ -136,8 +136,9 @@ TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
         let framedRoot = null;
         try { framedRoot = frame.contentDocument && frame.contentDocument.getElementById("root") !== null; } catch { framedRoot = "cross-origin"; }
         return { long, framedRoot, alive: await host.invoke("is_recording", {}) === false };)");
-    EXPECT_EQ(text(run.result),
-              R"j({"long":"Not allowed to open an address of 1048596 bytes (at most 8192)","framedRoot":false,"alive":true})j");
+    EXPECT_EQ(
+        text(run.result),
+        R"j({"long":"Not allowed to open an address of 1048596 bytes (at most 8192)","framedRoot":false,"alive":true})j");
 }
 
 // Makes a fake browser the home's handler of https addresses. It writes its environment to
@@ -145,9 +146,9 @@ TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
 std::filesystem::path install_fake_browser(const TempDir& home) {
     const auto opened = home.path() / "opened";
     const std::string file = "\"" + opened.string() + "\"", staged = "\"" + opened.string() + ".tmp\"";
-    const auto browser = home.write("fake-browser", "#!/bin/sh\nenv > \"$0.env\"\n{ cat " + file +
-                                                        " 2>/dev/null; echo \"$1\"; } > " + staged + "\nmv " +
-                                                        staged + " " + file + "\n");
+    const auto browser =
+        home.write("fake-browser", "#!/bin/sh\nenv > \"$0.env\"\n{ cat " + file + " 2>/dev/null; echo \"$1\"; } > " +
+                                       staged + "\nmv " + staged + " " + file + "\n");
     std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     home.write("data/applications/fake-browser.desktop",
                "[Desktop Entry]\nType=Application\nName=Fake browser\nExec=" + browser.string() +
@@ -206,19 +207,23 @@ TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
         const huge = await w.innerSize();
         const oversized = await post("x".repeat((4 << 20) + 1));
         return { events, addresses, sizes, huge, oversized, alive: await host.invoke("is_recording", {}) === false };)");
-    const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
-    EXPECT_EQ(result("events"),
-              R"(["invalid args `event` for command `plugin:event|listen`: invalid type: integer `5`, expected a string",)"
-              R"("invalid args `event` for command `plugin:event|listen`: command plugin:event|listen missing required )"
-              R"(key event","invalid args `event` for command `plugin:event|listen`: command plugin:event|listen )"
-              R"(expected a value for key event but the IPC call used a bytes payload",)"
-              R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid type: string \"1\", expected u64",)"
-              R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid value: integer `-1`, expected u64",)"
-              R"("invalid args `eventId` for command `plugin:event|unlisten`: command plugin:event|unlisten missing )"
-              R"(required key eventId"])");
-    EXPECT_EQ(result("addresses"), "[\"Not allowed to open path https://ab\\r\\nX-Evil: 1\","
-                                   "\"Not allowed to open path https://a.example/\\u0000file:///etc/passwd\","
-                                   "\"Not allowed to open path https://a.example/\xc2\x85x\"]");
+    const auto result = [&](const char* key) {
+        return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value());
+    };
+    EXPECT_EQ(
+        result("events"),
+        R"(["invalid args `event` for command `plugin:event|listen`: invalid type: integer `5`, expected a string",)"
+        R"("invalid args `event` for command `plugin:event|listen`: command plugin:event|listen missing required )"
+        R"(key event","invalid args `event` for command `plugin:event|listen`: command plugin:event|listen )"
+        R"(expected a value for key event but the IPC call used a bytes payload",)"
+        R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid type: string \"1\", expected u64",)"
+        R"("invalid args `eventId` for command `plugin:event|unlisten`: invalid value: integer `-1`, expected u64",)"
+        R"("invalid args `eventId` for command `plugin:event|unlisten`: command plugin:event|unlisten missing )"
+        R"(required key eventId"])");
+    EXPECT_EQ(result("addresses"),
+              "[\"Not allowed to open path https://ab\\r\\nX-Evil: 1\","
+              "\"Not allowed to open path https://a.example/\\u0000file:///etc/passwd\","
+              "\"Not allowed to open path https://a.example/\xc2\x85x\"]");
     EXPECT_EQ(result("sizes"),
               R"(["invalid args `width` for command `plugin:window|set_size`: invalid type: null, expected f64",)"
               R"("invalid args `width` for command `plugin:window|set_size`: not a window size",)"

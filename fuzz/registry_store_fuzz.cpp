@@ -18,7 +18,8 @@ namespace {
 // (each change of the store is flushed to disk).
 struct Folder {
     Folder() {
-        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/vh-fuzz-XXXXXX" : "/tmp/vh-fuzz-XXXXXX";
+        std::string pattern =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm/vh-fuzz-XXXXXX" : "/tmp/vh-fuzz-XXXXXX";
         if (!::mkdtemp(pattern.data())) std::abort();
         path = pattern;
     }

@@ -27,16 +27,55 @@ struct GrantRow {
 
 Grants main_window_grants() {
     static const GrantRow rows[] = {
-        {"app", {"version", "name", "host_version", "identifier", "bundle_type", "register_listener", "remove_listener"}},
+        {"app",
+         {"version", "name", "host_version", "identifier", "bundle_type", "register_listener", "remove_listener"}},
         {"event", {"listen", "unlisten", "emit", "emit_to"}},
         {"image", {"new", "from_bytes", "from_path", "rgba", "size"}},
-        {"menu", {"new", "append", "prepend", "insert", "remove", "remove_at", "items", "get", "popup", "create_default", "set_as_app_menu", "set_as_window_menu", "text", "set_text", "is_enabled", "set_enabled", "set_accelerator", "set_as_windows_menu_for_nsapp", "set_as_help_menu_for_nsapp", "is_checked", "set_checked", "set_icon"}},
-        {"path", {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
+        {"menu",
+         {"new",
+          "append",
+          "prepend",
+          "insert",
+          "remove",
+          "remove_at",
+          "items",
+          "get",
+          "popup",
+          "create_default",
+          "set_as_app_menu",
+          "set_as_window_menu",
+          "text",
+          "set_text",
+          "is_enabled",
+          "set_enabled",
+          "set_accelerator",
+          "set_as_windows_menu_for_nsapp",
+          "set_as_help_menu_for_nsapp",
+          "is_checked",
+          "set_checked",
+          "set_icon"}},
+        {"path",
+         {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
         {"resources", {"close"}},
-        {"tray", {"new", "get_by_id", "remove_by_id", "set_icon", "set_menu", "set_tooltip", "set_title", "set_visible", "set_temp_dir_path", "set_icon_as_template", "set_show_menu_on_left_click"}},
+        {"tray",
+         {"new", "get_by_id", "remove_by_id", "set_icon", "set_menu", "set_tooltip", "set_title", "set_visible",
+          "set_temp_dir_path", "set_icon_as_template", "set_show_menu_on_left_click"}},
         {"webview", {"get_all_webviews", "webview_position", "webview_size", "internal_toggle_devtools"}},
-        {"window", {"get_all_windows", "scale_factor", "inner_position", "outer_position", "inner_size", "outer_size", "is_fullscreen", "is_minimized", "is_maximized", "is_focused", "is_decorated", "is_resizable", "is_maximizable", "is_minimizable", "is_closable", "is_visible", "is_enabled", "title", "current_monitor", "primary_monitor", "monitor_from_point", "available_monitors", "cursor_position", "theme", "is_always_on_top", "internal_toggle_maximize"}},
-        {"window", {"center", "close", "minimize", "set_size", "show", "start_dragging", "current_monitor", "inner_size"}},
+        {"window", {"get_all_windows",    "scale_factor",
+                    "inner_position",     "outer_position",
+                    "inner_size",         "outer_size",
+                    "is_fullscreen",      "is_minimized",
+                    "is_maximized",       "is_focused",
+                    "is_decorated",       "is_resizable",
+                    "is_maximizable",     "is_minimizable",
+                    "is_closable",        "is_visible",
+                    "is_enabled",         "title",
+                    "current_monitor",    "primary_monitor",
+                    "monitor_from_point", "available_monitors",
+                    "cursor_position",    "theme",
+                    "is_always_on_top",   "internal_toggle_maximize"}},
+        {"window",
+         {"center", "close", "minimize", "set_size", "show", "start_dragging", "current_monitor", "inner_size"}},
         {"dialog", {"open"}},
         {"shell", {"open"}},
     };
@@ -55,9 +94,9 @@ Grants main_window_grants() {
 std::string content_security_policy() {
     const std::string app(app_origin);
     const std::string site(maker_site);
-    return "default-src 'self' ipc: " + app +
-           "; connect-src 'self' ipc: " + app + " " + site +
-           "; img-src 'self' asset: " + app + " data: blob:"
+    return "default-src 'self' ipc: " + app + "; connect-src 'self' ipc: " + app + " " + site +
+           "; img-src 'self' asset: " + app +
+           " data: blob:"
            "; style-src 'self' 'unsafe-inline'"
            "; script-src 'self'"
            "; font-src 'self' data:"

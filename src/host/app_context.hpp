@@ -23,7 +23,7 @@ struct WindowConfig {
     std::string label;
     std::string title;
     std::string page;  // opened as the origin's root path
-    int width = 0, height = 0;          // logical pixels
+    int width = 0, height = 0;  // logical pixels
     int min_width = 0, min_height = 0;  // logical pixels
     bool visible = false;
     bool decorations = false;
@@ -44,8 +44,8 @@ struct ApplicationContext {
     Identity identity;
     WindowConfig main_window;
     std::string content_security_policy;
-    std::string dev_server_url;             // development only; the page comes from the assets
-    std::string plugin_settings_json;       // {"shell":{"open":true}}
+    std::string dev_server_url;  // development only; the page comes from the assets
+    std::string plugin_settings_json;  // {"shell":{"open":true}}
     std::span<const unsigned char> window_icon_rgba;  // 32 x 32, 8-bit RGBA
     AssetTable assets;
     Grants grants;

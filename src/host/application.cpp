@@ -71,8 +71,9 @@ std::unique_ptr<App> AppBuilder::build(ApplicationContext context) {
     // The window's class (and application id) is the name of the installed desktop entry.
     g_set_prgname(context.identity.identifier.c_str());
     if (!gtk_init_check(nullptr, nullptr))
-        throw HostError("cannot open the display: start it in a desktop session (X11 or Wayland), or try it "
-                        "without one under xvfb-run");
+        throw HostError(
+            "cannot open the display: start it in a desktop session (X11 or Wayland), or try it "
+            "without one under xvfb-run");
     const json::Value settings = json::parse(context.plugin_settings_json);
     for (const auto& plugin : plugins_) {
         const json::Value* own = settings.find(plugin->name());
@@ -93,22 +94,21 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
       events_([this](const std::string& event, const std::string& payload) { deliver_event(event, payload); }) {
     view_ = std::make_unique<PageView>(
         context_, page_script(),
-        PageView::Callbacks{
-            [this](std::string message, std::unique_ptr<PendingReply> reply) {
-                handle(std::move(message), std::move(reply));
-            },
-            [this] {
-                events_.forget_all();
-                page_loaded_ = false;
-                // By now the web process and its message threads run; by the end of the load the
-                // network process's storage thread does too.
-                demote_realtime_threads_in_background();
-            },
-            [this] {
-                demote_realtime_threads_in_background();
-                page_loaded_ = true;
-                check_ready();
-            }});
+        PageView::Callbacks{[this](std::string message, std::unique_ptr<PendingReply> reply) {
+                                handle(std::move(message), std::move(reply));
+                            },
+                            [this] {
+                                events_.forget_all();
+                                page_loaded_ = false;
+                                // By now the web process and its message threads run; by the end of the load the
+                                // network process's storage thread does too.
+                                demote_realtime_threads_in_background();
+                            },
+                            [this] {
+                                demote_realtime_threads_in_background();
+                                page_loaded_ = true;
+                                check_ready();
+                            }});
     gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
     paint_page_background(window_.gtk(), view_->webkit(), default_page_background);
     window_.resize_from_edges(view_->widget());

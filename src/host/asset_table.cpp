@@ -9,8 +9,8 @@ std::optional<std::string> AssetTable::lookup(std::string_view key) const {
         if (file.key != key) continue;
         std::string out(file.size, '\0');
         std::size_t written = out.size();
-        const BrotliDecoderResult result = BrotliDecoderDecompress(
-            file.brotli.size(), file.brotli.data(), &written, reinterpret_cast<std::uint8_t*>(out.data()));
+        const BrotliDecoderResult result = BrotliDecoderDecompress(file.brotli.size(), file.brotli.data(), &written,
+                                                                   reinterpret_cast<std::uint8_t*>(out.data()));
         if (result != BROTLI_DECODER_RESULT_SUCCESS || written != file.size) return std::nullopt;
         return out;
     }

@@ -14,7 +14,7 @@ namespace vh::host {
 struct EmbeddedFile {
     std::string_view key;  // path from the build folder's root, beginning with "/"
     std::span<const unsigned char> brotli;
-    std::size_t size;      // bytes once decompressed
+    std::size_t size;  // bytes once decompressed
 };
 
 enum class HashKind { script, style };

@@ -134,8 +134,8 @@ std::optional<std::string> app_command(std::string_view command, const Identity&
 
 }  // namespace
 
-bool run_core_command(std::string_view module, std::string_view command, const Payload& payload,
-                      CoreServices& host, const HostAnswer& answer) {
+bool run_core_command(std::string_view module, std::string_view command, const Payload& payload, CoreServices& host,
+                      const HostAnswer& answer) {
     std::optional<std::string> result;
     if (module == "window") result = window_command(command, payload, host);
     else if (module == "event") result = event_command(command, payload, host.events);

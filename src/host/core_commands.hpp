@@ -20,7 +20,7 @@ struct CoreServices {
 };
 
 // Runs module|command; false when the host has no such command.
-bool run_core_command(std::string_view module, std::string_view command, const Payload& payload,
-                      CoreServices& host, const HostAnswer& answer);
+bool run_core_command(std::string_view module, std::string_view command, const Payload& payload, CoreServices& host,
+                      const HostAnswer& answer);
 
 }  // namespace vh::host

@@ -85,8 +85,8 @@ public:
         prefer_dark_native_widgets();
         const GtkFileChooserAction action =
             options.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
-        GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-            options.title ? options.title->c_str() : nullptr, host.window.gtk(), action, nullptr, nullptr);
+        GtkFileChooserNative* dialog = gtk_file_chooser_native_new(options.title ? options.title->c_str() : nullptr,
+                                                                   host.window.gtk(), action, nullptr, nullptr);
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         gtk_file_chooser_set_select_multiple(chooser, options.multiple);
         if (options.default_path) gtk_file_chooser_set_current_folder(chooser, options.default_path->c_str());
@@ -96,16 +96,15 @@ public:
             bool multiple;
         };
         g_signal_connect_data(
-            dialog, "response",
-            as_callback([](GtkNativeDialog* d, gint response, gpointer data) {
+            dialog, "response", as_callback([](GtkNativeDialog* d, gint response, gpointer data) {
                 auto* pending = static_cast<Pending*>(data);
                 pending->answer(Reply{true, response == GTK_RESPONSE_ACCEPT
                                                 ? chosen_paths(GTK_FILE_CHOOSER(d), pending->multiple)
                                                 : "null"});
                 g_object_unref(d);
             }),
-            new Pending{answer, options.multiple},
-            [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
+            new Pending{answer, options.multiple}, [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); },
+            GConnectFlags(0));
         gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
         fit_chooser_to_monitor(host.window.gtk());
         return true;

@@ -51,8 +51,7 @@ std::string safe_download_name(std::string_view suggested) {
         // A short ending ("cs2profile.json") is kept whole and the part before it cut.
         if (ending > 0 && ending < max_name_bytes / 2)
             name = std::string(cut_utf8(name, max_name_bytes - ending)) + name.substr(dot);
-        else
-            name = std::string(cut_utf8(name, max_name_bytes));
+        else name = std::string(cut_utf8(name, max_name_bytes));
     }
     return name.empty() ? "download" : name;
 }

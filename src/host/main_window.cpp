@@ -62,8 +62,8 @@ MainWindow::MainWindow(const WindowConfig& config, std::span<const unsigned char
 std::optional<MonitorInfo> MainWindow::current_monitor() const {
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
-    GdkMonitor* monitor = gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window)
-                                     : gdk_display_get_primary_monitor(display);
+    GdkMonitor* monitor =
+        gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window) : gdk_display_get_primary_monitor(display);
     if (!monitor) monitor = gdk_display_get_monitor(display, 0);
     if (!monitor) return std::nullopt;
     const int scale = gdk_monitor_get_scale_factor(monitor);
@@ -119,19 +119,22 @@ void MainWindow::after_first_shown(guint delay_ms, void (*task)()) {
         gulong handler = 0;
     };
     auto* pending = new Pending{delay_ms, task};
-    pending->handler = g_signal_connect(
-        window_, "map-event", as_callback([](GtkWidget* widget, GdkEvent*, gpointer data) -> gboolean {
-            auto* shown = static_cast<Pending*>(data);
-            g_signal_handler_disconnect(widget, shown->handler);
-            g_timeout_add(shown->delay_ms, [](gpointer later) -> gboolean {
-                auto* due = static_cast<Pending*>(later);
-                due->task();
-                delete due;
-                return G_SOURCE_REMOVE;
-            }, shown);
-            return FALSE;
-        }),
-        pending);
+    pending->handler =
+        g_signal_connect(window_, "map-event", as_callback([](GtkWidget* widget, GdkEvent*, gpointer data) -> gboolean {
+                             auto* shown = static_cast<Pending*>(data);
+                             g_signal_handler_disconnect(widget, shown->handler);
+                             g_timeout_add(
+                                 shown->delay_ms,
+                                 [](gpointer later) -> gboolean {
+                                     auto* due = static_cast<Pending*>(later);
+                                     due->task();
+                                     delete due;
+                                     return G_SOURCE_REMOVE;
+                                 },
+                                 shown);
+                             return FALSE;
+                         }),
+                         pending);
 }
 
 void MainWindow::minimize() { gtk_window_iconify(window_); }
@@ -192,21 +195,21 @@ Point MainWindow::outer_position() const {
 }
 
 void MainWindow::watch_presses(GtkWidget* widget) {
-    g_signal_connect(widget, "button-press-event",
-                     as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
-                         auto& last = static_cast<MainWindow*>(self)->last_press_;
-                         // The toolkit follows a press with a double-press event when it completes a
-                         // double click. The page cannot tell: a move started by the first press
-                         // takes its release away, so the page may count the second as a first.
-                         if (event->type == GDK_2BUTTON_PRESS) {
-                             if (last && last->button == event->button) last->second_of_double = true;
-                         } else if (event->type == GDK_BUTTON_PRESS) {
-                             last = Press{event->button, static_cast<int>(event->x_root),
-                                          static_cast<int>(event->y_root), event->time};
-                         }
-                         return FALSE;
-                     }),
-                     this);
+    g_signal_connect(
+        widget, "button-press-event", as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
+            auto& last = static_cast<MainWindow*>(self)->last_press_;
+            // The toolkit follows a press with a double-press event when it completes a
+            // double click. The page cannot tell: a move started by the first press
+            // takes its release away, so the page may count the second as a first.
+            if (event->type == GDK_2BUTTON_PRESS) {
+                if (last && last->button == event->button) last->second_of_double = true;
+            } else if (event->type == GDK_BUTTON_PRESS) {
+                last =
+                    Press{event->button, static_cast<int>(event->x_root), static_cast<int>(event->y_root), event->time};
+            }
+            return FALSE;
+        }),
+        this);
     g_signal_connect(widget, "button-release-event",
                      as_callback([](GtkWidget*, GdkEventButton* event, gpointer self) -> gboolean {
                          auto& last = static_cast<MainWindow*>(self)->last_press_;
@@ -237,8 +240,8 @@ void MainWindow::start_dragging() {
 namespace {
 
 const char* edge_cursor_name(WindowEdge edge) {
-    static constexpr const char* names[] = {"nw-resize", "n-resize", "ne-resize", "w-resize",
-                                            "e-resize",  "sw-resize", "s-resize", "se-resize"};
+    static constexpr const char* names[] = {"nw-resize", "n-resize",  "ne-resize", "w-resize",
+                                            "e-resize",  "sw-resize", "s-resize",  "se-resize"};
     return names[static_cast<int>(edge)];
 }
 
@@ -294,9 +297,9 @@ void MainWindow::resize_from_edges(GtkWidget* view) {
                          if (event->type != GDK_BUTTON_PRESS || event->button != GDK_BUTTON_PRIMARY) return FALSE;
                          const auto edge = Edges::under(self, widget, event->window, event->x, event->y);
                          if (!edge) return FALSE;
-                         gtk_window_begin_resize_drag(self.window_, static_cast<GdkWindowEdge>(*edge),
-                                                      static_cast<gint>(event->button), static_cast<gint>(event->x_root),
-                                                      static_cast<gint>(event->y_root), event->time);
+                         gtk_window_begin_resize_drag(
+                             self.window_, static_cast<GdkWindowEdge>(*edge), static_cast<gint>(event->button),
+                             static_cast<gint>(event->x_root), static_cast<gint>(event->y_root), event->time);
                          return TRUE;
                      }),
                      this);

@@ -48,7 +48,7 @@ public:
     bool is_visible() const;
     bool is_maximized() const;
     int scale_factor() const;
-    Size inner_size() const;       // physical pixels
+    Size inner_size() const;  // physical pixels
     Point outer_position() const;  // physical pixels
 
     // Runs `task` on the GTK thread `delay_ms` after the window is first shown: for work the first

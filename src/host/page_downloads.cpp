@@ -69,18 +69,21 @@ void place_in_background(PageDownload* state) {
         if (state->error.empty()) {
             try {
                 const std::string bytes = platform::read_file(staging_file(*state), platform::own_file);
-                state->path = save_download(
-                    download_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir()), state->name,
-                    bytes);
+                state->path =
+                    save_download(download_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir()),
+                                  state->name, bytes);
             } catch (const platform::FileError& e) {
                 state->error = e.what();
             }
         }
         remove_staging(state->staging_folder);
-        g_idle_add_full(G_PRIORITY_DEFAULT, [](gpointer data) -> gboolean {
-            tell_page(static_cast<PageDownload*>(data));
-            return G_SOURCE_REMOVE;
-        }, state, nullptr);
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                tell_page(static_cast<PageDownload*>(data));
+                return G_SOURCE_REMOVE;
+            },
+            state, nullptr);
     }).detach();
 }
 

@@ -78,7 +78,10 @@ std::optional<std::string> sniff(std::string_view body) {
         {0, "%PDF-"sv, "application/pdf"},
         {0, "wOFF"sv, "font/woff"},
         {0, "wOF2"sv, "font/woff2"},
-        {0, "\x00" "asm"sv, "application/wasm"},
+        {0,
+         "\x00"
+         "asm"sv,
+         "application/wasm"},
         {4, "ftyp"sv, "video/mp4"},
         {0, "OggS"sv, "audio/ogg"},
         {0, "PK\x03\x04"sv, "application/zip"},
@@ -100,14 +103,22 @@ std::string type_by_extension(std::string_view path) {
         const char* type;
     };
     static constexpr std::array<Entry, 17> table = {{
-        {"css", "text/css"},           {"less", "text/css"},
-        {"sass", "text/css"},          {"styl", "text/css"},
-        {"csv", "text/csv"},           {"html", "text/html"},
-        {"ico", "image/vnd.microsoft.icon"}, {"js", "text/javascript"},
-        {"mjs", "text/javascript"},    {"json", "application/json"},
-        {"jsonld", "application/ld+json"}, {"mp4", "video/mp4"},
-        {"bin", "application/octet-stream"}, {"rtf", "application/rtf"},
-        {"svg", "image/svg+xml"},      {"txt", "text/plain"},
+        {"css", "text/css"},
+        {"less", "text/css"},
+        {"sass", "text/css"},
+        {"styl", "text/css"},
+        {"csv", "text/csv"},
+        {"html", "text/html"},
+        {"ico", "image/vnd.microsoft.icon"},
+        {"js", "text/javascript"},
+        {"mjs", "text/javascript"},
+        {"json", "application/json"},
+        {"jsonld", "application/ld+json"},
+        {"mp4", "video/mp4"},
+        {"bin", "application/octet-stream"},
+        {"rtf", "application/rtf"},
+        {"svg", "image/svg+xml"},
+        {"txt", "text/plain"},
         {"htm", "text/html"},
     }};
     for (const Entry& e : table)
@@ -137,8 +148,8 @@ PageResponse answer_page_request(const AssetTable& assets, std::string_view poli
     const std::string name = request_file_name(requested_path);
     std::string key;
     std::optional<std::string> body;
-    for (const std::string& candidate : {"/" + name, "/" + name + ".html", "/" + name + "/index.html",
-                                         std::string("/index.html")}) {
+    for (const std::string& candidate :
+         {"/" + name, "/" + name + ".html", "/" + name + "/index.html", std::string("/index.html")}) {
         body = assets.lookup(candidate);
         if (body) {
             key = candidate;

@@ -24,14 +24,15 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     PageResponse response = answer_page_request(context.assets, context.content_security_policy, app_origin,
                                                 webkit_uri_scheme_request_get_path(request));
     auto* body = new std::string(std::move(response.body));
-    GInputStream* stream = g_memory_input_stream_new_from_data(body->data(), static_cast<gssize>(body->size()),
-                                                               nullptr);
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(body->data(), static_cast<gssize>(body->size()), nullptr);
     g_object_set_data_full(G_OBJECT(stream), "body", body, [](gpointer p) { delete static_cast<std::string*>(p); });
     WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body->size()));
     webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status), nullptr);
     webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
     SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-    for (const auto& [name, value] : response.headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+    for (const auto& [name, value] : response.headers)
+        soup_message_headers_append(headers, name.c_str(), value.c_str());
     webkit_uri_scheme_response_set_http_headers(reply, headers);
     webkit_uri_scheme_request_finish_with_response(request, reply);
     g_object_unref(reply);
@@ -48,10 +49,8 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     const bool in_place = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION;
     if (in_place && uri && std::string_view(uri).starts_with("blob:") && is_app_origin_uri(uri + 5))
         webkit_policy_decision_download(decision);
-    else if (in_place && uri && is_app_origin_uri(uri))
-        webkit_policy_decision_use(decision);
-    else
-        webkit_policy_decision_ignore(decision);
+    else if (in_place && uri && is_app_origin_uri(uri)) webkit_policy_decision_use(decision);
+    else webkit_policy_decision_ignore(decision);
     return TRUE;
 }
 
@@ -122,8 +121,8 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     // One local page from memory: no page cache or memory cache worth keeping.
     webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     const std::string scheme(app_scheme);
-    webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), serve, const_cast<ApplicationContext*>(&context_),
-                                           nullptr);
+    webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), serve,
+                                           const_cast<ApplicationContext*>(&context_), nullptr);
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
@@ -160,8 +159,8 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
 
     // Drawn in software: the page's first frame then needs no GL set-up once the hidden window is
     // shown, and neither process holds a GL context and layer buffers for a page of cards and charts.
-    WebKitSettings* settings = webkit_settings_new_with_settings(
-        "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
+    WebKitSettings* settings = webkit_settings_new_with_settings("hardware-acceleration-policy",
+                                                                 WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
     view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager",
                                          content, "settings", settings, nullptr));
     g_object_unref(settings);
@@ -170,22 +169,22 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     g_signal_connect(view_, "decide-policy", G_CALLBACK(decide_policy), nullptr);
     reload_when_web_process_ends(view_);
     // A native widget opened before the dark variant was asked for asks for it first.
-    g_signal_connect(view_, "show-option-menu", as_callback([](WebKitWebView*, WebKitOptionMenu*, GdkRectangle*,
-                                                               gpointer) -> gboolean {
+    g_signal_connect(view_, "show-option-menu",
+                     as_callback([](WebKitWebView*, WebKitOptionMenu*, GdkRectangle*, gpointer) -> gboolean {
                          prefer_dark_native_widgets();
                          return FALSE;
                      }),
                      nullptr);
-    g_signal_connect(view_, "context-menu", as_callback([](WebKitWebView*, WebKitContextMenu*, GdkEvent*,
-                                                           WebKitHitTestResult*, gpointer) -> gboolean {
-                         prefer_dark_native_widgets();
-                         return FALSE;
-                     }),
-                     nullptr);
-    g_signal_connect(view_, "create", as_callback([](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
-                         return nullptr;
-                     }),
-                     nullptr);
+    g_signal_connect(
+        view_, "context-menu",
+        as_callback([](WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) -> gboolean {
+            prefer_dark_native_widgets();
+            return FALSE;
+        }),
+        nullptr);
+    g_signal_connect(
+        view_, "create",
+        as_callback([](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }), nullptr);
     g_signal_connect(view_, "load-changed", as_callback([](WebKitWebView*, WebKitLoadEvent event, gpointer self) {
                          auto* view = static_cast<PageView*>(self);
                          if (event == WEBKIT_LOAD_STARTED && view->callbacks_.page_started)

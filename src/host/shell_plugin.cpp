@@ -42,8 +42,7 @@ public:
         // asynchronous, since finding and starting it may take a while. It gets
         // the environment without the settings meant for this program's web process.
         GAppLaunchContext* launch = g_app_launch_context_new();
-        for (const std::string& name : left_out_)
-            g_app_launch_context_unsetenv(launch, name.c_str());
+        for (const std::string& name : left_out_) g_app_launch_context_unsetenv(launch, name.c_str());
         g_app_info_launch_default_for_uri_async(
             address.c_str(), launch, nullptr,
             +[](GObject*, GAsyncResult* result, gpointer data) {

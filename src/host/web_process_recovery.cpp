@@ -25,9 +25,12 @@ struct Recovery {
 
 const char* reason_text(WebKitWebProcessTerminationReason reason) {
     switch (reason) {
-        case WEBKIT_WEB_PROCESS_CRASHED: return "crashed";
-        case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return "exceeded its memory limit";
-        case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return "was ended";
+        case WEBKIT_WEB_PROCESS_CRASHED:
+            return "crashed";
+        case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+            return "exceeded its memory limit";
+        case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+            return "was ended";
     }
     return "ended";
 }
@@ -50,28 +53,33 @@ void web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason re
         reload(view);
         return;
     }
-    recovery->pending_reload = g_timeout_add(recovery->wait_ms, [](gpointer data) -> gboolean {
-        auto* due = static_cast<Recovery*>(data);
-        due->pending_reload = 0;
-        reload(due->view);
-        return G_SOURCE_REMOVE;
-    }, recovery);
+    recovery->pending_reload = g_timeout_add(
+        recovery->wait_ms,
+        [](gpointer data) -> gboolean {
+            auto* due = static_cast<Recovery*>(data);
+            due->pending_reload = 0;
+            reload(due->view);
+            return G_SOURCE_REMOVE;
+        },
+        recovery);
 }
 
 }  // namespace
 
 void reload_when_web_process_ends(WebKitWebView* view) {
     auto* recovery = new Recovery{view};
-    g_signal_connect_data(view, "web-process-terminated",
-                          as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason,
-                                         gpointer data) { web_process_ended(ended, reason, static_cast<Recovery*>(data)); }),
-                          recovery,
-                          [](gpointer data, GClosure*) {
-                              auto* done = static_cast<Recovery*>(data);
-                              if (done->pending_reload != 0) g_source_remove(done->pending_reload);
-                              delete done;
-                          },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        view, "web-process-terminated",
+        as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason, gpointer data) {
+            web_process_ended(ended, reason, static_cast<Recovery*>(data));
+        }),
+        recovery,
+        [](gpointer data, GClosure*) {
+            auto* done = static_cast<Recovery*>(data);
+            if (done->pending_reload != 0) g_source_remove(done->pending_reload);
+            delete done;
+        },
+        GConnectFlags(0));
 }
 
 }  // namespace vh::host

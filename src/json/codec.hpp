@@ -85,13 +85,21 @@ std::string describe_found(const Value& v);
 [[noreturn]] void invalid_value(const Value& v, std::string_view expected);
 
 template <class T>
-concept Record = requires { json_fields(static_cast<const T*>(nullptr)); };
+concept Record = requires {
+    json_fields(static_cast<const T*>(nullptr));
+};
 template <class T>
-concept Enumeration = requires { json_enum(static_cast<const T*>(nullptr)); };
+concept Enumeration = requires {
+    json_enum(static_cast<const T*>(nullptr));
+};
 template <class T>
-concept CustomWrite = requires(Writer& w, const T& t) { json_write(w, t); };
+concept CustomWrite = requires(Writer& w, const T& t) {
+    json_write(w, t);
+};
 template <class T>
-concept CustomRead = requires(const Value& v, const ReadContext& c) { json_read(v, c, Tag<T>{}); };
+concept CustomRead = requires(const Value& v, const ReadContext& c) {
+    json_read(v, c, Tag<T>{});
+};
 
 template <class T>
 struct is_optional : std::false_type {};
@@ -100,7 +108,7 @@ struct is_optional<std::optional<T>> : std::true_type {};
 
 template <class T>
 concept Leaf = std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_floating_point_v<T> ||
-               std::is_same_v<T, std::string> || Enumeration<T>;
+    std::is_same_v<T, std::string> || Enumeration<T>;
 
 template <class T>
 void write(Writer& w, const T& v);
@@ -147,18 +155,15 @@ std::string_view integer_name() {
 template <class C, class... F>
 void write_record(Writer& w, const C& value, const RecordDef<C, F...>& def) {
     w.begin_object();
-    std::apply(
-        [&](const auto&... field) {
-            ((w.key(field.name), json::write(w, value.*(field.member))), ...);
-        },
-        def.fields);
+    std::apply([&](const auto&... field) { ((w.key(field.name), json::write(w, value.*(field.member))), ...); },
+               def.fields);
     w.end_object();
 }
 
 template <class C, class... F>
 [[noreturn]] void too_few_elements(std::size_t found, const RecordDef<C, F...>& def, Position where) {
-    throw ReadError("invalid length " + std::to_string(found) + ", expected struct " + std::string(def.name) + " with " +
-                        std::to_string(sizeof...(F)) + " elements",
+    throw ReadError("invalid length " + std::to_string(found) + ", expected struct " + std::string(def.name) +
+                        " with " + std::to_string(sizeof...(F)) + " elements",
                     where);
 }
 
@@ -213,7 +218,8 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
         std::size_t i = 0;
         std::apply(
             [&](const auto&... field) {
-                ((out.*(field.member) = json::read<std::remove_cvref_t<decltype(out.*(field.member))>>(items[i++], ctx)),
+                ((out.*(field.member) =
+                      json::read<std::remove_cvref_t<decltype(out.*(field.member))>>(items[i++], ctx)),
                  ...);
             },
             def.fields);
@@ -324,7 +330,10 @@ void write(Writer& w, const T& v) {
             json::write(w, item);
         }
         w.end_object();
-    } else if constexpr (requires { v.begin()->first; v.begin()->second; }) {
+    } else if constexpr (requires {
+                             v.begin()->first;
+                             v.begin()->second;
+                         }) {
         w.begin_object();
         for (const auto& [k, item] : v) {
             w.key(k);
@@ -374,14 +383,13 @@ T read(const Value& v, const ReadContext& ctx) {
             if (i) expected += i + 1 == names.size() ? " or " : ", ";
             expected += "`" + std::string(names[i].name) + "`";
         }
-        throw ReadError("unknown variant `" + v.as_string() + "`, expected " +
-                            (names.size() > 1 ? "one of " : "") + expected,
-                        v.position);
+        throw ReadError(
+            "unknown variant `" + v.as_string() + "`, expected " + (names.size() > 1 ? "one of " : "") + expected,
+            v.position);
     } else if constexpr (requires { typename T::mapped_type; }) {
         if (!v.is_object()) invalid_type(v, "a map");
         T out;
-        for (const auto& [k, item] : v.as_object())
-            out[k] = json::read<typename T::mapped_type>(item, ctx);
+        for (const auto& [k, item] : v.as_object()) out[k] = json::read<typename T::mapped_type>(item, ctx);
         return out;
     } else if constexpr (requires { typename T::value_type::second_type; }) {
         if (!v.is_object()) invalid_type(v, "a map");
@@ -469,13 +477,15 @@ T from_stored_text(std::string_view text) {
 
 }  // namespace vh::json
 
-#define VH_JSON_FIELD_(T, m) ::vh::json::FieldDef<T, decltype(T::m)>{#m, &T::m}
+#define VH_JSON_FIELD_(T, m) \
+    ::vh::json::FieldDef<T, decltype(T::m)> { #m, &T::m }
 #define VH_JSON_RECORD(T, ...)                                                              \
     [[maybe_unused]] inline auto json_fields(const T*) {                                    \
         return ::vh::json::make_record<T>(#T, VH_FOR_EACH(VH_JSON_FIELD_, T, __VA_ARGS__)); \
     }
-#define VH_JSON_ENUMERATOR_(T, e) ::vh::json::EnumName<T>{T::e, #e}
-#define VH_JSON_ENUM(T, ...)                                                               \
-    [[maybe_unused]] inline auto json_enum(const T*) {                                     \
-        return std::array{VH_FOR_EACH(VH_JSON_ENUMERATOR_, T, __VA_ARGS__)};               \
+#define VH_JSON_ENUMERATOR_(T, e) \
+    ::vh::json::EnumName<T> { T::e, #e }
+#define VH_JSON_ENUM(T, ...)                                                 \
+    [[maybe_unused]] inline auto json_enum(const T*) {                       \
+        return std::array{VH_FOR_EACH(VH_JSON_ENUMERATOR_, T, __VA_ARGS__)}; \
     }

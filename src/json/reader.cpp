@@ -58,12 +58,17 @@ TextReader::Kind TextReader::peek() {
     skip_blank();
     if (at_end()) fail("EOF while parsing a value");
     switch (peek_char()) {
-        case '{': return Kind::object;
-        case '[': return Kind::array;
-        case '"': return Kind::string;
+        case '{':
+            return Kind::object;
+        case '[':
+            return Kind::array;
+        case '"':
+            return Kind::string;
         case 't':
-        case 'f': return Kind::boolean;
-        case 'n': return Kind::null;
+        case 'f':
+            return Kind::boolean;
+        case 'n':
+            return Kind::null;
         default:
             if (peek_char() == '-' || (peek_char() >= '0' && peek_char() <= '9')) return Kind::number;
             advance();
@@ -143,7 +148,8 @@ Value TextReader::value() {
             while (next_element()) items.push_back(value());
             return finish(Value(std::move(items)));
         }
-        default: return scalar();
+        default:
+            return scalar();
     }
 }
 
@@ -152,9 +158,15 @@ void TextReader::skip() {
     std::string key;
     for (;;) {
         switch (peek()) {
-            case Kind::object: begin_object(); break;
-            case Kind::array: begin_array(); break;
-            default: scalar(); break;
+            case Kind::object:
+                begin_object();
+                break;
+            case Kind::array:
+                begin_array();
+                break;
+            default:
+                scalar();
+                break;
         }
         while (open_.size() > base) {
             const bool more = open_.back() == 'o' ? next_member(key) : next_element();
@@ -166,9 +178,14 @@ void TextReader::skip() {
 
 Value TextReader::leaf() {
     switch (peek()) {
-        case Kind::object: skip(); return finish(Value(Object{}));
-        case Kind::array: skip(); return finish(Value(Array{}));
-        default: return scalar();
+        case Kind::object:
+            skip();
+            return finish(Value(Object{}));
+        case Kind::array:
+            skip();
+            return finish(Value(Array{}));
+        default:
+            return scalar();
     }
 }
 
@@ -187,7 +204,9 @@ Value TextReader::finish(Value v) const {
 
 Value TextReader::scalar() {
     switch (peek()) {
-        case Kind::string: advance(); return finish(Value(string_body()));
+        case Kind::string:
+            advance();
+            return finish(Value(string_body()));
         case Kind::boolean:
             if (peek_char() == 't') {
                 literal("true");
@@ -195,9 +214,14 @@ Value TextReader::scalar() {
             }
             literal("false");
             return finish(Value(false));
-        case Kind::null: literal("null"); return finish(Value());
-        case Kind::number: return finish(number());
-        default: advance(); fail("expected value");
+        case Kind::null:
+            literal("null");
+            return finish(Value());
+        case Kind::number:
+            return finish(number());
+        default:
+            advance();
+            fail("expected value");
     }
 }
 
@@ -273,10 +297,16 @@ unsigned TextReader::hex4() {
 void TextReader::utf8_sequence(std::string& out, unsigned char lead) {
     int extra = 0;
     unsigned cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; }
-    else fail("invalid unicode code point");
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else fail("invalid unicode code point");
     out += char(lead);
     for (int i = 0; i < extra; ++i) {
         if (at_end()) fail("EOF while parsing a string");
@@ -300,14 +330,30 @@ std::string TextReader::string_body() {
             if (at_end()) fail("EOF while parsing a string");
             char e = advance();
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned cp = hex4();
                     if (cp >= 0xDC00 && cp <= 0xDFFF) fail("lone leading surrogate in hex escape");
@@ -321,7 +367,8 @@ std::string TextReader::string_body() {
                     append_utf8(out, cp);
                     break;
                 }
-                default: fail("invalid escape");
+                default:
+                    fail("invalid escape");
             }
         } else if (c < 0x20) {
             fail("control character (\\u0000-\\u001F) found while parsing a string");

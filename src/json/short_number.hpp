@@ -26,7 +26,9 @@ struct ShortNumber {
 
 namespace detail {
 
-[[gnu::always_inline]] inline __m128i load16(const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+[[gnu::always_inline]] inline __m128i load16(const char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 // Bit i set where byte i of the 16 is no ASCII digit: less '0', it is 10 or
 // more.

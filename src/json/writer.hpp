@@ -25,7 +25,7 @@ public:
     void boolean(bool b);
     void number(std::int64_t i);
     void number(std::uint64_t u);
-    void number(float f);   // NaN and infinities as null
+    void number(float f);  // NaN and infinities as null
     void number(double d);  // NaN and infinities as null
     void string(std::string_view s);
     void value(const Value& v);

@@ -13,8 +13,8 @@ const json::Value* Args::lookup(std::string_view key) const {
 }
 
 void Args::refuse(std::string_view key, const std::string& reason) const {
-    throw CommandError("invalid args `" + std::string(key) + "` for command `" + std::string(command_) + "`: " +
-                       reason);
+    throw CommandError("invalid args `" + std::string(key) + "` for command `" + std::string(command_) +
+                       "`: " + reason);
 }
 
 }  // namespace vh

@@ -17,7 +17,7 @@ enum class ChangeKind { create, modify, rename_from, rename_to, remove, other };
 struct DirectoryChange {
     ChangeKind kind = ChangeKind::other;
     std::vector<std::string> paths;  // the watched folder joined with the entry's name
-    bool is_error = false;           // the watcher lost changes (its queue overflowed)
+    bool is_error = false;  // the watcher lost changes (its queue overflowed)
 };
 
 using ChangeHandler = std::function<void(const DirectoryChange&)>;

@@ -30,7 +30,7 @@ struct HttpResponse {
 struct HttpFailure {
     enum class Stage {
         request,  // no final response head: bad address, connection, TLS, redirects, head time limit
-        body,     // the head arrived but the body could not be read whole
+        body,  // the head arrived but the body could not be read whole
     };
     Stage stage = Stage::request;
     std::string description;  // the client's own words
@@ -50,7 +50,7 @@ public:
 
 struct HttpClientBuild {
     std::unique_ptr<HttpClient> client;  // null when the client could not be built
-    std::string error;                   // then the client's description of why
+    std::string error;  // then the client's description of why
 };
 
 // Loads and initialises the HTTP library on a thread of its own, once: start-up

@@ -78,7 +78,8 @@ ProcessOutput run_process(const std::vector<std::string>& argv, std::chrono::mil
     int open_streams = 2;
     char buf[8192];
     while (open_streams > 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             result.timed_out = true;
             break;

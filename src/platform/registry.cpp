@@ -47,13 +47,27 @@ std::string Status::text() const {
     if (!cause.empty()) return cause;
     std::string message;
     switch (code) {
-    case 0: message = "The operation completed successfully."; break;
-    case file_not_found: message = "The system cannot find the file specified."; break;
-    case path_not_found: message = "The system cannot find the path specified."; break;
-    case access_denied: message = "Access is denied."; break;
-    case invalid_parameter: message = "The parameter is incorrect."; break;
-    case registry_corrupt: message = "The configuration registry database is corrupt."; break;
-    default: message = "Unknown error"; break;
+        case 0:
+            message = "The operation completed successfully.";
+            break;
+        case file_not_found:
+            message = "The system cannot find the file specified.";
+            break;
+        case path_not_found:
+            message = "The system cannot find the path specified.";
+            break;
+        case access_denied:
+            message = "Access is denied.";
+            break;
+        case invalid_parameter:
+            message = "The parameter is incorrect.";
+            break;
+        case registry_corrupt:
+            message = "The configuration registry database is corrupt.";
+            break;
+        default:
+            message = "Unknown error";
+            break;
     }
     return message + " (os error " + std::to_string(code) + ")";
 }

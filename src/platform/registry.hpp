@@ -88,7 +88,7 @@ struct NamedValue {
 // Windows error codes the registry answers.
 inline constexpr std::uint32_t file_not_found = 2;  // no such key or value
 inline constexpr std::uint32_t path_not_found = 3;  // the store's place cannot be found
-inline constexpr std::uint32_t access_denied = 5;   // a key opened for reading was written, or the store is not writable
+inline constexpr std::uint32_t access_denied = 5;  // a key opened for reading was written, or the store is not writable
 inline constexpr std::uint32_t invalid_parameter = 87;  // a key path nested deeper than the store keeps
 inline constexpr std::uint32_t registry_corrupt = 1009;  // the store's file cannot be read as a registry
 inline constexpr std::uint32_t registry_io_failed = 1016;  // the store's file could not be written (its cause says why)

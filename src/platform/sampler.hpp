@@ -31,7 +31,7 @@ struct ProcessUsage {
 // What a new sampler reads when it is created.
 enum class SamplerContents {
     processor_and_memory,  // load, logical processors and memory; no processes
-    everything,            // the above and the process list
+    everything,  // the above and the process list
 };
 
 class SystemSampler {

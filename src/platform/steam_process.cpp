@@ -88,8 +88,8 @@ bool steam_is_running(const std::string& dot_steam) {
     bool running = holds_open(proc, std::to_string(*pid).c_str(), *pipe);
     if (!running) {
         const int listing = ::dup(proc);
-        running = listing >= 0 &&
-                  any_entry(listing, [&](int, const char* other) { return holds_open(proc, other, *pipe); });
+        running =
+            listing >= 0 && any_entry(listing, [&](int, const char* other) { return holds_open(proc, other, *pipe); });
     }
     ::close(proc);
     return running;

@@ -10,7 +10,7 @@ namespace vh::platform {
 
 // One place Steam may be installed for this user.
 struct SteamInstall {
-    std::string root;       // holds steamapps and userdata
+    std::string root;  // holds steamapps and userdata
     std::string dot_steam;  // Steam's own folder for it: steam.pid, steam.pipe, registry.vdf
 };
 

@@ -25,14 +25,14 @@ using Array = std::vector<Value>;
 // array of u8 values; sizes may arrive as text).
 class Value {
 public:
-    using Storage = std::variant<std::monostate, bool, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t,
-                                 std::int8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string,
-                                 Array>;
+    using Storage =
+        std::variant<std::monostate, bool, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t, std::int8_t,
+                     std::int16_t, std::int32_t, std::int64_t, float, double, std::string, Array>;
 
     Value() = default;
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Storage, T &&>)
-    Value(T&& v) : data_(std::forward<T>(v)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Storage, T&&>) Value(T&& v)
+        : data_(std::forward<T>(v)) {}
     Value(const char* s) : data_(std::string(s)) {}
 
     bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
@@ -76,7 +76,7 @@ public:
 
 struct Connect {
     std::unique_ptr<Connection> connection;  // null when the connection failed
-    std::string error;                       // the client's text when it failed
+    std::string error;  // the client's text when it failed
 };
 
 class Client {

@@ -16,12 +16,20 @@ std::size_t sequence_length(std::string_view s, std::size_t at, std::size_t& bad
     std::size_t need;
     unsigned char lo = 0x80, hi = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) need = 1;
-    else if (lead == 0xE0) { need = 2; lo = 0xA0; }
-    else if (lead == 0xED) { need = 2; hi = 0x9F; }
-    else if (lead >= 0xE1 && lead <= 0xEF) need = 2;
-    else if (lead == 0xF0) { need = 3; lo = 0x90; }
-    else if (lead == 0xF4) { need = 3; hi = 0x8F; }
-    else if (lead >= 0xF1 && lead <= 0xF3) need = 3;
+    else if (lead == 0xE0) {
+        need = 2;
+        lo = 0xA0;
+    } else if (lead == 0xED) {
+        need = 2;
+        hi = 0x9F;
+    } else if (lead >= 0xE1 && lead <= 0xEF) need = 2;
+    else if (lead == 0xF0) {
+        need = 3;
+        lo = 0x90;
+    } else if (lead == 0xF4) {
+        need = 3;
+        hi = 0x8F;
+    } else if (lead >= 0xF1 && lead <= 0xF3) need = 3;
     else return 0;
     for (std::size_t i = 1; i <= need; ++i) {
         if (at + i >= s.size()) return 0;

@@ -23,7 +23,11 @@ TEST(ParseCfgText, Lines) {
         {"cl_hud_Color 1", {{"cl_hud_color", "1"}}},  // a capital in the first eight bytes,
         {"cl_crosshairsizE 3", {{"cl_crosshairsize", "3"}}},  // in the last eight,
         {"fps_maX 1", {{"fps_max", "1"}}},  // in a name shorter than eight
-        {"Stra\xC3\x9F" "e 1", {{"stra\xC3\x9F" "e", "1"}}},  // and beside a letter beyond ASCII
+        {"Stra\xC3\x9F"
+         "e 1",
+         {{"stra\xC3\x9F"
+           "e",
+           "1"}}},  // and beside a letter beyond ASCII
         {"cl_crosshairdot", {{"cl_crosshairdot", "1"}}},
         {"cl_crosshairsize 2 // small", {{"cl_crosshairsize", "2"}}},
         {"say \"http://x\"", {{"say", "http:"}}},  // quotes do not protect "//"
@@ -35,7 +39,11 @@ TEST(ParseCfgText, Lines) {
         {"volume 0.5; sensitivity 2", {}},
         {"{", {{"{", "1"}}},
         {"a 1\na 2\n", {{"a", "2"}}},
-        {"\xEF\xBB\xBF" "fps_max 400", {{"\xEF\xBB\xBF" "fps_max", "400"}}},
+        {"\xEF\xBB\xBF"
+         "fps_max 400",
+         {{"\xEF\xBB\xBF"
+           "fps_max",
+           "400"}}},
         {"\"\" \"\"\n   \n// x\n", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(parsed<parse_cfg_text>(c.text), c.settings) << c.text;
@@ -74,10 +82,10 @@ TEST(ParseVideoText, EntriesOfTheRootBlock) {
         "\t\"lonely\"\r\n"
         "\t\"inner\"\r\n\t{\r\n\t\t\"setting.gpu_level\"\t\"3\"\r\n\t}\r\n"
         "}\r\n\"after\" \"root\"\r\n";
-    EXPECT_EQ(parsed<parse_video_text>(text), (SettingMap{{"version", "17"},
-                                                  {"autoconfig", "2"},
-                                                  {"setting.defaultres", "1920"},
-                                                  {"setting.fullscreen", "0"}}));
+    EXPECT_EQ(
+        parsed<parse_video_text>(text),
+        (SettingMap{
+            {"version", "17"}, {"autoconfig", "2"}, {"setting.defaultres", "1920"}, {"setting.fullscreen", "0"}}));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ TEST(BuildCurrentConfig, RecordsAndBindsFromRaw) {
         {"cl_radar_rotate", "true"},
         {"bind_mouse1", "+attack"},
         {"bind_bind_f5", "slot5"},
-        {"bind_stra\xC3\x9F" "e", "x"},
+        {"bind_stra\xC3\x9F"
+         "e",
+         "x"},
         {"bind_", "empty key"},
         {"binder", "not a bind"},
     });
@@ -83,11 +85,15 @@ TEST_F(ReadGameConfig, AbsentFilesAndFolders) {
 }
 
 TEST_F(ReadGameConfig, ByteOrderMarkStaysOnTheFirstName) {
-    put(cfg, "config.cfg", "\xEF\xBB\xBF" "cl_crosshairsize 5\ncl_crosshairgap 1\n");
+    put(cfg, "config.cfg",
+        "\xEF\xBB\xBF"
+        "cl_crosshairsize 5\ncl_crosshairgap 1\n");
     const CurrentConfig config = read_game_config(cfg, std::nullopt);
     EXPECT_EQ(config.crosshair.size, std::nullopt);
     EXPECT_EQ(config.crosshair.gap, "1");
-    EXPECT_EQ(config.raw.count("\xEF\xBB\xBF" "cl_crosshairsize"), 1u);
+    EXPECT_EQ(config.raw.count("\xEF\xBB\xBF"
+                               "cl_crosshairsize"),
+              1u);
 }
 
 // A real player's profile, whose answer is kept byte for byte: the readers'

@@ -21,7 +21,7 @@ TEST(ParentPath, Cases) {
         const char* path;
         std::optional<std::string> parent;
     } cases[] = {
-        {"/a/b", "/a"}, {"/a/b/", "/a"}, {"/a//b", "/a"}, {"/a", "/"}, {"//a", "/"},
+        {"/a/b", "/a"},      {"/a/b/", "/a"},    {"/a//b", "/a"},     {"/a", "/"},  {"//a", "/"},
         {"/", std::nullopt}, {"", std::nullopt}, {"a", std::nullopt}, {"a/b", "a"},
     };
     for (const auto& c : cases) EXPECT_EQ(vh::platform::parent_path(c.path), c.parent) << c.path;
@@ -29,8 +29,13 @@ TEST(ParentPath, Cases) {
 
 TEST(SortProfiles, NewestFirstThenUntimedInByteOrder) {
     std::vector<SteamProfile> profiles = {
-        {"200", "", std::nullopt}, {"5", "", 10}, {"1000", "", std::nullopt}, {"7", "", 30},
-        {"30", "", 10},            {"3", "", 10}, {"0", "", 0},
+        {"200", "", std::nullopt},
+        {"5", "", 10},
+        {"1000", "", std::nullopt},
+        {"7", "", 30},
+        {"30", "", 10},
+        {"3", "", 10},
+        {"0", "", 0},
     };
     sort_profiles(profiles);
     EXPECT_EQ(ids(profiles), (std::vector<std::string>{"7", "3", "30", "5", "0", "1000", "200"}));
@@ -77,9 +82,9 @@ TEST(DetectAutomatic, RootLibrariesAndProfiles) {
     // The game in the second library, named with a doubled separator that is kept.
     make_game(dir, "lib2");
     const std::string lib2 = dir.str() + "//lib2";
-    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf",
-              "\"libraryfolders\"\n{\n\"0\"\n{\n\"path\" \"" + root + "\"\n}\n\"1\"\n{\n\"path\" \"" + lib2 +
-                  "\"\n\"apps\"\n{\n\"730\" \"1\"\n}\n}\n}\n");
+    dir.write("home/.local/share/Steam/steamapps/libraryfolders.vdf", "\"libraryfolders\"\n{\n\"0\"\n{\n\"path\" \"" +
+                                                                          root + "\"\n}\n\"1\"\n{\n\"path\" \"" + lib2 +
+                                                                          "\"\n\"apps\"\n{\n\"730\" \"1\"\n}\n}\n}\n");
     Cs2Installation second = detect_automatic({missing, root});
     EXPECT_TRUE(second.found);
     EXPECT_EQ(second.install_path, lib2 + "/steamapps/common/" + game_dir_name);

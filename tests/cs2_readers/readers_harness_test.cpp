@@ -19,9 +19,8 @@ TEST(DetectCs2Harness, EmptyHome) {
     for (const char* args : {"{}", R"({"overridePath":null})"}) {
         const auto run = invoke("detect_cs2", args, home(dir));
         EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out,
-                  R"({"found":false,"install_path":null,"cfg_path":null,"userdata_cfg_path":null,)"
-                  R"("steam_id":null,"steam_profiles":[]})");
+        EXPECT_EQ(run.out, R"({"found":false,"install_path":null,"cfg_path":null,"userdata_cfg_path":null,)"
+                           R"("steam_id":null,"steam_profiles":[]})");
     }
 }
 
@@ -39,9 +38,9 @@ TEST(DetectCs2Harness, ChosenFolderWithoutExecutable) {
 // game in a second library, two users; then the configuration of the newer one.
 TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
     const struct {
-        const char* real_root;   // relative to HOME
+        const char* real_root;  // relative to HOME
         const char* shown_root;  // the root as the answer names it (a link's target)
-        bool linked;             // ~/.steam/steam links to the real root
+        bool linked;  // ~/.steam/steam links to the real root
     } layouts[] = {
         {".local/share/Steam", ".local/share/Steam", true},
         {".steam/debian-installation", ".steam/debian-installation", true},
@@ -55,8 +54,7 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
         const auto game = make_game(dir, "games/SteamLibrary");
         dir.write(std::string(layout.real_root) + "/steamapps/libraryfolders.vdf",
                   "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + root +
-                      "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() +
-                      "/games/SteamLibrary\"\n\t}\n}\n");
+                      "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() + "/games/SteamLibrary\"\n\t}\n}\n");
         if (layout.linked) {
             std::filesystem::create_directories(dir.path() / ".steam");
             std::filesystem::create_directory_symlink(root, dir.path() / ".steam/steam");
@@ -80,8 +78,8 @@ TEST(DetectCs2Harness, LinuxSteamTreeThenReadConfig) {
                                R"("userdata_cfg_path":")" + shown + R"(/userdata/1001/730/local/cfg",)" +
                                R"("last_modified_unix":1700000000}]})");
 
-        const auto config = invoke(
-            "read_current_config", R"({"cfgPath":")" + game_cfg + R"(","userdataCfgPath":")" + user_cfg + R"("})");
+        const auto config = invoke("read_current_config",
+                                   R"({"cfgPath":")" + game_cfg + R"(","userdataCfgPath":")" + user_cfg + R"("})");
         EXPECT_EQ(config.exit_code, 0);
         const auto answer = vh::json::parse(config.out);
         EXPECT_EQ(answer.find("crosshair")->find("size")->as_string(), "2");
@@ -105,8 +103,10 @@ TEST(DetectCs2Harness, SteamHomes) {
                                  const std::vector<std::pair<std::string, bool>>& libraries) {
         std::string text = "\"libraryfolders\"\n{\n";
         for (std::size_t i = 0; i < libraries.size(); ++i) {
-            text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() + "/" + libraries[i].first + "\"\n";
-            text += "\t\t\"apps\"\n\t\t{\n" + std::string(libraries[i].second ? "\t\t\t\"730\"\t\t\"1\"\n" : "") + "\t\t}\n\t}\n";
+            text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + dir.str() + "/" + libraries[i].first +
+                    "\"\n";
+            text += "\t\t\"apps\"\n\t\t{\n" + std::string(libraries[i].second ? "\t\t\t\"730\"\t\t\"1\"\n" : "") +
+                    "\t\t}\n\t}\n";
         }
         dir.write(root + "/steamapps/libraryfolders.vdf", text + "}\n");
     };
@@ -117,7 +117,7 @@ TEST(DetectCs2Harness, SteamHomes) {
     const struct {
         const char* name;
         std::function<void(const TempDir&)> build;
-        std::string root;     // where the profiles are found
+        std::string root;  // where the profiles are found
         std::string library;  // where the game is found
     } homes[] = {
         {"native", [&](const TempDir& d) { link(d, ".steam/steam", d.str() + "/" + native); }, native, native},
@@ -154,8 +154,10 @@ TEST(DetectCs2Harness, SteamHomes) {
         {"~/.steam/root to a folder of the player's, relative",
          [&](const TempDir& d) { link(d, ".steam/root", "../games/Steam"); }, "games/Steam", "games/Steam"},
         {"a second library listing the game",
-         [&](const TempDir& d) { library_list(d, native, {{native, false}, {"mnt/ssd/SteamLibrary", true}}); }, native,
-         "mnt/ssd/SteamLibrary"},
+         [&](const TempDir& d) {
+             library_list(d, native, {{native, false}, {"mnt/ssd/SteamLibrary", true}});
+         },
+         native, "mnt/ssd/SteamLibrary"},
         {"a leftover folder in the root, the game in the second library",
          [&](const TempDir& d) {
              make_game(d, native);
@@ -177,9 +179,10 @@ TEST(DetectCs2Harness, SteamHomes) {
         home_case.build(dir);
         const auto game = make_game(dir, home_case.library);
         make_user(dir, home_case.root, "77");
-        dir.write(home_case.root + "/userdata/77/config/localconfig.vdf",
-                  "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
-                  "\t\t\t\t\"apps\"\n\t\t\t\t{\n\t\t\t\t\t\"730\"\n\t\t\t\t\t{\n\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
+        dir.write(
+            home_case.root + "/userdata/77/config/localconfig.vdf",
+            "\"UserLocalConfigStore\"\n{\n\t\"Software\"\n\t{\n\t\t\"Valve\"\n\t\t{\n\t\t\t\"Steam\"\n\t\t\t{\n"
+            "\t\t\t\t\"apps\"\n\t\t\t\t{\n\t\t\t\t\t\"730\"\n\t\t\t\t\t{\n\t\t\t\t\t}\n\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
 
         const auto run = invoke("detect_cs2", "{}", home(dir));
         const auto answer = vh::json::parse(run.out);

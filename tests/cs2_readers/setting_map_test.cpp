@@ -15,7 +15,7 @@ TEST(SettingMap, ReplacedValuesKeepTheirPlace) {
     settings.set("volume", "0.5");
     settings.set("sensitivity", "2");
     settings.set("volume", "0.25000");  // longer: stored anew
-    settings.set("sensitivity", "");    // shorter: written over the old value
+    settings.set("sensitivity", "");  // shorter: written over the old value
     settings.set("fps_max", "400");
     settings.set("volume", "1");
     EXPECT_EQ(vh::json::to_text(settings), R"({"volume":"1","sensitivity":"","fps_max":"400"})");

@@ -13,11 +13,11 @@ TEST(TrimUnicodeSpace, Cases) {
         const char* out;
     } cases[] = {
         {"  a b\t\r", "a b"},
-        {"\xC2\xA0x\xE3\x80\x80", "x"},            // no-break space, ideographic space
-        {"\xE2\x80\xA8 x \xC2\x85", "x"},          // line separator, next line
-        {"\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},        // a byte-order mark is not white space
-        {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},        // nor is a zero-width space
-        {"\x1Fx", "\x1Fx"},                        // nor a unit separator
+        {"\xC2\xA0x\xE3\x80\x80", "x"},  // no-break space, ideographic space
+        {"\xE2\x80\xA8 x \xC2\x85", "x"},  // line separator, next line
+        {"\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},  // a byte-order mark is not white space
+        {"\xE2\x80\x8Bx", "\xE2\x80\x8Bx"},  // nor is a zero-width space
+        {"\x1Fx", "\x1Fx"},  // nor a unit separator
         {" \r\n\t", ""},
         {"\xD0\xB0", "\xD0\xB0"},
     };
@@ -32,10 +32,12 @@ TEST(ContentLines, SkipsBlankAndCommentLines) {
 }
 
 TEST(UnicodeCase, FullMappingBeyondAscii) {
-    EXPECT_EQ(to_upper_full("stra\xC3\x9F" "e"), "STRASSE");               // ß -> SS
-    EXPECT_EQ(to_lower_full("\xCE\x9F\xCE\xA3"), "\xCE\xBF\xCF\x82");      // ΟΣ -> ος (final sigma)
-    EXPECT_EQ(to_upper_full("\xD1\x84_mouse1"), "\xD0\xA4_MOUSE1");         // ф -> Ф
-    EXPECT_EQ(to_lower_full("\xC4\xB0"), "i\xCC\x87");                      // İ -> i + combining dot
+    EXPECT_EQ(to_upper_full("stra\xC3\x9F"
+                            "e"),
+              "STRASSE");  // ß -> SS
+    EXPECT_EQ(to_lower_full("\xCE\x9F\xCE\xA3"), "\xCE\xBF\xCF\x82");  // ΟΣ -> ος (final sigma)
+    EXPECT_EQ(to_upper_full("\xD1\x84_mouse1"), "\xD0\xA4_MOUSE1");  // ф -> Ф
+    EXPECT_EQ(to_lower_full("\xC4\xB0"), "i\xCC\x87");  // İ -> i + combining dot
     EXPECT_EQ(to_lower_full("CL_CrossHair"), "cl_crosshair");
     EXPECT_TRUE(equals_ignore_ascii_case("PaTh", "path"));
     EXPECT_FALSE(equals_ignore_ascii_case("paths", "path"));

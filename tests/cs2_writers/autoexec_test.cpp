@@ -49,8 +49,8 @@ TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
     EXPECT_EQ(listed.out.substr(0, 13), R"([{"filename":)");
 
     const std::string older_path = older.find("path")->as_string();
-    HarnessRun restored =
-        run("restore_backup", "{\"backupPath\":" + quoted(older_path) + ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}");
+    HarnessRun restored = run("restore_backup", "{\"backupPath\":" + quoted(older_path) +
+                                                    ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}");
     EXPECT_EQ(restored.exit_code, 0);
     EXPECT_EQ(restored.out, "null");
     EXPECT_EQ(read_all(autoexec), "a\nb");
@@ -61,7 +61,8 @@ TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
     ASSERT_EQ(after.as_array().size(), 3u);
     const std::string replaced = after.as_array()[0].find("path")->as_string();
     EXPECT_EQ(read_all(replaced), "bind x jump");
-    ASSERT_EQ(run("restore_backup", "{\"backupPath\":" + quoted(replaced) + ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}")
+    ASSERT_EQ(run("restore_backup",
+                  "{\"backupPath\":" + quoted(replaced) + ",\"cfgPath\":" + quoted(at("game/csgo/cfg")) + "}")
                   .out,
               "null");
     EXPECT_EQ(read_all(autoexec), "bind x jump");
@@ -70,8 +71,8 @@ TEST_F(AutoexecTest, WritesCopiesListsAndRestores) {
     // A backup restored onto itself stays as it is, and nothing is added.
     home_.write("Brenlow/backups/autoexec.cfg", "self");
     const auto before = names_in(backups());
-    ASSERT_EQ(run("restore_backup", "{\"backupPath\":" + quoted(backups() + "/autoexec.cfg") +
-                                        ",\"cfgPath\":" + quoted(backups()) + "}")
+    ASSERT_EQ(run("restore_backup",
+                  "{\"backupPath\":" + quoted(backups() + "/autoexec.cfg") + ",\"cfgPath\":" + quoted(backups()) + "}")
                   .out,
               "null");
     EXPECT_EQ(read_all(backups() + "/autoexec.cfg"), "self");
@@ -87,12 +88,9 @@ TEST_F(AutoexecTest, LinesTheGameWouldMisreadAreRefusedAndNothingWritten) {
         const std::string& answer;
     };
     for (const Case& c : {
-             Case{R"(["ok","bind a \"say hi\"\nquit"])", line_break},
-             Case{R"(["x\r"])", line_break},
-             Case{R"(["say a\u0000quit"])", control},
-             Case{R"(["ok","say \u001b[31m"])", control},
-             Case{R"(["say \u0007"])", control},
-             Case{R"(["say \u000b", "x"])", control},
+             Case{R"(["ok","bind a \"say hi\"\nquit"])", line_break}, Case{R"(["x\r"])", line_break},
+             Case{R"(["say a\u0000quit"])", control}, Case{R"(["ok","say \u001b[31m"])", control},
+             Case{R"(["say \u0007"])", control}, Case{R"(["say \u000b", "x"])", control},
              Case{R"(["say \u007f"])", control},
              Case{R"(["say \u0085"])", control},  // U+0085, a control character of the second block
          }) {
@@ -187,7 +185,8 @@ TEST_F(AutoexecTest, RestoreFailures) {
     const std::string missing = at("gone") + "/../gone.cfg";
     for (const Case& c : {
              Case{missing, at("cfg"), quoted("Backup file not found: " + missing)},
-             Case{backups() + "/kept.cfg", at("no/cfg"), quoted("Restore failed: No such file or directory (os error 2)")},
+             Case{backups() + "/kept.cfg", at("no/cfg"),
+                  quoted("Restore failed: No such file or directory (os error 2)")},
              Case{backups() + "/folder.cfg", at("cfg"), quoted("Restore failed: Is a directory (os error 21)")},
              // Only files of the backups folder, never through a link.
              Case{at("saved.cfg"), at("cfg"), outside},
@@ -196,7 +195,8 @@ TEST_F(AutoexecTest, RestoreFailures) {
              Case{backups() + "/link.cfg", at("cfg"),
                   quoted("Restore failed: Too many levels of symbolic links (os error 40)")},
          }) {
-        HarnessRun r = run("restore_backup", "{\"backupPath\":" + quoted(c.backup) + ",\"cfgPath\":" + quoted(c.cfg) + "}");
+        HarnessRun r =
+            run("restore_backup", "{\"backupPath\":" + quoted(c.backup) + ",\"cfgPath\":" + quoted(c.cfg) + "}");
         EXPECT_EQ(r.out, c.answer) << c.backup;
     }
     EXPECT_EQ(read_all(at("cfg/autoexec.cfg")), "current");
@@ -208,7 +208,8 @@ TEST_F(AutoexecTest, RestoreFailures) {
 TEST_F(AutoexecTest, DataFolderThatCannotBeFound) {
     home_.write("cfg/autoexec.cfg", "old");
     HarnessOptions no_data{{{"HOME", "\xff"}, {"APPDATA", "\xff"}}, ""};
-    const std::string expected = quoted("Cannot find app data dir: environment variable was not valid unicode: \"\xef\xbf\xbd\"");
+    const std::string expected =
+        quoted("Cannot find app data dir: environment variable was not valid unicode: \"\xef\xbf\xbd\"");
     EXPECT_EQ(invoke("list_backups", "{}", no_data).out, expected);
     HarnessRun w = invoke("write_autoexec", "{\"cfgPath\":" + quoted(at("cfg")) + ",\"lines\":[\"new\"]}", no_data);
     EXPECT_EQ(w.out, expected);

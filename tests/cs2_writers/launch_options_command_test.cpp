@@ -60,8 +60,9 @@ TEST_F(LaunchOptionsCommandTest, MissingFileAndMissingSection) {
     EXPECT_EQ(set("-novid").out, quoted("localconfig.vdf not found at " + vdf()));
 
     // Only the controller override: no block Steam reads launch options from.
-    const std::string other = "\"UserLocalConfigStore\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
-                              "\t\t\t\"LaunchOptions\"\t\t\"-x\"\n\t\t}\n\t}\n}";
+    const std::string other =
+        "\"UserLocalConfigStore\"\n{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
+        "\t\t\t\"LaunchOptions\"\t\t\"-x\"\n\t\t}\n\t}\n}";
     write_vdf(other);
     EXPECT_EQ(get().out, "null");
     EXPECT_EQ(set("-novid").out, R"("CS2 (app 730) section not found in localconfig.vdf")");
@@ -89,8 +90,8 @@ TEST_F(LaunchOptionsCommandTest, OptionsThatWouldBreakTheFileAreRefused) {
         EXPECT_EQ(r.out, R"("Launch options cannot contain line breaks or control characters")");
     }
     for (const char* id : {"../123", "", "12a", "1/2"}) {
-        HarnessRun r = run("set_cs2_launch_options",
-                           "{\"steamPath\":" + quoted(at(root)) + ",\"steamId\":" + quoted(id) + ",\"options\":\"-novid\"}");
+        HarnessRun r = run("set_cs2_launch_options", "{\"steamPath\":" + quoted(at(root)) +
+                                                         ",\"steamId\":" + quoted(id) + ",\"options\":\"-novid\"}");
         EXPECT_EQ(r.out, R"("Steam id must be a decimal number")") << id;
     }
     EXPECT_EQ(read_all(vdf()), steam_file);
@@ -136,7 +137,8 @@ TEST_F(LaunchOptionsCommandTest, RefusedOnlyWhileSteamRuns) {
         ASSERT_EQ(::mkfifo((dot_steam + "/steam.pipe").c_str(), 0600), 0);
         const pid_t pid = c.pid == Pid::this_process ? ::getpid() : c.pid == Pid::ended ? ended_pid() : 2;
         if (c.pid != Pid::none) home_.write(c.dot_steam + "/steam.pid", std::to_string(pid) + "\n");
-        const int held = c.pipe_held ? ::open((dot_steam + "/steam.pipe").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
+        const int held =
+            c.pipe_held ? ::open((dot_steam + "/steam.pipe").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC) : -1;
         ASSERT_EQ(held >= 0, c.pipe_held);
 
         HarnessRun r = set("-novid");
@@ -182,10 +184,12 @@ TEST_F(WritersTest, CloudSyncFollowsTheAccountsSharedConfig) {
         if (c.has_account) std::filesystem::create_directories(home.path() / c.root / "userdata/55/730/local/cfg");
         if (!c.shared.empty()) home.write(c.root + "/userdata/55/7/remote/sharedconfig.vdf", c.shared);
         // The emulated registry's value no longer counts.
-        home.write("registry.json",
-                   R"({"HKEY_CURRENT_USER\\Software\\Valve\\Steam\\Apps\\730": {"Cloud": {"type": "REG_DWORD", "data": 1}}})");
+        home.write(
+            "registry.json",
+            R"({"HKEY_CURRENT_USER\\Software\\Valve\\Steam\\Apps\\730": {"Cloud": {"type": "REG_DWORD", "data": 1}}})");
         HarnessRun r = invoke("check_steam_cloud_sync", "{}",
-                              {{{"HOME", home.str()}, {"APPDATA", home.str()},
+                              {{{"HOME", home.str()},
+                                {"APPDATA", home.str()},
                                 {"VARNHOLT_REGISTRY", (home.path() / "registry.json").string()}},
                                ""});
         EXPECT_EQ(r.exit_code, 0);

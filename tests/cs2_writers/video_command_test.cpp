@@ -57,8 +57,9 @@ TEST_F(VideoCommandTest, FileThatIsNotUtf8IsLeftAlone) {
 
 TEST_F(VideoCommandTest, ConfigThatDoesNotFitIsRefusedBeforeAnyWrite) {
     const std::string prefix = "invalid args `config` for command `write_video_config`: ";
-    const std::string twenty_nulls = "null,null,null,null,null,null,null,null,null,null,"
-                                     "null,null,null,null,null,null,null,null,null,null";
+    const std::string twenty_nulls =
+        "null,null,null,null,null,null,null,null,null,null,"
+        "null,null,null,null,null,null,null,null,null,null";
     struct Case {
         std::string config, reason;
     };

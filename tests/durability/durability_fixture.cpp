@@ -27,21 +27,25 @@ std::string quoted(const std::string& s) { return json::to_text(s); }
 
 std::string autoexec_lines(int count, int version) {
     std::vector<std::string> lines;
-    for (int i = 0; i < count; ++i) lines.push_back("bind k" + std::to_string(i) + " \"say v" + std::to_string(version) + "\"");
+    for (int i = 0; i < count; ++i)
+        lines.push_back("bind k" + std::to_string(i) + " \"say v" + std::to_string(version) + "\"");
     return json::to_text(lines);
 }
 
 std::string video_file(int count) {
     std::string text = "\"video.cfg\"\n{\n\t\"Version\"\t\t\"16\"\n";
-    for (int i = 0; i < count; ++i) text += "\t\"setting.extra" + std::to_string(i) + "\"\t\t\"" + std::to_string(i) + "\"\n";
+    for (int i = 0; i < count; ++i)
+        text += "\t\"setting.extra" + std::to_string(i) + "\"\t\t\"" + std::to_string(i) + "\"\n";
     return text + "}\n";
 }
 
 std::string localconfig(int count) {
     std::string text = "\"UserLocalConfigStore\"\n{\n\t\"friends\"\n\t{\n";
-    for (int i = 0; i < count; ++i) text += "\t\t\"" + std::to_string(i) + "\"\t\t\"friend number " + std::to_string(i) + "\"\n";
-    return text + "\t}\n\t\"Software\"\n\t{\n\t\"Valve\"\n\t{\n\t\"Steam\"\n\t{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
-                  "\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n\t}\n\t}\n\t}\n}\n";
+    for (int i = 0; i < count; ++i)
+        text += "\t\t\"" + std::to_string(i) + "\"\t\t\"friend number " + std::to_string(i) + "\"\n";
+    return text +
+           "\t}\n\t\"Software\"\n\t{\n\t\"Valve\"\n\t{\n\t\"Steam\"\n\t{\n\t\"apps\"\n\t{\n\t\t\"730\"\n\t\t{\n"
+           "\t\t\t\"LaunchOptions\"\t\t\"-novid\"\n\t\t}\n\t}\n\t}\n\t}\n\t}\n}\n";
 }
 
 std::string session_script(int frames) {
@@ -76,7 +80,8 @@ const std::vector<WriterCase>& writer_cases() {
          "cfg/autoexec.cfg",
          [](const Place& p) { write(p.at("cfg/autoexec.cfg"), "exec old\n"); },
          [](const Place& p, int v) {
-             return Call{{"write_autoexec", "-"}, R"({"cfgPath":)" + quoted(p.at("cfg")) + R"(,"lines":)" + autoexec_lines(p.lines, v) + "}"};
+             return Call{{"write_autoexec", "-"},
+                         R"({"cfgPath":)" + quoted(p.at("cfg")) + R"(,"lines":)" + autoexec_lines(p.lines, v) + "}"};
          },
          [](const Place& p) {
              std::vector<std::string> files = files_in(p.at("Brenlow/backups"), ".cfg");
@@ -88,27 +93,31 @@ const std::vector<WriterCase>& writer_cases() {
          "video/cs2_video.txt",
          [](const Place& p) { write(p.at("video/cs2_video.txt"), video_file(p.lines)); },
          [](const Place& p, int v) {
-             return Call{{"write_video_config", "-"}, R"({"userdataCfgPath":)" + quoted(p.at("video")) +
-                                                          R"(,"config":{"resolution_width":)" + (v ? "1920" : "1280") + "}}"};
+             return Call{{"write_video_config", "-"},
+                         R"({"userdataCfgPath":)" + quoted(p.at("video")) + R"(,"config":{"resolution_width":)" +
+                             (v ? "1920" : "1280") + "}}"};
          },
-         [](const Place& p) { return existing({p.at("video/cs2_video.txt"), p.at("video/cs2_video.txt.bak")}); },
+         [](const Place& p) {
+             return existing({p.at("video/cs2_video.txt"), p.at("video/cs2_video.txt.bak")});
+         },
          {}},
         {"launch options",
          "Steam/userdata/1/config/localconfig.vdf",
          [](const Place& p) { write(p.at("Steam/userdata/1/config/localconfig.vdf"), localconfig(p.lines)); },
          [](const Place& p, int v) {
-             return Call{{"set_cs2_launch_options", "-"}, R"({"steamPath":)" + quoted(p.at("Steam")) +
-                                                              R"(,"steamId":"1","options":)" + (v ? "\"-high\"" : "\"-novid -low\"") + "}"};
+             return Call{{"set_cs2_launch_options", "-"},
+                         R"({"steamPath":)" + quoted(p.at("Steam")) + R"(,"steamId":"1","options":)" +
+                             (v ? "\"-high\"" : "\"-novid -low\"") + "}"};
          },
          [](const Place& p) {
              const std::string vdf = p.at("Steam/userdata/1/config/localconfig.vdf");
              return existing({vdf, vdf + ".bak"});
          },
          {}},
-        {"session",
-         "",
-         [](const Place&) {},
-         [](const Place& p, int) { return Call{{"--session"}, session_script(p.lines / 20)}; },
+        {"session", "", [](const Place&) {},
+         [](const Place& p, int) {
+             return Call{{"--session"}, session_script(p.lines / 20)};
+         },
          [](const Place& p) { return files_in(p.at("Brenlow/sessions"), ".json"); },
          [](const std::string& text) {
              try {
@@ -128,9 +137,7 @@ std::map<std::string, std::string> snapshot(const WriterCase& writer, const Plac
     return files;
 }
 
-HarnessRun run_call(const Place& place, const Call& call) {
-    return run_harness(call.args, {place.env(), call.input});
-}
+HarnessRun run_call(const Place& place, const Call& call) { return run_harness(call.args, {place.env(), call.input}); }
 
 int run_killed_writes(const WriterCase& writer, const Place& place, int runs,
                       const std::function<void(int run)>& after_each) {
@@ -140,8 +147,9 @@ int run_killed_writes(const WriterCase& writer, const Place& place, int runs,
     for (int version : {1, 0, 1}) {
         const auto started = std::chrono::steady_clock::now();
         run_call(place, writer.call(place, version));
-        whole_run = std::min(whole_run, std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now() - started));
+        whole_run =
+            std::min(whole_run,
+                     std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
     }
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<long> delay(whole_run.count() / 5, whole_run.count() * 11 / 10);

@@ -55,7 +55,8 @@ TEST(Durability, FullDiskLeavesEveryFileAsItWas) {
         disk.fill();
 
         const HarnessRun run = run_call(place, writer.call(place, 1));
-        EXPECT_NE(run.out.find("No space left on device (os error 28)"), std::string::npos) << writer.name << ": " << run.out;
+        EXPECT_NE(run.out.find("No space left on device (os error 28)"), std::string::npos)
+            << writer.name << ": " << run.out;
         EXPECT_EQ(snapshot(writer, place), before) << writer.name;
     }
 }
@@ -75,9 +76,9 @@ TEST(Durability, ConcurrentMixedWritesLeaveEveryFileWhole) {
     const std::string copy = place.at("Brenlow/backups/autoexec_1.cfg");
     fs::create_directories(fs::path(copy).parent_path());
     platform::write_file(copy, "exec restored");
-    const std::string restore = "& restore_backup " +
-                                json::to_text(std::map<std::string, std::string>{{"backupPath", copy}, {"cfgPath", place.at("cfg")}}) +
-                                "\n";
+    const std::string restore =
+        "& restore_backup " +
+        json::to_text(std::map<std::string, std::string>{{"backupPath", copy}, {"cfgPath", place.at("cfg")}}) + "\n";
 
     constexpr int kCalls = 1000;
     int sent = 0;
@@ -121,11 +122,12 @@ TEST(PlantedFiles, LinksAtTheCopiesNamesAreReplacedNeverFollowed) {
         std::vector<std::string> links = writer.owned_files(place);
         std::erase(links, place.at(writer.target));
         // The names the next autoexec copies would take, too.
-        const auto now = std::uint64_t(std::chrono::duration_cast<std::chrono::seconds>(
-                                           std::chrono::system_clock::now().time_since_epoch())
-                                           .count());
+        const auto now = std::uint64_t(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
         if (writer.name == "autoexec")
-            for (std::uint64_t s = now; s < now + 4; ++s) links.push_back(place.at("Brenlow/backups/autoexec_" + std::to_string(s) + ".cfg"));
+            for (std::uint64_t s = now; s < now + 4; ++s)
+                links.push_back(place.at("Brenlow/backups/autoexec_" + std::to_string(s) + ".cfg"));
         // Each link leads to a file outside holding what the name held.
         std::vector<std::string> outside_texts;
         for (std::size_t i = 0; i < links.size(); ++i) {
@@ -167,7 +169,8 @@ TEST(PlantedFiles, AFifoInEachReadFolderIsAReadErrorNotAWait) {
         {"Steam/userdata/1/config/localconfig.vdf", "set_cs2_launch_options", "{" + steam_id + R"(,"options":"-x"})",
          R"("Read error: Not a regular file")"},
         {"Brenlow/backups/autoexec_1.cfg", "restore_backup",
-         R"({"backupPath":"$H/Brenlow/backups/autoexec_1.cfg","cfgPath":"$H"})", R"("Restore failed: Not a regular file")"},
+         R"({"backupPath":"$H/Brenlow/backups/autoexec_1.cfg","cfgPath":"$H"})",
+         R"("Restore failed: Not a regular file")"},
         {"Brenlow/sessions/s.json", "list_sessions", "{}", "[]"},
         {"Brenlow/sessions/s.json", "load_session", R"({"sessionId":"s"})", R"("Not a regular file")"},
         {"Brenlow/optimizer-backups/1_x.json", "get_last_optimizer_backup", "{}", "null"},
@@ -185,7 +188,8 @@ TEST(PlantedFiles, AFifoInEachReadFolderIsAReadErrorNotAWait) {
             return text;
         };
         const HarnessRun run = invoke(c.command, with_home(c.args), {place.env(), ""});
-        EXPECT_NE(run.out.find(with_home(c.answer)), std::string::npos) << c.command << " with " << c.fifo << ": " << run.out;
+        EXPECT_NE(run.out.find(with_home(c.answer)), std::string::npos)
+            << c.command << " with " << c.fifo << ": " << run.out;
     }
 }
 

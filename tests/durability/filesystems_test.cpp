@@ -44,7 +44,8 @@ TEST(FileSystems, EveryWriterKeepsItsFilesAndCopiesWholeOnExfatAndNtfs) {
             for (int version : {0, 1, 0}) {
                 const HarnessRun run = run_call(place, writer.call(place, version));
                 EXPECT_EQ(run.exit_code, 0) << name_of(kind) << ", " << writer.name << ": " << run.out;
-                EXPECT_EQ(run.out.find("\"ok\":false"), std::string::npos) << name_of(kind) << ", " << writer.name << ": " << run.out;
+                EXPECT_EQ(run.out.find("\"ok\":false"), std::string::npos)
+                    << name_of(kind) << ", " << writer.name << ": " << run.out;
             }
             const std::vector<std::string> files = writer.owned_files(place);
             EXPECT_EQ(files.size(), owned_after_three.at(writer.name)) << name_of(kind) << ", " << writer.name;

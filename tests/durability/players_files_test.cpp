@@ -73,7 +73,8 @@ TEST(PlayersFiles, AReadOnlyFileIsRefusedAndModeAndOwnerAreKept) {
         const auto planted = snapshot(*writer, place);
         const HarnessRun refused = run_call(place, writer->call(place, 0));
         EXPECT_EQ(refused.exit_code, 1) << writer->name << ": " << refused.out;
-        EXPECT_NE(refused.out.find("Permission denied (os error 13)"), std::string::npos) << writer->name << ": " << refused.out;
+        EXPECT_NE(refused.out.find("Permission denied (os error 13)"), std::string::npos)
+            << writer->name << ": " << refused.out;
         EXPECT_EQ(snapshot(*writer, place), planted) << writer->name;  // no copy either
 
         ::chmod(target.c_str(), 0640);

@@ -36,7 +36,7 @@ Death death = Death::none;
 // The pending file's rename onto its name is refused, as a sticky folder
 // refuses it for another user's file.
 bool refuse_finishing = false;
-}
+}  // namespace
 
 extern "C" {
 int __real_linkat(int from_dir, const char* from, int to_dir, const char* to, int flags);
@@ -89,7 +89,8 @@ TEST(NoHardLinks, NewFilesArePlacedWholeAndNeverReplaceAnything) {
     fs::create_symlink(dir.path() / "elsewhere.txt", dir.path() / "autoexec_2.cfg");
     fs::create_symlink(dir.path() / "nowhere", dir.path() / "autoexec_3.cfg");
     const NoHardLinks refused;
-    ASSERT_NE(::linkat(AT_FDCWD, (dir.path() / "elsewhere.txt").c_str(), AT_FDCWD, (dir.path() / "hard").c_str(), 0), 0);
+    ASSERT_NE(::linkat(AT_FDCWD, (dir.path() / "elsewhere.txt").c_str(), AT_FDCWD, (dir.path() / "hard").c_str(), 0),
+              0);
 
     // The early look passes over the taken names; the exclusive create decides
     // for the rest, links included.
@@ -202,7 +203,8 @@ TEST(PendingFiles, OnlyTheProgramsOwnAreFinished) {
              std::ofstream(backups / "elsewhere.txt") << "not a backup";
              fs::create_hard_link(backups / "elsewhere.txt", backups / name);
          }},
-        {"a folder", false, [](const fs::path& backups, const std::string& name) { fs::create_directory(backups / name); }},
+        {"a folder", false,
+         [](const fs::path& backups, const std::string& name) { fs::create_directory(backups / name); }},
         {"another user's file", true,
          [](const fs::path& backups, const std::string& name) {
              std::ofstream(backups / name) << "another user's text";

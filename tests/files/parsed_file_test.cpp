@@ -23,7 +23,8 @@ TEST(ParsedFile, ReadersOfOneVersionShareOneParse) {
             const auto parsed = cache.get("store", version, [&] {
                 ++parses;
                 // Held until every reader has asked, or a while on a slow machine.
-                for (int wait = 0; wait < 200 && asked < 8; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                for (int wait = 0; wait < 200 && asked < 8; ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 return 42;
             });
             EXPECT_EQ(*parsed, 42);

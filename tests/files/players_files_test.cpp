@@ -30,7 +30,8 @@ constexpr uid_t other_user = 54321;
 constexpr gid_t other_group = 54322;
 bool can_give_files_away() { return ::geteuid() == 0; }
 
-std::optional<std::string> write_error(const std::string& path, std::string_view bytes, const WriteOptions& options = {}) {
+std::optional<std::string> write_error(const std::string& path, std::string_view bytes,
+                                       const WriteOptions& options = {}) {
     try {
         write_file(path, bytes, options);
         return std::nullopt;

@@ -147,8 +147,8 @@ TEST(SafeWriter, CopyNamesNeverFollowALink) {
     EXPECT_EQ(read_all(dir.path() / "elsewhere.txt"), "keep me");
     EXPECT_TRUE(write_new_file(dir.str() + "/fresh.cfg", "whole"));
     EXPECT_EQ(read_all(dir.path() / "fresh.cfg"), "whole");
-    EXPECT_EQ(names_in(dir.str()),
-              (std::vector<std::string>{"backup.cfg", "cs2_video.txt.bak", "dangling.cfg", "elsewhere.txt", "fresh.cfg"}));
+    EXPECT_EQ(names_in(dir.str()), (std::vector<std::string>{"backup.cfg", "cs2_video.txt.bak", "dangling.cfg",
+                                                             "elsewhere.txt", "fresh.cfg"}));
 }
 
 TEST(SafeWriter, NewFilesHonourTheUmaskAndReplacedOnesKeepTheirMode) {
@@ -186,7 +186,8 @@ TEST(SafeWriter, RefusesContentNoReaderCouldTakeBack) {
         return "written";
     };
     EXPECT_EQ(error_of([&] { write_file(target, too_big); }), "File too large (os error 27)");
-    EXPECT_EQ(error_of([&] { write_new_file(dir.str() + "/autoexec_1.cfg", too_big); }), "File too large (os error 27)");
+    EXPECT_EQ(error_of([&] { write_new_file(dir.str() + "/autoexec_1.cfg", too_big); }),
+              "File too large (os error 27)");
     EXPECT_EQ(read_all(target), "exec old");
     EXPECT_EQ(names_in(dir.str()), std::vector<std::string>{"autoexec.cfg"});
 }
@@ -230,10 +231,10 @@ TEST(SafeWriter, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
     const std::string big(32 * 1024, 'x');
     EXPECT_THROW(write_file(target, big), FileError);
     EXPECT_THROW(write_new_file(disk.at("autoexec_1.cfg"), big), FileError);
-    EXPECT_THROW(create_unique_file(
-                     1, [&](std::uint64_t n) { return disk.at("b" + std::to_string(n)); },
-                     [&](std::uint64_t) { return big; }),
-                 FileError);
+    EXPECT_THROW(
+        create_unique_file(
+            1, [&](std::uint64_t n) { return disk.at("b" + std::to_string(n)); }, [&](std::uint64_t) { return big; }),
+        FileError);
     EXPECT_EQ(read_all(target), "old settings");
     EXPECT_EQ(names_in(disk.at("")), (std::vector<std::string>{"filler", "localconfig.vdf"}));
 }
@@ -260,7 +261,8 @@ TEST(SafeWriter, ConcurrentWritersEachLeaveAWholeFile) {
 }
 
 TEST(SafeWriter, StagingNamesAreKnownByTheirShape) {
-    for (const char* name : {".varnholt-staging-0123456789abcdefghijABCD", ".varnholt-staging-000000000000000000000000"})
+    for (const char* name :
+         {".varnholt-staging-0123456789abcdefghijABCD", ".varnholt-staging-000000000000000000000000"})
         EXPECT_TRUE(is_staging_name(name)) << name;
     for (const char* name : {"autoexec.cfg", ".autoexec.cfg.tmp-Ab12Cd", ".notes.tmp-backup",
                              ".varnholt-staging-0123456789abcdefghijABC", ".varnholt-staging-0123456789abcdefghijABCDE",

@@ -79,13 +79,20 @@ TEST(CpuProfile, ClockFromProbeNeverBelowReported) {
 TEST(CpuProfile, StackedCacheLayoutsAndAdvice) {
     CpuProfile single = build_cpu_profile(processor("AMD Ryzen 7 9800X3D 8-Core Processor", 4700), 0);
     EXPECT_TRUE(single.is_x3d);
-    EXPECT_EQ(single.x3d_chiplet_layout, "1 CCD / единый игровой чиплет: меньше рисков планировщика, фокус на охлаждении и памяти");
+    EXPECT_EQ(single.x3d_chiplet_layout,
+              "1 CCD / единый игровой чиплет: меньше рисков планировщика, фокус на охлаждении и памяти");
     ASSERT_EQ(single.x3d_advice.size(), 4u);
-    EXPECT_EQ(single.x3d_advice.front(), "Для однокристальных X3D главные риски проще: температура, EXPO/XMP, BIOS и стабильность Curve Optimizer.");
-    EXPECT_EQ(single.x3d_advice.back(), "Память: цель " + std::string("DDR5-6000") + " в dual-channel. V-Cache сглаживает задержки, но single-channel и выключенный EXPO/XMP все равно дают фризы.");
+    EXPECT_EQ(
+        single.x3d_advice.front(),
+        "Для однокристальных X3D главные риски проще: температура, EXPO/XMP, BIOS и стабильность Curve Optimizer.");
+    EXPECT_EQ(
+        single.x3d_advice.back(),
+        "Память: цель " + std::string("DDR5-6000") +
+            " в dual-channel. V-Cache сглаживает задержки, но single-channel и выключенный EXPO/XMP все равно дают фризы.");
 
     CpuProfile dual = build_cpu_profile(processor("AMD Ryzen 9 7950X3D 16-Core Processor", 4200), 0);
-    EXPECT_EQ(dual.x3d_chiplet_layout, "2 CCD: один чиплет с 3D V-Cache для игр, второй с более высокой частотой для рабочих задач");
+    EXPECT_EQ(dual.x3d_chiplet_layout,
+              "2 CCD: один чиплет с 3D V-Cache для игр, второй с более высокой частотой для рабочих задач");
     EXPECT_EQ(dual.x3d_advice.size(), 5u);
 
     CpuProfile zen3 = build_cpu_profile(processor("AMD Ryzen 7 5700X3D 8-Core Processor", 3000), 0);
@@ -122,7 +129,8 @@ TEST(BoostProbe, KeepsTheLargestOfFourSamples) {
     wmi.answer("ROOT\\CIMV2", query, {{{"PercentProcessorPerformance", std::uint32_t(112)}}});
     wmi.answer("ROOT\\CIMV2", query, {});
     auto cimv2 = wmi.connect("ROOT\\CIMV2");
-    const BoostProbeTiming quick{std::chrono::milliseconds(20), std::chrono::milliseconds(1), std::chrono::milliseconds(1)};
+    const BoostProbeTiming quick{std::chrono::milliseconds(20), std::chrono::milliseconds(1),
+                                 std::chrono::milliseconds(1)};
     EXPECT_EQ(measure_boost_clock(*cimv2.connection, 8, quick), 112u);
     EXPECT_EQ(wmi.runs("ROOT\\CIMV2", query), 4);
 

@@ -76,13 +76,13 @@ TEST(HardwareIssues, BoostRulesByDeficit) {
     ASSERT_EQ(far.size(), 1u);
     EXPECT_EQ(far[0].severity, Severity::critical);
     EXPECT_EQ(far[0].component, "cpu");
-    EXPECT_EQ(far[0].title, "Ryzen 5 7600X" + std::string(" не поднимается выше ") + "4999" + " МГц (ожидается " +
-                                "5300" + " МГц)");
-    EXPECT_EQ(far[0].description.rfind("Максимально наблюдаемая частота " + std::string("4999") +
-                                           " МГц значительно ниже заявленного boost " + "5300" + " МГц (дефицит " +
-                                           "301",
-                                       0),
-              0u);
+    EXPECT_EQ(far[0].title,
+              "Ryzen 5 7600X" + std::string(" не поднимается выше ") + "4999" + " МГц (ожидается " + "5300" + " МГц)");
+    EXPECT_EQ(
+        far[0].description.rfind("Максимально наблюдаемая частота " + std::string("4999") +
+                                     " МГц значительно ниже заявленного boost " + "5300" + " МГц (дефицит " + "301",
+                                 0),
+        0u);
     ASSERT_EQ(far[0].fixes.size(), 6u);
     EXPECT_EQ(far[0].fixes[4], "Убедиться что кулер соответствует TDP " + std::string("Ryzen 5 7600X") +
                                    ": для 7600X нужен минимум 280мм AIO или башенный 200W+");
@@ -128,20 +128,29 @@ TEST(HardwareIssues, SingleChannelTextNamesSlotAndBandwidth) {
     m.single_module(16384);
     auto issues = m.issues();
     ASSERT_EQ(issues.size(), 1u);
-    EXPECT_NE(issues[0].description.find("Обнаружена только 1 планка памяти в слоте «" + std::string("DIMM_A2") + "». Одноканальный режим вдвое снижает пропускную способность памяти ("), std::string::npos);
-    EXPECT_NE(issues[0].description.find("~96" + std::string(" GB/s → ~") + "48" + " GB/s), что критично для CS2 и Ryzen (процессоры AMD особенно чувствительны к bandwidth памяти)."), std::string::npos);
+    EXPECT_NE(issues[0].description.find("Обнаружена только 1 планка памяти в слоте «" + std::string("DIMM_A2") +
+                                         "». Одноканальный режим вдвое снижает пропускную способность памяти ("),
+              std::string::npos);
+    EXPECT_NE(issues[0].description.find(
+                  "~96" + std::string(" GB/s → ~") + "48" +
+                  " GB/s), что критично для CS2 и Ryzen (процессоры AMD особенно чувствительны к bandwidth памяти)."),
+              std::string::npos);
     EXPECT_EQ(issues[0].fixes.size(), 3u);
 
     m.ram.mem_type = m.ram.modules[0].mem_type = "DDR4";
     m.clocks(3600, 3600);
-    EXPECT_NE(m.issues()[0].description.find("~57" + std::string(" GB/s → ~") + "28" + " GB/s), что критично для CS2 и Ryzen (процессоры AMD особенно чувствительны к bandwidth памяти)."), std::string::npos);
+    EXPECT_NE(m.issues()[0].description.find(
+                  "~57" + std::string(" GB/s → ~") + "28" +
+                  " GB/s), что критично для CS2 и Ryzen (процессоры AMD особенно чувствительны к bandwidth памяти)."),
+              std::string::npos);
 
     m.single_module(4096);
     auto small = titles(m.issues());
     ASSERT_GE(small.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(small.end() - 2, small.end()), std::vector<std::string>({"Платформа " + std::string("Ryzen 5 7600X") +
-                                                           ": установлена " + "DDR4" + ", рекомендуется " + "DDR5",
-                                                       "Мало оперативной памяти: " + std::string("4") + " ГБ"}));
+    EXPECT_EQ(std::vector<std::string>(small.end() - 2, small.end()),
+              std::vector<std::string>({"Платформа " + std::string("Ryzen 5 7600X") + ": установлена " + "DDR4" +
+                                            ", рекомендуется " + "DDR5",
+                                        "Мало оперативной памяти: " + std::string("4") + " ГБ"}));
 }
 
 TEST(HardwareIssues, MemoryClockRules) {
@@ -152,15 +161,16 @@ TEST(HardwareIssues, MemoryClockRules) {
     m.clocks(3600, 2133);
     auto issues = m.issues();
     ASSERT_EQ(issues.size(), 2u);
-    EXPECT_EQ(issues[0].title, "EXPO" + std::string(" не включён: память работает на ") + "2133" + " МГц вместо " +
-                                   "3600" + " МГц");
+    EXPECT_EQ(issues[0].title,
+              "EXPO" + std::string(" не включён: память работает на ") + "2133" + " МГц вместо " + "3600" + " МГц");
     EXPECT_NE(issues[0].description.find(" МГц JEDEC (дефицит " + std::string("1467")), std::string::npos);
-    EXPECT_EQ(issues[0].fixes[0], "Войти в BIOS (Del/F2 при включении) → AI Tweaker / OC / Memory → Включить " + std::string("EXPO Profile"));
+    EXPECT_EQ(issues[0].fixes[0], "Войти в BIOS (Del/F2 при включении) → AI Tweaker / OC / Memory → Включить " +
+                                      std::string("EXPO Profile"));
     EXPECT_EQ(issues[0].fixes.size(), 5u);
-    EXPECT_EQ(issues[1].title, "Ryzen 5 7600X" + std::string(" + память ") + "2133" + " МГц — недобор " +
-                                   "1467" + " МГц от рекомендуемого sweet-spot");
-    EXPECT_EQ(issues[1].fixes[1], "Для максимальной производительности рекомендуется " +
-                                      std::string("DDR4 3600 CL16") + " (кит 2×16 ГБ)");
+    EXPECT_EQ(issues[1].title, "Ryzen 5 7600X" + std::string(" + память ") + "2133" + " МГц — недобор " + "1467" +
+                                   " МГц от рекомендуемого sweet-spot");
+    EXPECT_EQ(issues[1].fixes[1],
+              "Для максимальной производительности рекомендуется " + std::string("DDR4 3600 CL16") + " (кит 2×16 ГБ)");
 
     m.cpu.model = "Intel(R) Core(TM) i5-12400F";
     EXPECT_EQ(m.issues()[0].title.rfind("XMP", 0), 0u);
@@ -177,7 +187,8 @@ TEST(HardwareIssues, UnreadableModulesRaiseOnlyTheTotalFinding) {
         m.cpu.recommended_ram_mhz = 6000;
         m.ram = analyze_memory({}, m.cpu.model, c.system_total_mb);
         std::vector<std::string> expected;
-        if (c.little) expected.push_back("Мало оперативной памяти: " + std::to_string(c.system_total_mb / 1024) + " ГБ");
+        if (c.little)
+            expected.push_back("Мало оперативной памяти: " + std::to_string(c.system_total_mb / 1024) + " ГБ");
         std::vector<std::string> memory_titles;
         for (const auto& issue : m.issues())
             if (issue.component == "ram") memory_titles.push_back(issue.title);
@@ -192,8 +203,8 @@ TEST(HardwareIssues, SweetSpotShortfallAndFabric) {
     auto slow = m.issues();
     ASSERT_EQ(slow.size(), 1u);
     EXPECT_NE(slow[0].title.find(" МГц — недобор " + std::string("1200")), std::string::npos);
-    EXPECT_EQ(slow[0].fixes[1], "Для максимальной производительности рекомендуется " +
-                                    std::string("DDR5 6000 CL36") + " (кит 2×16 ГБ)");
+    EXPECT_EQ(slow[0].fixes[1],
+              "Для максимальной производительности рекомендуется " + std::string("DDR5 6000 CL36") + " (кит 2×16 ГБ)");
     m.clocks(5200, 5200);
     EXPECT_TRUE(m.issues().empty());
     m.clocks(7200, 7200);  // faster than recommended: only the 2:1 fabric notice
@@ -212,13 +223,21 @@ TEST(HardwareIssues, SystemDriveRules) {
     const std::string model = "Samsung SSD 980 PRO 1TB";
     const Case cases[] = {
         {"HDD", "Good", std::nullopt, {"CS2 установлен на HDD — гарантированные стартеры и долгая загрузка"}},
-        {"SATA SSD", "Critical", std::nullopt,
+        {"SATA SSD",
+         "Critical",
+         std::nullopt,
          {"SATA SSD «" + model + "» — хорошо, NVMe даст заметный прирост",
           "SMART предупреждение: накопитель «" + model + "» может выйти из строя"}},
         {"NVMe PCIe", "Good", 76.0f, {"Критический перегрев NVMe: " + std::string("76") + "°C"}},
         {"NVMe PCIe", "Good", 75.5f, {"Критический перегрев NVMe: " + std::string("76") + "°C"}},
-        {"NVMe PCIe", "Good", 75.0f, {"Повышенная температура NVMe: " + std::string("75") + "°C (порог throttle 70°C)"}},
-        {"NVMe PCIe", "Good", 70.0f, {"Повышенная температура NVMe: " + std::string("70") + "°C (порог throttle 70°C)"}},
+        {"NVMe PCIe",
+         "Good",
+         75.0f,
+         {"Повышенная температура NVMe: " + std::string("75") + "°C (порог throttle 70°C)"}},
+        {"NVMe PCIe",
+         "Good",
+         70.0f,
+         {"Повышенная температура NVMe: " + std::string("70") + "°C (порог throttle 70°C)"}},
         {"NVMe PCIe", "Good", 65.0f, {}},
     };
     for (const Case& c : cases) {
@@ -233,8 +252,10 @@ TEST(HardwareIssues, SystemDriveRules) {
     EXPECT_TRUE(no_drives.issues().empty());
     Machine overheated;
     overheated.storage[0].temp_celsius = 80.0f;
-    EXPECT_EQ(overheated.issues()[0].description,
-              "NVMe «" + model + "» при " + "80" + "°C активно снижает скорость (throttle от 70°C). Прямая причина фризов где CPU и GPU выглядят нормально.");
+    EXPECT_EQ(
+        overheated.issues()[0].description,
+        "NVMe «" + model + "» при " + "80" +
+            "°C активно снижает скорость (throttle от 70°C). Прямая причина фризов где CPU и GPU выглядят нормально.");
 }
 
 TEST(HardwareIssues, SmallVideoMemory) {
@@ -257,7 +278,8 @@ TEST(HardwareScore, PenaltiesAndSummaries) {
     std::vector<HardwareIssue> mixed = {issue(Severity::critical), issue(Severity::warning), issue(Severity::warning),
                                         issue(Severity::info)};
     EXPECT_EQ(hardware_score(mixed), 52u);
-    EXPECT_EQ(hardware_summary(mixed), "1" + std::string(" критических проблем конфигурации железа — производительность значительно снижена"));
+    EXPECT_EQ(hardware_summary(mixed),
+              "1" + std::string(" критических проблем конфигурации железа — производительность значительно снижена"));
     std::vector<HardwareIssue> five(5, issue(Severity::critical));
     EXPECT_EQ(hardware_score(five), 0u);
     std::vector<HardwareIssue> four(4, issue(Severity::critical));

@@ -94,7 +94,7 @@ TEST(SmbiosMemory, SizesAndTruncation) {
     std::vector<smbios::MemoryDevice> devices = smbios::parse_memory_devices(table + test::end_of_table_structure());
     ASSERT_EQ(devices.size(), 2u);
     EXPECT_EQ(devices[0].size_bytes, std::uint64_t(65536) << 20);  // extended size field
-    EXPECT_EQ(devices[0].speed_mts, 0u);                           // unknown, no extended field
+    EXPECT_EQ(devices[0].speed_mts, 0u);  // unknown, no extended field
     EXPECT_EQ(devices[1].size_bytes, std::uint64_t(8192) << 20);
     EXPECT_EQ(devices[1].manufacturer, "");
     EXPECT_EQ(devices[1].part_number, "");

@@ -10,12 +10,8 @@ using platform::wmi::Value;
 
 Row module_row(std::string slot, std::uint32_t speed, std::optional<std::uint32_t> configured, std::uint32_t type = 26,
                Value capacity = std::uint64_t(17179869184)) {
-    Row row{{"DeviceLocator", std::move(slot)},
-            {"Capacity", std::move(capacity)},
-            {"Speed", speed},
-            {"SMBIOSMemoryType", type},
-            {"Manufacturer", " Kingston "},
-            {"PartNumber", "KF560C36-16  "}};
+    Row row{{"DeviceLocator", std::move(slot)}, {"Capacity", std::move(capacity)}, {"Speed", speed},
+            {"SMBIOSMemoryType", type},         {"Manufacturer", " Kingston "},    {"PartNumber", "KF560C36-16  "}};
     if (configured) row["ConfiguredClockSpeed"] = *configured;
     return row;
 }
@@ -55,8 +51,9 @@ TEST(MemoryAnalysis, ClocksAndProfileState) {
         bool xmp;
     };
     for (const Case c : {Case{3200, 2133, false}, Case{3600, 3466, true}, Case{150, 0, true}}) {
-        RamAnalysis ram = analyze_memory({module_row("DIMM_A2", c.rated, c.running), module_row("DIMM_B2", c.rated, c.running)},
-                                         "Intel(R) Core(TM) i5-12400F");
+        RamAnalysis ram =
+            analyze_memory({module_row("DIMM_A2", c.rated, c.running), module_row("DIMM_B2", c.rated, c.running)},
+                           "Intel(R) Core(TM) i5-12400F");
         EXPECT_EQ(ram.running_mhz, c.running);
         EXPECT_EQ(ram.xmp_rated_mhz, c.rated);
         EXPECT_EQ(ram.xmp_enabled, c.xmp) << c.rated << " " << c.running;
@@ -117,7 +114,6 @@ TEST(MemoryAnalysis, FabricRatioOnRyzen) {
     EXPECT_EQ(fabric_ratio_for(ryzen, "DDR4", 4000),
               "2:1 (деградация при DDR4-" + std::string("4000") + ", рекомендуется DDR4-3600)");
     EXPECT_EQ(fabric_ratio_for("Intel(R) Core(TM) i9-13900K", "DDR5", 7200), "N/A");
-
 }
 
 TEST(MemoryAnalysis, NoReadableModuleLeavesAllButTheSystemTotalUnknown) {

@@ -35,24 +35,35 @@ Array smart_with_temperature(std::uint8_t celsius) {
 test::FakeWmi desktop() {
     test::FakeWmi wmi;
     wmi.answer(kCimv2, kProcessors,
-               {{{"Name", "AMD Ryzen 5 7600X 6-Core Processor"}, {"NumberOfCores", std::uint32_t(6)},
-                 {"NumberOfLogicalProcessors", std::uint32_t(12)}, {"MaxClockSpeed", std::uint32_t(4700)}}});
+               {{{"Name", "AMD Ryzen 5 7600X 6-Core Processor"},
+                 {"NumberOfCores", std::uint32_t(6)},
+                 {"NumberOfLogicalProcessors", std::uint32_t(12)},
+                 {"MaxClockSpeed", std::uint32_t(4700)}}});
     wmi.answer(kCimv2, kPerformance, {{{"PercentProcessorPerformance", std::uint64_t(112)}}});
-    Row module{{"DeviceLocator", "DIMM_A2"}, {"Capacity", "17179869184"}, {"Speed", std::uint32_t(6000)},
-               {"ConfiguredClockSpeed", std::uint32_t(6000)}, {"SMBIOSMemoryType", std::uint32_t(34)},
-               {"Manufacturer", "Kingston"}, {"PartNumber", "KF560C36-16"}};
+    Row module{{"DeviceLocator", "DIMM_A2"},
+               {"Capacity", "17179869184"},
+               {"Speed", std::uint32_t(6000)},
+               {"ConfiguredClockSpeed", std::uint32_t(6000)},
+               {"SMBIOSMemoryType", std::uint32_t(34)},
+               {"Manufacturer", "Kingston"},
+               {"PartNumber", "KF560C36-16"}};
     Row second = module;
     second["DeviceLocator"] = "DIMM_B2";
     wmi.answer(kCimv2, kMemory, {module, second});
     wmi.answer(kCimv2, kDrives,
-               {{{"Model", "Samsung SSD 980 PRO 1TB"}, {"InterfaceType", "SCSI"}, {"Size", std::uint64_t(1000204886016)},
+               {{{"Model", "Samsung SSD 980 PRO 1TB"},
+                 {"InterfaceType", "SCSI"},
+                 {"Size", std::uint64_t(1000204886016)},
                  {"Status", "OK"}},
-                {{"Model", "Samsung SSD 870 EVO 1TB"}, {"InterfaceType", "IDE"}, {"Size", std::uint64_t(1000204886016)},
+                {{"Model", "Samsung SSD 870 EVO 1TB"},
+                 {"InterfaceType", "IDE"},
+                 {"Size", std::uint64_t(1000204886016)},
                  {"Status", "OK"}}});
     wmi.answer("root\\wmi", kSmart, {{{"VendorSpecific", smart_with_temperature(71)}}});
     wmi.answer(kCimv2, kAdapters,
                {{{"Name", "AMD Radeon(TM) Graphics"}, {"AdapterRAM", std::uint32_t(536870912)}},
-                {{"Name", "NVIDIA GeForce RTX 3060"}, {"AdapterRAM", std::uint32_t(4293918720u)},
+                {{"Name", "NVIDIA GeForce RTX 3060"},
+                 {"AdapterRAM", std::uint32_t(4293918720u)},
                  {"DriverVersion", "32.0.15.6094"}}});
     return wmi;
 }

@@ -39,7 +39,9 @@ TEST(DriveHealth, FromStatusText) {
 
 TEST(DriveList, ReadsRowsAndFlagsTheFirst) {
     std::vector<StorageDevice> drives = read_storage({
-        {{"Model", " Samsung SSD 980 PRO 1TB "}, {"InterfaceType", "SCSI"}, {"Size", std::uint64_t(1000204886016)},
+        {{"Model", " Samsung SSD 980 PRO 1TB "},
+         {"InterfaceType", "SCSI"},
+         {"Size", std::uint64_t(1000204886016)},
          {"Status", "OK"}},
         {{"InterfaceType", "IDE"}, {"Size", "256060514304"}},
     });
@@ -79,11 +81,10 @@ TEST(SmartTemperature, WalksAttributeRecords) {
     // Non-byte elements are left out before the walk; a later row still counts.
     Array mixed = *smart_block({{194, 44}}).array();
     mixed.insert(mixed.begin() + 1, std::uint16_t(7));
-    EXPECT_EQ(smart_temperature({{{"VendorSpecific", short_block}},
-                                 {{"VendorSpecific", "not an array"}},
-                                 {},
-                                 {{"VendorSpecific", mixed}}}),
-              44.0f);
+    EXPECT_EQ(
+        smart_temperature(
+            {{{"VendorSpecific", short_block}}, {{"VendorSpecific", "not an array"}}, {}, {{"VendorSpecific", mixed}}}),
+        44.0f);
     // A record cut by the end of the block is not read.
     Array cut = *smart_block({{9, 1}, {194, 40}}).array();
     cut.resize(cut.size() - 1);

@@ -27,7 +27,11 @@ struct Fixture {
 
     explicit Fixture(registry::Fallback fallback = {}) {
         const std::string path = (dir.path() / "registry.json").string();
-        store = registry::make_emulated_registry([path] { return registry::StoreLocation{{}, path}; }, std::move(fallback));
+        store = registry::make_emulated_registry(
+            [path] {
+                return registry::StoreLocation{{}, path};
+            },
+            std::move(fallback));
         sampler.processors = {{"Sampler CPU", 3600}, {"Sampler CPU", 3600}};
         sampler.memory_figures.total_bytes = 17179869184;
         sampler.memory_figures.available_bytes = 8589934591;
@@ -63,10 +67,14 @@ TEST(SystemInfo, FallsBackToTheSamplerWithoutManagementQueries) {
 TEST(SystemInfo, ProcessorRowsSumOverSockets) {
     Fixture f;
     f.wmi.answer(kCimv2, kProcessors,
-                 {{{"Name", "   "}, {"NumberOfCores", std::uint32_t(8)}, {"NumberOfLogicalProcessors", std::int32_t(16)},
+                 {{{"Name", "   "},
+                   {"NumberOfCores", std::uint32_t(8)},
+                   {"NumberOfLogicalProcessors", std::int32_t(16)},
                    {"MaxClockSpeed", std::uint32_t(2900)}},
-                  {{"Name", "  Intel(R) Xeon(R) Gold 6226R  "}, {"NumberOfCores", std::uint32_t(8)},
-                   {"NumberOfLogicalProcessors", std::int64_t(-1)}, {"MaxClockSpeed", std::uint64_t(3100)}}});
+                  {{"Name", "  Intel(R) Xeon(R) Gold 6226R  "},
+                   {"NumberOfCores", std::uint32_t(8)},
+                   {"NumberOfLogicalProcessors", std::int64_t(-1)},
+                   {"MaxClockSpeed", std::uint64_t(3100)}}});
     f.wmi.answer(kCimv2, kVideo, {});
     CpuInfo cpu = f.collect().cpu;
     EXPECT_EQ(cpu.brand, "Intel(R) Xeon(R) Gold 6226R");
@@ -86,7 +94,8 @@ TEST(SystemInfo, ProcessorRowsSumOverSockets) {
 TEST(SystemInfo, VideoControllers) {
     Fixture f;
     f.wmi.answer(kCimv2, kVideo,
-                 {{{"Name", " NVIDIA GeForce RTX 3060 "}, {"AdapterRAM", std::uint32_t(4293918720u)},
+                 {{{"Name", " NVIDIA GeForce RTX 3060 "},
+                   {"AdapterRAM", std::uint32_t(4293918720u)},
                    {"DriverVersion", "550.54.14"}},
                   {{"Name", std::uint32_t(0)}, {"AdapterRAM", std::int32_t(1)}}});
     std::vector<GpuInfo> gpus = f.collect().gpus;
@@ -107,9 +116,12 @@ TEST(SystemInfo, VersionFromBuildAndMajorNumber) {
         const char* text;
     };
     const Case cases[] = {
-        {"22000", 10, "11 (22000)"},         {"21999", 10, "10 (21999)"},
-        {"+22631", std::nullopt, "11 (+22631)"}, {std::nullopt, 10, "10 ()"},
-        {"6.1.0-18-amd64", 12, "12 (6.1.0-18-amd64)"}, {"99999999999", 6, "6 (99999999999)"},
+        {"22000", 10, "11 (22000)"},
+        {"21999", 10, "10 (21999)"},
+        {"+22631", std::nullopt, "11 (+22631)"},
+        {std::nullopt, 10, "10 ()"},
+        {"6.1.0-18-amd64", 12, "12 (6.1.0-18-amd64)"},
+        {"99999999999", 6, "6 (99999999999)"},
     };
     for (const Case& c : cases) {
         Fixture f;

@@ -26,9 +26,9 @@ Levels levels(const VideoRecommendation& r) {
 }
 
 TEST(VideoRecommendation, PresetBoundsBelongToTheHigherPreset) {
-    const std::pair<std::uint32_t, const char*> cases[] = {{0, "Low"},     {39, "Low"},   {40, "Medium"}, {59, "Medium"},
-                                                           {60, "High"},   {79, "High"},  {80, "Ultra"},  {100, "Ultra"},
-                                                           {250, "Ultra"}};
+    const std::pair<std::uint32_t, const char*> cases[] = {{0, "Low"},     {39, "Low"},    {40, "Medium"},
+                                                           {59, "Medium"}, {60, "High"},   {79, "High"},
+                                                           {80, "Ultra"},  {100, "Ultra"}, {250, "Ultra"}};
     for (auto [score, preset] : cases) {
         VideoRecommendation r = recommend_video_settings(analysis(score, std::nullopt));
         EXPECT_EQ(r.preset_name, preset) << score;

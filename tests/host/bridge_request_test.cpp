@@ -29,8 +29,7 @@ TEST(BridgeRequest, ReadsCommandAndArguments) {
 
 TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
     const std::string good = R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","args":{}})";
-    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V9","cmd":"list_backups"})"),
-              "Request refused: wrong invoke key");
+    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V9","cmd":"list_backups"})"), "Request refused: wrong invoke key");
     EXPECT_EQ(refusal(R"({"cmd":"list_backups"})"), "Request refused: wrong invoke key");
     EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V","cmd":"list_backups"})"), "Request refused: wrong invoke key");
     EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V8"})"), "Request refused: malformed message");

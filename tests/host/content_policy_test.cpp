@@ -15,7 +15,9 @@ TEST(ContentPolicy, AddsSourcesWhereTheyBelong) {
         const char* expected;
     };
     const Case cases[] = {
-        {"default-src 'self'; script-src 'self' 'unsafe-eval'", {"'sha256-A='"}, {},
+        {"default-src 'self'; script-src 'self' 'unsafe-eval'",
+         {"'sha256-A='"},
+         {},
          "default-src 'self'; script-src 'self' 'unsafe-eval' 'sha256-A='"},
         // 'self' comes first when the directive lacks it; a missing directive is created.
         {"script-src 'unsafe-eval'", {"'sha256-A='"}, {}, "script-src 'unsafe-eval' 'self' 'sha256-A='"},

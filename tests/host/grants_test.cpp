@@ -10,14 +10,14 @@ namespace {
 
 TEST(Grants, MainWindowMayCallExactlyTheGrantedHostCommands) {
     const Grants grants = build_app_context(AssetTable{}).grants;
-    for (const char* allowed : {"plugin:window|set_size", "plugin:window|current_monitor", "plugin:window|show",
-                                "plugin:window|start_dragging", "plugin:window|internal_toggle_maximize",
-                                "plugin:event|listen", "plugin:event|unlisten", "plugin:dialog|open",
-                                "plugin:shell|open", "plugin:app|version"})
+    for (const char* allowed :
+         {"plugin:window|set_size", "plugin:window|current_monitor", "plugin:window|show",
+          "plugin:window|start_dragging", "plugin:window|internal_toggle_maximize", "plugin:event|listen",
+          "plugin:event|unlisten", "plugin:dialog|open", "plugin:shell|open", "plugin:app|version"})
         EXPECT_TRUE(grants.allows(allowed, "main", true)) << allowed;
-    for (const char* refused : {"plugin:notification|notify", "plugin:dialog|message", "plugin:dialog|confirm",
-                                "plugin:fs|read_file", "plugin:window|set_title", "plugin:window|Show",
-                                "plugin:window|show ", "plugin:shell|execute"})
+    for (const char* refused :
+         {"plugin:notification|notify", "plugin:dialog|message", "plugin:dialog|confirm", "plugin:fs|read_file",
+          "plugin:window|set_title", "plugin:window|Show", "plugin:window|show ", "plugin:shell|execute"})
         EXPECT_FALSE(grants.allows(refused, "main", true)) << refused;
     // Another window or a page of another origin gets nothing.
     EXPECT_FALSE(grants.allows("plugin:window|show", "other", true));
@@ -31,11 +31,21 @@ TEST(Grants, LinkOpenerAcceptsOnlyItsAddressPattern) {
         bool openable;
     };
     const Case cases[] = {
-        {"https://example.org/page", true}, {"http://a.b", true},      {"mailto:team@example.org", true},
-        {"tel:12345", true},                {"https:///x", false},     {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},     {"ftp://example.org", false}, {"https://", false},
-        {" https://example.org", false},    {"https://a", false},      {"https://a\nb", false},
-        {"https://ab", true},               {"HTTPS://example.org", false}, {"tel:+123", false},
+        {"https://example.org/page", true},
+        {"http://a.b", true},
+        {"mailto:team@example.org", true},
+        {"tel:12345", true},
+        {"https:///x", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"https://", false},
+        {" https://example.org", false},
+        {"https://a", false},
+        {"https://a\nb", false},
+        {"https://ab", true},
+        {"HTTPS://example.org", false},
+        {"tel:+123", false},
         {"mailto:_\r", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_openable_address(c.address), c.openable) << c.address;
@@ -48,8 +58,8 @@ TEST(Grants, LinkOpenerAcceptsOnlyItsAddressPattern) {
           "https://a.example/\xc2\x9f"s, "mailto:team@example.org\r\nBcc: all@example.org"s})
         EXPECT_FALSE(is_openable_address(address)) << address;
     // Characters next to C1 in UTF-8 are no control characters: U+00A0, U+00E9, U+0100.
-    for (const std::string& address : {"https://a.example/\xc2\xa0"s, "https://a.example/caf\xc3\xa9"s,
-                                       "https://a.example/\xc4\x80"s})
+    for (const std::string& address :
+         {"https://a.example/\xc2\xa0"s, "https://a.example/caf\xc3\xa9"s, "https://a.example/\xc4\x80"s})
         EXPECT_TRUE(is_openable_address(address)) << address;
 
     // Checked in one pass: a very long address is refused at once, never walked.

@@ -16,7 +16,8 @@ constexpr std::string_view png_bytes = "\x89PNG\r\n\x1a\n...."sv;
 constexpr std::string_view webp_bytes = "RIFF\x10\0\0\0WEBPVP8 "sv;
 constexpr std::string_view jpeg_bytes = "\xFF\xD8\xFF\xE0...."sv;
 constexpr std::string_view page_text = "<!doctype html>\n<html lang=\"en\"><body><div id=\"root\"></div></body></html>";
-constexpr std::string_view policy = "default-src 'self'; script-src 'self' 'unsafe-eval'; style-src 'self' 'unsafe-inline'";
+constexpr std::string_view policy =
+    "default-src 'self'; script-src 'self' 'unsafe-eval'; style-src 'self' 'unsafe-inline'";
 
 // A small table built the way the generator builds the real one.
 class Fixture {
@@ -42,8 +43,8 @@ private:
                               reinterpret_cast<const std::uint8_t*>(data.data()), &size,
                               reinterpret_cast<std::uint8_t*>(out.data()));
         out.resize(size);
-        files_.push_back(EmbeddedFile{key, {reinterpret_cast<const unsigned char*>(out.data()), out.size()},
-                                      data.size()});
+        files_.push_back(
+            EmbeddedFile{key, {reinterpret_cast<const unsigned char*>(out.data()), out.size()}, data.size()});
     }
     std::deque<std::string> streams_;
     std::vector<EmbeddedFile> files_;
@@ -68,11 +69,11 @@ TEST(PageRequest, PathsResolveToFilesOrThePage) {
     const Case cases[] = {
         {"/", page_text, "text/html"},
         {"/index.html", page_text, "text/html"},
-        {"/settings", page_text, "text/html"},              // client route
+        {"/settings", page_text, "text/html"},  // client route
         {"/settings/", page_text, "text/html"},
         {"/assets/index-XXXX.js", page_text, "text/html"},  // unknown script: the page, typed by content
-        {"/broken.js", page_text, "text/html"},             // a stream that does not decompress
-        {"/maps/anubis.jpg", webp_bytes, "image/webp"},     // typed by content, not by name
+        {"/broken.js", page_text, "text/html"},  // a stream that does not decompress
+        {"/maps/anubis.jpg", webp_bytes, "image/webp"},  // typed by content, not by name
         {"/maps/Dust%5FII.jpg", jpeg_bytes, "image/jpeg"},
         {"//brand/lumora-app-icon.png", png_bytes, "image/png"},
         {"/assets/index-B09TjVlj.js", "console.log(1)", "text/javascript"},
@@ -93,8 +94,8 @@ TEST(PageRequest, OnlyHtmlCarriesThePolicyWithTheBundleHash) {
     const PageResponse page = answer_page_request(fixture.table(), policy, "varnholt://localhost", "/");
     EXPECT_EQ(header(page, "Content-Security-Policy"),
               "default-src 'self'; script-src 'self' 'unsafe-eval' 'sha256-Bundle='; style-src 'self' 'unsafe-inline'");
-    const PageResponse css = answer_page_request(fixture.table(), policy, "varnholt://localhost",
-                                                 "/assets/index-D3DvJ016.css");
+    const PageResponse css =
+        answer_page_request(fixture.table(), policy, "varnholt://localhost", "/assets/index-D3DvJ016.css");
     EXPECT_EQ(header(css, "Content-Security-Policy"), "<none>");
 }
 
@@ -110,14 +111,10 @@ TEST(PageRequest, NamesAndTypes) {
     };
     const Case cases[] = {
         {"/x.svg", "<html>", "image/svg+xml"},  // .svg is never sniffed
-        {"/x.svg", "<svg/>", "image/svg+xml"},
-        {"/x.mjs", "export {}", "text/javascript"},
-        {"/x.json", "{}", "application/json"},
-        {"/x.ico", "....", "image/vnd.microsoft.icon"},
-        {"/x.txt", "text", "text/plain"},
-        {"/x.unknown", "data", "text/html"},
-        {"/noext", "data", "text/html"},
-        {"/x.json", "  <HTML>", "text/html"},
+        {"/x.svg", "<svg/>", "image/svg+xml"}, {"/x.mjs", "export {}", "text/javascript"},
+        {"/x.json", "{}", "application/json"}, {"/x.ico", "....", "image/vnd.microsoft.icon"},
+        {"/x.txt", "text", "text/plain"},      {"/x.unknown", "data", "text/html"},
+        {"/noext", "data", "text/html"},       {"/x.json", "  <HTML>", "text/html"},
     };
     for (const Case& c : cases) EXPECT_EQ(content_type_for(c.path, c.body), c.type) << c.path;
 }

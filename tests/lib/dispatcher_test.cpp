@@ -86,9 +86,12 @@ TEST(Slot, AFaultPoisonsTheSlotForLaterTakersButACommandErrorDoesNot) {
     vh::Slot<int> slot;
     EXPECT_THROW(slot.with([](std::optional<int>&) -> int { throw vh::CommandError("No active recording"); }),
                  vh::CommandError);
-    EXPECT_EQ(slot.with([](std::optional<int>& v) { v = 3; return *v; }), 3);
-    EXPECT_THROW(slot.with([](std::optional<int>&) -> int { throw std::runtime_error("fault"); }),
-                 std::runtime_error);
+    EXPECT_EQ(slot.with([](std::optional<int>& v) {
+        v = 3;
+        return *v;
+    }),
+              3);
+    EXPECT_THROW(slot.with([](std::optional<int>&) -> int { throw std::runtime_error("fault"); }), std::runtime_error);
     try {
         slot.with([](std::optional<int>& v) { return *v; });
         FAIL();

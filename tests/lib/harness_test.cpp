@@ -66,9 +66,8 @@ TEST(Harness, SessionModePrintsOneLinePerAnswer) {
     const auto lines = vh::test::run_session("Nope {}\nsleep 1\nrestore_backup {\"backupPath\":1}\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], R"({"command":"Nope","ok":false,"error":"Command Nope not found"})");
-    EXPECT_EQ(lines[1],
-              R"({"command":"restore_backup","ok":false,"error":"invalid args `backupPath` for command )"
-              R"(`restore_backup`: invalid type: integer `1`, expected a string"})");
+    EXPECT_EQ(lines[1], R"({"command":"restore_backup","ok":false,"error":"invalid args `backupPath` for command )"
+                        R"(`restore_backup`: invalid type: integer `1`, expected a string"})");
 }
 
 }  // namespace

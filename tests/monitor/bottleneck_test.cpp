@@ -65,7 +65,8 @@ TEST(Bottleneck, TextsCarryTheMeasuredValues) {
     RealtimeStats s = quiet_stats();
     s.gpu_vram_used_mb = 7500;
     BottleneckReport vram = analyze_bottleneck(s);
-    EXPECT_EQ(vram.description, "VRAM заполнена на " + std::string("92") + "% (" + "7500" + " МБ / " + "8192" + " МБ). CS2 выгружает текстуры в ОЗУ — фризы неизбежны.");
+    EXPECT_EQ(vram.description, "VRAM заполнена на " + std::string("92") + "% (" + "7500" + " МБ / " + "8192" +
+                                    " МБ). CS2 выгружает текстуры в ОЗУ — фризы неизбежны.");
     ASSERT_EQ(vram.cs2_settings.size(), 1u);
     EXPECT_EQ(vram.cs2_settings[0].cvar, "mat_picmip");
 
@@ -73,7 +74,8 @@ TEST(Bottleneck, TextsCarryTheMeasuredValues) {
     s.cpu_usage_percent = 40.4f;
     s.ram_usage_percent = 55.6f;
     BottleneckReport balanced = analyze_bottleneck(s);
-    EXPECT_EQ(balanced.description, "CPU: " + std::string("40") + "%, GPU: " + "0" + "%, RAM: " + "56" + "%. Критических узких мест не обнаружено.");
+    EXPECT_EQ(balanced.description, "CPU: " + std::string("40") + "%, GPU: " + "0" + "%, RAM: " + "56" +
+                                        "%. Критических узких мест не обнаружено.");
     ASSERT_EQ(balanced.cs2_settings.size(), 1u);
     EXPECT_EQ(balanced.cs2_settings[0].cvar, "fps_max");
 
@@ -108,8 +110,11 @@ TEST(Bottleneck, MemoryUpgradeAndFreeAmount) {
         s.ram_usage_percent = 90.0f;
         BottleneckReport r = analyze_bottleneck(s);
         ASSERT_EQ(r.bottleneck, BottleneckKind::ram);
-        EXPECT_EQ(r.recommendations.back(), "Рассмотреть апгрейд до " + std::string(c.upgrade_gb) + " ГБ ОЗУ") << c.total;
-        EXPECT_EQ(r.description, "ОЗУ заполнена на " + std::string("90") + "% (свободно " + c.free_mb + " МБ). Windows использует файл подкачки — это вызывает фризы и микролаги.") << c.total;
+        EXPECT_EQ(r.recommendations.back(), "Рассмотреть апгрейд до " + std::string(c.upgrade_gb) + " ГБ ОЗУ")
+            << c.total;
+        EXPECT_EQ(r.description, "ОЗУ заполнена на " + std::string("90") + "% (свободно " + c.free_mb +
+                                     " МБ). Windows использует файл подкачки — это вызывает фризы и микролаги.")
+            << c.total;
     }
 }
 

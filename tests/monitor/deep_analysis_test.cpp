@@ -71,8 +71,7 @@ TEST(DeepAnalysisRules, GroupsAndThresholds) {
         {"no culprit, empty list", [](RealtimeStats& s) { s.cpu_usage_percent = 65.0f; }, {}, "info/os info/os"},
         {"no culprit at 19.9",
          [](RealtimeStats& s) { s.cpu_usage_percent = 65.0f; },
-         {proc("a", 10.0f, 1, false), proc("b", 9.9f, 1, false), proc("c", 0.0f, 1, false),
-          proc("d", 50.0f, 1, false)},
+         {proc("a", 10.0f, 1, false), proc("b", 9.9f, 1, false), proc("c", 0.0f, 1, false), proc("d", 50.0f, 1, false)},
          "info/os info/os"},
         {"culprit at 20.0",
          [](RealtimeStats& s) { s.cpu_usage_percent = 65.0f; },
@@ -96,12 +95,15 @@ TEST(DeepAnalysisRules, GroupsAndThresholds) {
          },
          busy_elsewhere, ""},
         {"C 50.1", [](RealtimeStats& s) { s.cpu_usage_percent = 50.1f; }, busy_elsewhere, "info/os"},
-        {"interferers: four small ones", [](RealtimeStats&) {},
-         {proc("a", 2.0f), proc("b", 2.0f), proc("c", 2.0f), proc("d", 2.0f)}, "warning/process"},
-        {"interferers: share above 20", [](RealtimeStats&) {}, {proc("a", 15.0f), proc("b", 6.0f)},
+        {"interferers: four small ones",
+         [](RealtimeStats&) {},
+         {proc("a", 2.0f), proc("b", 2.0f), proc("c", 2.0f), proc("d", 2.0f)},
          "warning/process"},
-        {"interferers: 1.0 % and unflagged are left out", [](RealtimeStats&) {},
-         {proc("a", 1.0f), proc("b", 80.0f, 1, false)}, ""},
+        {"interferers: share above 20", [](RealtimeStats&) {}, {proc("a", 15.0f), proc("b", 6.0f)}, "warning/process"},
+        {"interferers: 1.0 % and unflagged are left out",
+         [](RealtimeStats&) {},
+         {proc("a", 1.0f), proc("b", 80.0f, 1, false)},
+         ""},
     };
     for (const Case& c : cases) {
         RealtimeStats s = quiet_stats();
@@ -127,7 +129,8 @@ TEST(DeepAnalysisRules, AllTwelveGroupsCanFire) {
     EXPECT_EQ(shape(issues),
               "critical/thermal critical/thermal critical/vram critical/ram critical/cpu warning/gpu info/process "
               "info/os warning/ssd warning/ssd critical/ssd info/os");
-    EXPECT_EQ(issues[2].title, "Критическое заполнение VRAM: " + std::string("300000") + "% (" + "3000" + " МБ / " + "1" + " МБ)");
+    EXPECT_EQ(issues[2].title,
+              "Критическое заполнение VRAM: " + std::string("300000") + "% (" + "3000" + " МБ / " + "1" + " МБ)");
 }
 
 TEST(DeepAnalysisRules, InterferingProcessTexts) {
@@ -135,22 +138,32 @@ TEST(DeepAnalysisRules, InterferingProcessTexts) {
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].severity, "info");
     EXPECT_EQ(issues[0].title, "1" + std::string(" мешающих процесса отнимают ") + "6" + "% CPU");
-    EXPECT_EQ(issues[0].description, "Обнаружены процессы конкурирующие с CS2 за ресурсы: " + std::string("chrome.exe") + " (" + "6" + "% CPU, " + "450" + " МБ)");
-    EXPECT_EQ(issues[0].fixes, (std::vector<std::string>{"Закрыть " + std::string("chrome.exe") + " перед игрой или отключить аппаратное ускорение", "Chrome: Настройки → Дополнительные → Система → 'Использовать аппаратное ускорение' → выкл."}));
+    EXPECT_EQ(issues[0].description, "Обнаружены процессы конкурирующие с CS2 за ресурсы: " +
+                                         std::string("chrome.exe") + " (" + "6" + "% CPU, " + "450" + " МБ)");
+    EXPECT_EQ(issues[0].fixes,
+              (std::vector<std::string>{
+                  "Закрыть " + std::string("chrome.exe") + " перед игрой или отключить аппаратное ускорение",
+                  "Chrome: Настройки → Дополнительные → Система → 'Использовать аппаратное ускорение' → выкл."}));
 
     // Every entry adds its own lines, a repeated name twice; names are matched lower-cased.
     issues = find_issues(quiet_stats(), {proc("Discord.exe", 3.0f, 10), proc("discord", 2.0f, 20),
                                          proc("OBS64.exe", 2.0f), proc("Teams", 2.0f), proc("Other", 2.0f)});
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0].severity, "warning");
-    EXPECT_EQ(issues[0].description, "Обнаружены процессы конкурирующие с CS2 за ресурсы: " + std::string("Discord.exe") + " (" + "3" + "% CPU, " + "10" +
-                                         " МБ)" + ", " + "discord" + " (" + "2" + "% CPU, " + "20" +
-                                         " МБ)" + ", " + "OBS64.exe" + " (" + "2" + "% CPU, " + "100" + " МБ)" + ", " +
-                                         "Teams" + " (" + "2" + "% CPU, " + "100" + " МБ)" + ", " +
-                                         "Other" + " (" + "2" + "% CPU, " + "100" + " МБ)");
+    EXPECT_EQ(issues[0].description,
+              "Обнаружены процессы конкурирующие с CS2 за ресурсы: " + std::string("Discord.exe") + " (" + "3" +
+                  "% CPU, " + "10" + " МБ)" + ", " + "discord" + " (" + "2" + "% CPU, " + "20" + " МБ)" + ", " +
+                  "OBS64.exe" + " (" + "2" + "% CPU, " + "100" + " МБ)" + ", " + "Teams" + " (" + "2" + "% CPU, " +
+                  "100" + " МБ)" + ", " + "Other" + " (" + "2" + "% CPU, " + "100" + " МБ)");
     EXPECT_EQ(issues[0].fixes,
-              (std::vector<std::string>{"Discord: Параметры → Голос и видео → Аппаратное ускорение → выкл.", "Или используйте браузерную версию Discord вместо приложения", "Discord: Параметры → Голос и видео → Аппаратное ускорение → выкл.", "Или используйте браузерную версию Discord вместо приложения", "OBS активен — трансляция/запись нагружает CPU/GPU. Используйте NVENC encoder вместо x264.",
-                                        "Закрыть " + std::string("Teams") + " во время игры — потребляет 200-500 МБ RAM и CPU постоянно", "Закрыть " + std::string("Other") + " перед запуском CS2"}));
+              (std::vector<std::string>{
+                  "Discord: Параметры → Голос и видео → Аппаратное ускорение → выкл.",
+                  "Или используйте браузерную версию Discord вместо приложения",
+                  "Discord: Параметры → Голос и видео → Аппаратное ускорение → выкл.",
+                  "Или используйте браузерную версию Discord вместо приложения",
+                  "OBS активен — трансляция/запись нагружает CPU/GPU. Используйте NVENC encoder вместо x264.",
+                  "Закрыть " + std::string("Teams") + " во время игры — потребляет 200-500 МБ RAM и CPU постоянно",
+                  "Закрыть " + std::string("Other") + " перед запуском CS2"}));
 }
 
 TEST(DeepAnalysisRules, UpgradeLinesFollowMemorySize) {
@@ -167,8 +180,10 @@ TEST(DeepAnalysisRules, UpgradeLinesFollowMemorySize) {
         s.disk_write_mbps = 150.0f;
         std::vector<AnalysisIssue> issues = find_issues(s, {proc("x", 30.0f, 1, false)});
         ASSERT_EQ(shape(issues), "critical/ram warning/ssd");
-        EXPECT_EQ(issues[0].fixes[2], "Рассмотреть апгрейд ОЗУ: для системы Ryzen 5 7600X + RTX 5070 рекомендуется " + std::string(c.advised) + " ГБ DDR5-6000 в dual-channel");
-        EXPECT_EQ(issues[1].fixes[2], "Рассмотреть апгрейд до 32 ГБ ОЗУ — при " + std::string(c.installed_gb) + " ГБ pagefile неизбежен в тяжёлых сценах");
+        EXPECT_EQ(issues[0].fixes[2], "Рассмотреть апгрейд ОЗУ: для системы Ryzen 5 7600X + RTX 5070 рекомендуется " +
+                                          std::string(c.advised) + " ГБ DDR5-6000 в dual-channel");
+        EXPECT_EQ(issues[1].fixes[2], "Рассмотреть апгрейд до 32 ГБ ОЗУ — при " + std::string(c.installed_gb) +
+                                          " ГБ pagefile неизбежен в тяжёлых сценах");
     }
 }
 
@@ -206,12 +221,14 @@ TEST(DeepAnalysisReport, ScoreAndSummary) {
     s = quiet_stats();
     s.ram_usage_percent = 80.0f;
     s.disk_write_mbps = 150.0f;
-    EXPECT_EQ(deep_analyze(s, {proc("x", 30.0f, 1, false)}).summary, "Система работает, но " + std::string("2") + " предупреждений могут влиять на FPS");
+    EXPECT_EQ(deep_analyze(s, {proc("x", 30.0f, 1, false)}).summary,
+              "Система работает, но " + std::string("2") + " предупреждений могут влиять на FPS");
 
     DeepAnalysisReport clean = deep_analyze(quiet_stats(), {});
     EXPECT_EQ(clean.health_score, 100u);
-    EXPECT_EQ(json::to_text(clean), R"({"health_score":100,"critical_count":0,"warning_count":0,"info_count":0,"summary":)" +
-                                        json::to_text(std::string("Система полностью оптимизирована для CS2.")) + R"(,"issues":[]})");
+    EXPECT_EQ(json::to_text(clean),
+              R"({"health_score":100,"critical_count":0,"warning_count":0,"info_count":0,"summary":)" +
+                  json::to_text(std::string("Система полностью оптимизирована для CS2.")) + R"(,"issues":[]})");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST(Interferers, FirstMatchingRuleWins) {
         {"Dwm.exe", "DWM (Desktop Window Manager) — высокое использование = включены Fullscreen Optimizations"},
         {"EasyAntiCheat.exe", "Epic Games Launcher работает в фоне — CPU/disk"},  // rule 31 before rule 37
         {"BEService_anticheat", "Сторонний античит работает в фоне"},
-        {"NVIDIA Overlay.exe", "NVIDIA Overlay (nvcontainer) добавляет DPC-задержку GPU — отключи In-Game Overlay в GFE"},
+        {"NVIDIA Overlay.exe",
+         "NVIDIA Overlay (nvcontainer) добавляет DPC-задержку GPU — отключи In-Game Overlay в GFE"},
         {"Creative Cloud.exe", "Adobe Creative Cloud синхронизирует файлы — disk I/O"},
         {"Battle.net.exe", "Battle.net в фоне потребляет CPU/сеть"},
         {"SLAC\xE2\x84\xAA.exe", "Slack (Electron) потребляет CPU/RAM"},  // KELVIN SIGN lower-cases to k
@@ -61,7 +62,9 @@ TEST(TopProcesses, FlagsAboveFivePercentOfTheWholeProcessor) {
     EXPECT_FALSE(list[0].is_known_interferer);
     EXPECT_EQ(list[1].name, "discord2");  // 7.5 %
     EXPECT_TRUE(list[1].is_known_interferer);
-    EXPECT_EQ(list[1].interferer_reason, std::string("Discord с аппаратным ускорением нагружает GPU — отключи Hardware Acceleration в настройках"));
+    EXPECT_EQ(
+        list[1].interferer_reason,
+        std::string("Discord с аппаратным ускорением нагружает GPU — отключи Hardware Acceleration в настройках"));
     EXPECT_EQ(list[2].name, "obs");  // exactly 5.0 %: not flagged
     EXPECT_FLOAT_EQ(list[2].cpu_pct, 5.0f);
     EXPECT_FALSE(list[2].is_known_interferer);
@@ -98,8 +101,8 @@ TEST(WholeNumber, HalvesGoToEven) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{92.5f, "92"}, {93.5f, "94"}, {0.5f, "0"}, {89.5f, "90"}, {90.5f, "90"},
-                          {40.4f, "40"}, {55.6f, "56"}, {300000.0f, "300000"}};
+    const Case cases[] = {{92.5f, "92"}, {93.5f, "94"}, {0.5f, "0"},   {89.5f, "90"},
+                          {90.5f, "90"}, {40.4f, "40"}, {55.6f, "56"}, {300000.0f, "300000"}};
     for (const Case& c : cases) EXPECT_EQ(whole(c.value), c.text) << c.value;
 }
 

@@ -74,8 +74,9 @@ TEST(MonitorCommands, LiveSampleFromTheMachineTree) {
 TEST(MonitorCommands, NvidiaSmiAnswersAndFailures) {
     TempDir root, bin;
     write_machine(root);
-    write_tool(bin, "[ \"$1 $2\" = '--query-gpu=utilization.gpu,temperature.gpu,memory.used,memory.total "
-                    "--format=csv,noheader,nounits' ] || exit 3\necho '45, 61, 3120, 8192'");
+    write_tool(bin,
+               "[ \"$1 $2\" = '--query-gpu=utilization.gpu,temperature.gpu,memory.used,memory.total "
+               "--format=csv,noheader,nounits' ] || exit 3\necho '45, 61, 3120, 8192'");
     json::Value s = sample(machine(root, bin));
     EXPECT_EQ(s.find("gpu_usage_percent")->as_number(), 45.0);
     EXPECT_EQ(s.find("gpu_temp_celsius")->as_number(), 61.0);
@@ -118,8 +119,9 @@ TEST(MonitorCommands, TopProcessesOnThisMachine) {
     TempDir root, bin;
     write_machine(root);
     test::HarnessRun fixture = test::invoke("get_top_processes", "{}", machine(root, bin));
-    EXPECT_EQ(fixture.out,
-              R"([{"pid":7,"name":"chrome","cpu_pct":0.0,"ram_mb":100,"is_known_interferer":false,"interferer_reason":null}])");
+    EXPECT_EQ(
+        fixture.out,
+        R"([{"pid":7,"name":"chrome","cpu_pct":0.0,"ram_mb":100,"is_known_interferer":false,"interferer_reason":null}])");
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ struct Rig {
 
     RealtimeStats sample() {
         SampleSources sources{
-            sampler, wmi,
+            sampler,
+            wmi,
             [this](const std::vector<std::string>& argv) {
                 runs.push_back(argv);
                 return nvidia;
@@ -107,7 +108,8 @@ TEST(RealtimeSample, EffectiveClock) {
 TEST(RealtimeSample, NvidiaSmiFirstLineWinsOverManagementCounters) {
     Rig rig;
     rig.nvidia_says("45, 61, 3120, 8192\r\n12, 40, 100, 4096\n");
-    rig.wmi.answer(kCim, string(live::kGpuEngineQuery), {{{"Name", "engtype_3D"}, {"UtilizationPercentage", std::uint64_t(5)}}});
+    rig.wmi.answer(kCim, string(live::kGpuEngineQuery),
+                   {{{"Name", "engtype_3D"}, {"UtilizationPercentage", std::uint64_t(5)}}});
     RealtimeStats s = rig.sample();
     EXPECT_EQ(s.gpu_usage_percent, 45.0f);
     EXPECT_EQ(s.gpu_temp_celsius, 61.0f);
@@ -119,9 +121,9 @@ TEST(RealtimeSample, NvidiaSmiFirstLineWinsOverManagementCounters) {
         const char* out;
         int exit_code;
     };
-    for (const Refused& r : {Refused{"45, n/a, 3120, 8192\n", 0}, Refused{"45, 61, 3120\n", 0},
-                             Refused{"45, 61, 3120.5, 8192\n", 0}, Refused{"45, 61, 3120, 8192\n", 9},
-                             Refused{"", 0}}) {
+    for (const Refused& r :
+         {Refused{"45, n/a, 3120, 8192\n", 0}, Refused{"45, 61, 3120\n", 0}, Refused{"45, 61, 3120.5, 8192\n", 0},
+          Refused{"45, 61, 3120, 8192\n", 9}, Refused{"", 0}}) {
         Rig other;
         other.nvidia_says(r.out, r.exit_code);
         other.wmi.answer(kCim, string(live::kGpuEngineQuery),
@@ -177,7 +179,8 @@ TEST(RealtimeSample, GraphicsCounters) {
 
     Rig zero;
     zero.wmi.answer(kCim, string(live::kGpuMemoryQuery), {{{"DedicatedUsage", std::uint64_t(0)}}})
-        .answer(kCim, string(live::kVideoControllerQuery), {{{"Name", "Other"}, {"AdapterRAM", std::uint64_t(1ull << 30)}}});
+        .answer(kCim, string(live::kVideoControllerQuery),
+                {{{"Name", "Other"}, {"AdapterRAM", std::uint64_t(1ull << 30)}}});
     s = zero.sample();
     EXPECT_FALSE(s.gpu_vram_used_mb);
     EXPECT_EQ(s.gpu_vram_total_mb, 1024u);
@@ -206,11 +209,12 @@ Array bytes(std::vector<std::uint8_t> values) {
 
 TEST(RealtimeSample, DriveTemperature) {
     // Header, attribute 194 with raw byte 0, attribute 190 with raw byte 38.
-    std::vector<std::uint8_t> smart = {1, 0, 194, 0, 0, 100, 100, 0, 0, 0, 0, 0, 0, 0,
-                                       190, 0, 0, 100, 100, 38, 0, 0, 0, 0, 0, 0};
+    std::vector<std::uint8_t> smart = {1, 0,   194, 0, 0,   100, 100, 0, 0, 0, 0, 0, 0,
+                                       0, 190, 0,   0, 100, 100, 38,  0, 0, 0, 0, 0, 0};
     Rig rig;
     rig.wmi.answer(kWmi, string(live::kSmartQuery),
-                   {{{"VendorSpecific", "not an array"}}, {{"VendorSpecific", bytes({194, 0, 40})}},
+                   {{{"VendorSpecific", "not an array"}},
+                    {{"VendorSpecific", bytes({194, 0, 40})}},
                     {{"VendorSpecific", bytes(smart)}}});
     EXPECT_EQ(rig.sample().nvme_temp_celsius, 38.0f);
     EXPECT_EQ(rig.wmi.connections(kOhm), 0);
@@ -220,8 +224,11 @@ TEST(RealtimeSample, DriveTemperature) {
         std::optional<float> temp;
     };
     const Case cases[] = {
-        {{{{"Name", "CPU Core"}, {"Value", 50.0f}}, {{"Name", "Samsung NVMe"}, {"Value", 120.0f}},
-          {{"Name", "SSD"}, {"Value", 0.0f}}, {{"Name", "HDD"}, {"Value", 41.0}}, {{"Name", "My SSD"}, {"Value", 44.5f}}},
+        {{{{"Name", "CPU Core"}, {"Value", 50.0f}},
+          {{"Name", "Samsung NVMe"}, {"Value", 120.0f}},
+          {{"Name", "SSD"}, {"Value", 0.0f}},
+          {{"Name", "HDD"}, {"Value", 41.0}},
+          {{"Name", "My SSD"}, {"Value", 44.5f}}},
          44.5f},
         {{}, std::nullopt},
     };

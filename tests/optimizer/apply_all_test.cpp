@@ -57,17 +57,18 @@ TEST(ApplyAll, TenStepsInOrderThenTenRollbacksRestoreTheStart) {
 
     const auto run = box.run("apply_all_optimizations");
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out,
-              R"j([{"name":"High Performance Power Plan","success":true,"message":"Power plan set to High Performance"},)j"
-              R"j({"name":"Disable Xbox Game Bar","success":true,"message":"Game Bar and GameDVR disabled. Restart required."},)j"
-              R"j({"name":"Enable Game Mode","success":true,"message":"Game Mode enabled — Windows will prioritize game CPU scheduling"},)j"
-              R"j({"name":"Disable Nagle Algorithm","success":true,"message":"Patched 1 network interface(s). Restart required."},)j"
-              R"j({"name":"Disable SysMain (Superfetch)","success":true,"message":"SysMain stopped and disabled. No more background prefetching disk I/O."},)j"
-              R"j({"name":"Disable CPU Core Parking","success":true,"message":"All CPU cores kept active. Eliminates core wake-up latency spikes."},)j"
-              R"j({"name":"NVIDIA Maximum Performance Mode","success":true,"message":"GPU clocks will not throttle between frames. Eliminates GPU clock ramp-up stutters."},)j"
-              R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 2 CS2 executable path(s). Reduces DWM overhead and input latency."},)j"
-              R"j({"name":"Timer Resolution","success":true,"message":"GlobalTimerResolutionRequests=1 set. Windows scheduler will honor 0.5ms timer requests. Restart required."},)j"
-              R"j({"name":"Disable Mouse Acceleration","success":true,"message":"MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."}])j");
+    EXPECT_EQ(
+        run.out,
+        R"j([{"name":"High Performance Power Plan","success":true,"message":"Power plan set to High Performance"},)j"
+        R"j({"name":"Disable Xbox Game Bar","success":true,"message":"Game Bar and GameDVR disabled. Restart required."},)j"
+        R"j({"name":"Enable Game Mode","success":true,"message":"Game Mode enabled — Windows will prioritize game CPU scheduling"},)j"
+        R"j({"name":"Disable Nagle Algorithm","success":true,"message":"Patched 1 network interface(s). Restart required."},)j"
+        R"j({"name":"Disable SysMain (Superfetch)","success":true,"message":"SysMain stopped and disabled. No more background prefetching disk I/O."},)j"
+        R"j({"name":"Disable CPU Core Parking","success":true,"message":"All CPU cores kept active. Eliminates core wake-up latency spikes."},)j"
+        R"j({"name":"NVIDIA Maximum Performance Mode","success":true,"message":"GPU clocks will not throttle between frames. Eliminates GPU clock ramp-up stutters."},)j"
+        R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 2 CS2 executable path(s). Reduces DWM overhead and input latency."},)j"
+        R"j({"name":"Timer Resolution","success":true,"message":"GlobalTimerResolutionRequests=1 set. Windows scheduler will honor 0.5ms timer requests. Restart required."},)j"
+        R"j({"name":"Disable Mouse Acceleration","success":true,"message":"MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."}])j");
     EXPECT_EQ(box.backup_files().size(), 10u);
     EXPECT_EQ(box.registry_value(HKCU, "Software\\Microsoft\\GameBar", "AutoGameModeEnabled"), "4:1");
     const std::string status = box.run("get_optimization_status").out;
@@ -75,14 +76,16 @@ TEST(ApplyAll, TenStepsInOrderThenTenRollbacksRestoreTheStart) {
 
     // The files of one run are undone newest first, one per call, even when
     // the run took less than a second.
-    const char* labels[] = {"Disable Mouse Acceleration", "Timer Resolution", "Disable Fullscreen Optimizations (CS2)",
-                            "NVIDIA Maximum Performance Mode", "Disable CPU Core Parking", "Disable SysMain (Superfetch)",
-                            "Disable Nagle Algorithm", "Enable Game Mode", "Disable Xbox Game Bar",
-                            "High Performance Power Plan"};
+    const char* labels[] = {
+        "Disable Mouse Acceleration",      "Timer Resolution",         "Disable Fullscreen Optimizations (CS2)",
+        "NVIDIA Maximum Performance Mode", "Disable CPU Core Parking", "Disable SysMain (Superfetch)",
+        "Disable Nagle Algorithm",         "Enable Game Mode",         "Disable Xbox Game Bar",
+        "High Performance Power Plan"};
     for (const char* label : labels)
-        EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-                  std::string(R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for )j") +
-                      label + "\"}");
+        EXPECT_EQ(
+            box.run("restore_last_optimizer_backup").out,
+            std::string(R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for )j") +
+                label + "\"}");
     EXPECT_TRUE(box.backup_files().empty());
     EXPECT_EQ(registry_state(box), before);
 }

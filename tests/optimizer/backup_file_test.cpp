@@ -18,7 +18,9 @@ TEST(BackupFile, NameCleansEveryNonAlphanumericCharacterOnce) {
     } cases[] = {
         {"Disable SysMain (Superfetch)", "1700000000_Disable_SysMain__Superfetch_.json"},
         {"Timer Resolution", "1700000000_Timer_Resolution.json"},
-        {"Режим 2", "1700000000_" "______2.json"},  // one "_" per letter, not per byte
+        {"Режим 2",
+         "1700000000_"
+         "______2.json"},  // one "_" per letter, not per byte
         {"", "1700000000_.json"},
     };
     for (const auto& c : cases) EXPECT_EQ(backup_file_name(1700000000, c.label), c.file_name) << c.label;
@@ -54,7 +56,8 @@ TEST(BackupFile, StoredTextIsPrettyWithTypeFirstAndNulls) {
     }
   ]
 })json");
-    EXPECT_EQ(render_backup({"Empty", 5, {}}), "{\n  \"label\": \"Empty\",\n  \"created_at_unix\": 5,\n  \"entries\": []\n}");
+    EXPECT_EQ(render_backup({"Empty", 5, {}}),
+              "{\n  \"label\": \"Empty\",\n  \"created_at_unix\": 5,\n  \"entries\": []\n}");
 }
 
 TEST(BackupFile, ReadsBackWhatItWrites) {

@@ -8,8 +8,8 @@
 namespace {
 
 using vh::test::prints;
-using vh::test::Sandbox;
 using vh::test::read_all;
+using vh::test::Sandbox;
 namespace reg = vh::platform::registry;
 constexpr auto HKCU = reg::Hive::current_user;
 constexpr auto HKLM = reg::Hive::local_machine;
@@ -31,7 +31,8 @@ std::string only_entries(const Sandbox& box) {
     return w.take();
 }
 
-const std::string kRollbackOk = R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for )j";
+const std::string kRollbackOk =
+    R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for )j";
 
 struct SingleValueCase {
     const char* command;
@@ -47,7 +48,8 @@ struct SingleValueCase {
 
 const SingleValueCase kSingleValueTweaks[] = {
     {"disable_mpo", HKLM, "SOFTWARE\\Microsoft\\Windows\\Dwm", "OverlayTestMode", "Disable MPO", "4:5", "mpo_disabled",
-     true, R"j({"name":"Disable MPO","success":true,"message":"OverlayTestMode=5 установлен. Перезагрузите ПК для применения."})j"},
+     true,
+     R"j({"name":"Disable MPO","success":true,"message":"OverlayTestMode=5 установлен. Перезагрузите ПК для применения."})j"},
     {"disable_hags", HKLM, "SYSTEM\\CurrentControlSet\\Control\\GraphicsDrivers", "HwSchMode", "Disable HAGS", "4:1",
      "hardware_accelerated_gpu_scheduling", false,
      R"j({"name":"Disable HAGS","success":true,"message":"Hardware Accelerated GPU Scheduling disabled. Restart required."})j"},
@@ -114,8 +116,10 @@ TEST(SingleValueTweaks, AFailedWriteIsAResultNotAnError) {
     } cases[] = {
         {"disable_mpo",
          R"j({"name":"Disable MPO","success":false,"message":"Ошибка (нужны права администратора): Access is denied. (os error 5)"})j"},
-        {"disable_hags", R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): Access is denied. (os error 5)"})j"},
-        {"enable_game_mode", R"j({"name":"Enable Game Mode","success":false,"message":"Failed: Access is denied. (os error 5)"})j"},
+        {"disable_hags",
+         R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): Access is denied. (os error 5)"})j"},
+        {"enable_game_mode",
+         R"j({"name":"Enable Game Mode","success":false,"message":"Failed: Access is denied. (os error 5)"})j"},
         {"disable_steam_recording",
          R"j({"name":"Disable Steam Recording","success":false,"message":"Не удалось записать реестр: Access is denied. (os error 5)"})j"},
         {"disable_game_bar",
@@ -134,10 +138,12 @@ TEST(SingleValueTweaks, AFullDiskIsNamedAndLeavesNoRollbackFile) {
     Sandbox box;
     box.env["VARNHOLT_REGISTRY"] = disk.at("registry.json");
     disk.fill();
-    EXPECT_EQ(box.run("disable_hags").out,
-              R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): No space left on device (os error 28)"})j");
-    EXPECT_EQ(box.run("disable_game_bar").out,
-              R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
+    EXPECT_EQ(
+        box.run("disable_hags").out,
+        R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): No space left on device (os error 28)"})j");
+    EXPECT_EQ(
+        box.run("disable_game_bar").out,
+        R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
     EXPECT_TRUE(box.backup_files().empty());
 }
 
@@ -186,23 +192,27 @@ TEST(MultiValueTweaks, AStoreAtItsCapGetsNoEmptyKey) {
     Sandbox box;
     box.fill_registry(80);
     const std::string store = read_all(box.env.at("VARNHOLT_REGISTRY"));
-    EXPECT_EQ(box.run("disable_game_bar").out,
-              R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
+    EXPECT_EQ(
+        box.run("disable_game_bar").out,
+        R"j({"name":"Disable Xbox Game Bar","success":false,"message":"Partial failure — try running as Administrator"})j");
     EXPECT_EQ(read_all(box.env.at("VARNHOLT_REGISTRY")), store);
     EXPECT_TRUE(box.backup_files().empty());
-    EXPECT_EQ(box.run("disable_hags").out,
-              R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): File too large (os error 27)"})j");
+    EXPECT_EQ(
+        box.run("disable_hags").out,
+        R"j({"name":"Disable HAGS","success":false,"message":"Failed (need admin): File too large (os error 27)"})j");
 }
 
 TEST(GameBarTweak, ThreeValuesToZeroAndGameModeDecidesTheSharedOne) {
     Sandbox box;
     box.plant_value(HKCU, "System\\GameConfigStore", "GameDVR_Enabled", reg::Value::dword(1));
-    EXPECT_EQ(box.run("disable_game_bar").out,
-              R"j({"name":"Disable Xbox Game Bar","success":true,"message":"Game Bar and GameDVR disabled. Restart required."})j");
-    EXPECT_EQ(only_entries(box),
-              R"j([{"type":"RegistryDword","hive":"CurrentUser","path":"Software\\Microsoft\\GameBar","name":"AutoGameModeEnabled","value":null},)j"
-              R"j({"type":"RegistryDword","hive":"CurrentUser","path":"Software\\Microsoft\\GameBar","name":"AllowAutoGameMode","value":null},)j"
-              R"j({"type":"RegistryDword","hive":"CurrentUser","path":"System\\GameConfigStore","name":"GameDVR_Enabled","value":1}])j");
+    EXPECT_EQ(
+        box.run("disable_game_bar").out,
+        R"j({"name":"Disable Xbox Game Bar","success":true,"message":"Game Bar and GameDVR disabled. Restart required."})j");
+    EXPECT_EQ(
+        only_entries(box),
+        R"j([{"type":"RegistryDword","hive":"CurrentUser","path":"Software\\Microsoft\\GameBar","name":"AutoGameModeEnabled","value":null},)j"
+        R"j({"type":"RegistryDword","hive":"CurrentUser","path":"Software\\Microsoft\\GameBar","name":"AllowAutoGameMode","value":null},)j"
+        R"j({"type":"RegistryDword","hive":"CurrentUser","path":"System\\GameConfigStore","name":"GameDVR_Enabled","value":1}])j");
     EXPECT_TRUE(status_of(box, "game_bar_disabled"));
     box.run("enable_game_mode");
     EXPECT_EQ(box.registry_value(HKCU, "Software\\Microsoft\\GameBar", "AutoGameModeEnabled"), "4:1");
@@ -223,21 +233,24 @@ TEST(MouseTweak, WritesTextZerosAndRestoresThePreviousTexts) {
     box.plant_value(HKCU, "Control Panel\\Mouse", "MouseThreshold1", reg::Value::multi_text({"6", "x"}));
     box.plant_value(HKCU, "Control Panel\\Mouse", "MouseThreshold2", reg::Value::dword(10));
     EXPECT_FALSE(status_of(box, "mouse_acceleration_disabled"));
-    EXPECT_EQ(box.run("disable_mouse_acceleration").out,
-              R"j({"name":"Disable Mouse Acceleration","success":true,"message":"MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."})j");
-    EXPECT_EQ(only_entries(box),
-              R"j([{"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseSpeed","value":"1"},)j"
-              R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold1","value":"6\nx"},)j"
-              R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold2","value":null}])j");
+    EXPECT_EQ(
+        box.run("disable_mouse_acceleration").out,
+        R"j({"name":"Disable Mouse Acceleration","success":true,"message":"MouseSpeed=0, thresholds disabled. Mouse pointer acceleration removed. Re-login required."})j");
+    EXPECT_EQ(
+        only_entries(box),
+        R"j([{"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseSpeed","value":"1"},)j"
+        R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold1","value":"6\nx"},)j"
+        R"j({"type":"RegistryString","hive":"CurrentUser","path":"Control Panel\\Mouse","name":"MouseThreshold2","value":null}])j");
     for (const char* name : {"MouseSpeed", "MouseThreshold1", "MouseThreshold2"})
         EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", name), "1:\"0\"");
     EXPECT_TRUE(status_of(box, "mouse_acceleration_disabled"));
 
     // A text no mouse value holds is not replayed; the others are.
-    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-              R"j({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for Disable Mouse )j"
-              R"j(Acceleration: Refused RegistryString CurrentUser\\Control Panel\\Mouse\\MouseThreshold1: not a value )j"
-              R"j(the optimizer changes"})j");
+    EXPECT_EQ(
+        box.run("restore_last_optimizer_backup").out,
+        R"j({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for Disable Mouse )j"
+        R"j(Acceleration: Refused RegistryString CurrentUser\\Control Panel\\Mouse\\MouseThreshold1: not a value )j"
+        R"j(the optimizer changes"})j");
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseSpeed"), "1:\"1\"");
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold1"), "1:\"0\"");
     EXPECT_EQ(box.registry_value(HKCU, "Control Panel\\Mouse", "MouseThreshold2"), "absent");
@@ -261,9 +274,11 @@ TEST(NagleTweak, PatchesEveryInterfaceAndRollsBackEachValue) {
     box.plant_value(HKLM, first, "TCPNoDelay", reg::Value::dword(0));
     box.plant_key(HKLM, second);
     EXPECT_FALSE(status_of(box, "nagle_algorithm_disabled"));
-    EXPECT_EQ(box.run("disable_nagle_algorithm").out,
-              R"j({"name":"Disable Nagle Algorithm","success":true,"message":"Patched 2 network interface(s). Restart required."})j");
-    const std::string entry = R"j({"type":"RegistryDword","hive":"LocalMachine","path":"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\)j";
+    EXPECT_EQ(
+        box.run("disable_nagle_algorithm").out,
+        R"j({"name":"Disable Nagle Algorithm","success":true,"message":"Patched 2 network interface(s). Restart required."})j");
+    const std::string entry =
+        R"j({"type":"RegistryDword","hive":"LocalMachine","path":"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\)j";
     EXPECT_EQ(only_entries(box), "[" + entry + R"j({1A2B}","name":"TcpAckFrequency","value":null},)j" + entry +
                                      R"j({1A2B}","name":"TCPNoDelay","value":0},)j" + entry +
                                      R"j({3C4D}","name":"TcpAckFrequency","value":null},)j" + entry +
@@ -283,29 +298,34 @@ TEST(NagleTweak, PatchesEveryInterfaceAndRollsBackEachValue) {
 
 TEST(NagleTweak, NoInterfacesKeyOrNoInterfaces) {
     Sandbox box;
-    EXPECT_EQ(box.run("disable_nagle_algorithm").out,
-              R"j({"name":"Disable Nagle Algorithm","success":false,"message":"Cannot open registry: The system cannot find the file specified. (os error 2)"})j");
+    EXPECT_EQ(
+        box.run("disable_nagle_algorithm").out,
+        R"j({"name":"Disable Nagle Algorithm","success":false,"message":"Cannot open registry: The system cannot find the file specified. (os error 2)"})j");
     EXPECT_TRUE(box.backup_files().empty());
 
     box.plant_key(HKLM, kInterfaces);
-    EXPECT_EQ(box.run("disable_nagle_algorithm").out,
-              R"j({"name":"Disable Nagle Algorithm","success":true,"message":"No interfaces patched — may need Administrator rights"})j");
+    EXPECT_EQ(
+        box.run("disable_nagle_algorithm").out,
+        R"j({"name":"Disable Nagle Algorithm","success":true,"message":"No interfaces patched — may need Administrator rights"})j");
     EXPECT_EQ(only_entries(box), "[]");
 }
 
 constexpr const char* kLayers = "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
 constexpr const char* kSteamCs2 =
     "C:\\Program Files (x86)\\Steam\\steamapps\\common\\Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe";
-constexpr const char* kRootCs2 = "C:\\Steam\\steamapps\\common\\Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe";
+constexpr const char* kRootCs2 =
+    "C:\\Steam\\steamapps\\common\\Counter-Strike Global Offensive\\game\\bin\\win64\\cs2.exe";
 
 TEST(FullscreenTweak, AddsTheFlagToEveryCandidateAndKeepsOtherFlags) {
     Sandbox box;
     box.tools.otherwise("where", prints(std::string("D:\\Games\\cs2.exe  \r\n") + kSteamCs2 + "\r\n"));
     box.plant_value(HKCU, kLayers, "D:\\Games\\cs2.exe", reg::Value::text("~ HIGHDPIAWARE"));
-    EXPECT_EQ(box.run("disable_fullscreen_optimizations").out,
-              R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 4 CS2 executable path(s). Reduces DWM overhead and input latency."})j");
+    EXPECT_EQ(
+        box.run("disable_fullscreen_optimizations").out,
+        R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 4 CS2 executable path(s). Reduces DWM overhead and input latency."})j");
     EXPECT_EQ(box.tools.call_lines(), (std::vector<std::string>{"where cs2.exe"}));
-    EXPECT_EQ(box.registry_value(HKCU, kLayers, "D:\\Games\\cs2.exe"), "1:\"~ HIGHDPIAWARE DISABLEDXMAXIMIZEDWINDOWEDMODE\"");
+    EXPECT_EQ(box.registry_value(HKCU, kLayers, "D:\\Games\\cs2.exe"),
+              "1:\"~ HIGHDPIAWARE DISABLEDXMAXIMIZEDWINDOWEDMODE\"");
     EXPECT_EQ(box.registry_value(HKCU, kLayers, kSteamCs2), "1:\"~ DISABLEDXMAXIMIZEDWINDOWEDMODE\"");
     EXPECT_EQ(box.registry_value(HKCU, kLayers, kRootCs2), "1:\"~ DISABLEDXMAXIMIZEDWINDOWEDMODE\"");
     const std::string entries = only_entries(box);
@@ -320,8 +340,9 @@ TEST(FullscreenTweak, AddsTheFlagToEveryCandidateAndKeepsOtherFlags) {
 
 TEST(FullscreenTweak, WithoutWhereTheTwoFixedPathsAreWritten) {
     Sandbox box;
-    EXPECT_EQ(box.run("disable_fullscreen_optimizations").out,
-              R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 2 CS2 executable path(s). Reduces DWM overhead and input latency."})j");
+    EXPECT_EQ(
+        box.run("disable_fullscreen_optimizations").out,
+        R"j({"name":"Disable Fullscreen Optimizations (CS2)","success":true,"message":"Applied to 2 CS2 executable path(s). Reduces DWM overhead and input latency."})j");
     EXPECT_EQ(box.registry_value(HKCU, kLayers, kRootCs2), "1:\"~ DISABLEDXMAXIMIZEDWINDOWEDMODE\"");
 }
 

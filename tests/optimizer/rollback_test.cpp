@@ -48,12 +48,14 @@ TEST(Rollback, NewestIsByContentTimeAmongReadableJsonFiles) {
     for (int i = 0; i < 4; ++i) {
         labels.push_back(box.run("restore_last_optimizer_backup").out);
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{
-                          R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Content newest"})",
-                          R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Tie a"})",
-                          R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Tie b"})",
-                          R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for B"})",
-                      }));
+    EXPECT_EQ(
+        labels,
+        (std::vector<std::string>{
+            R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Content newest"})",
+            R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Tie a"})",
+            R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Tie b"})",
+            R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for B"})",
+        }));
     EXPECT_EQ(box.run("get_last_optimizer_backup").out, "null");
     EXPECT_EQ(box.backup_files().size(), 5u);  // the unreadable ones stay where they are
 }
@@ -61,13 +63,15 @@ TEST(Rollback, NewestIsByContentTimeAmongReadableJsonFiles) {
 TEST(Rollback, ReplaysPowerEntriesLastFirstThenDeletesTheFile) {
     Sandbox box;
     box.tools.otherwise("powercfg");
-    box.plant_backup("10_Disable_CPU_Core_Parking.json",
-                     backup_json("Disable CPU Core Parking", 10,
-                                 std::string(kSchemeEntry) +
-                                     R"(, {"type": "PowerAcValue", "subgroup": "SUB_PROCESSOR", "setting": "CPMINCORES", "value": 5},
+    box.plant_backup(
+        "10_Disable_CPU_Core_Parking.json",
+        backup_json("Disable CPU Core Parking", 10,
+                    std::string(kSchemeEntry) +
+                        R"(, {"type": "PowerAcValue", "subgroup": "SUB_PROCESSOR", "setting": "CPMINCORES", "value": 5},
                                         {"type": "PowerAcValue", "subgroup": "SUB_PROCESSOR", "setting": "CPMAXCORES", "value": null})"));
-    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-              R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable CPU Core Parking"})");
+    EXPECT_EQ(
+        box.run("restore_last_optimizer_backup").out,
+        R"({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable CPU Core Parking"})");
     EXPECT_EQ(box.tools.call_lines(), (std::vector<std::string>{
                                           "powercfg -setacvalueindex SCHEME_CURRENT SUB_PROCESSOR CPMINCORES 5",
                                           "powercfg -setactive SCHEME_CURRENT",
@@ -83,8 +87,9 @@ TEST(Rollback, ServiceEntryAlwaysCountsAsRestored) {
                      backup_json("Disable SysMain (Superfetch)", 10,
                                  R"({"type": "Service", "name": "SysMain", "start_type": "auto", "was_running": true},
                                     {"type": "Service", "name": "SysMain", "was_running": false})"));
-    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-              R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable SysMain (Superfetch)"})j");
+    EXPECT_EQ(
+        box.run("restore_last_optimizer_backup").out,
+        R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable SysMain (Superfetch)"})j");
     EXPECT_EQ(box.tools.call_lines(), (std::vector<std::string>{
                                           "sc stop SysMain",
                                           "sc config SysMain start= auto",
@@ -107,14 +112,15 @@ TEST(Rollback, FailuresAreJoinedInReplayOrderAndTheFileStays) {
            {"type": "Service", "name": "Spooler", "start_type": "disabled", "was_running": false})";
     box.plant_backup("10_Planted.json", backup_json("Planted", 10, entries));
 
-    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-              R"({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for Planted: )"
-              R"(Refused Service Spooler: not a service state the optimizer changes; )"
-              R"(Refused PowerAcValue SUB_SLEEP STANDBYIDLE: not a setting the optimizer changes; )"
-              R"(Refused PowerScheme /hibernate: not a scheme GUID; )"
-              R"(Refused RegistryString CurrentUser\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\x: not a value the optimizer changes; )"
-              R"(Refused RegistryDword LocalMachine\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\..\\..\\Other\\TcpAckFrequency: not a value the optimizer changes; )"
-              R"(Invalid Parameters -- try \"/?\" for help\r\n"})");
+    EXPECT_EQ(
+        box.run("restore_last_optimizer_backup").out,
+        R"({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for Planted: )"
+        R"(Refused Service Spooler: not a service state the optimizer changes; )"
+        R"(Refused PowerAcValue SUB_SLEEP STANDBYIDLE: not a setting the optimizer changes; )"
+        R"(Refused PowerScheme /hibernate: not a scheme GUID; )"
+        R"(Refused RegistryString CurrentUser\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\x: not a value the optimizer changes; )"
+        R"(Refused RegistryDword LocalMachine\\SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\..\\..\\Other\\TcpAckFrequency: not a value the optimizer changes; )"
+        R"(Invalid Parameters -- try \"/?\" for help\r\n"})");
     // Only the one entry a tweak could have written reached a tool.
     EXPECT_EQ(box.tools.call_lines(),
               (std::vector<std::string>{"powercfg /setactive 381b4222-f694-41f0-9685-ff5bb260df2e"}));
@@ -122,17 +128,23 @@ TEST(Rollback, FailuresAreJoinedInReplayOrderAndTheFileStays) {
 }
 
 TEST(Rollback, OnlyTextsAndNumbersATweakRecordsAreReplayed) {
-    const std::string layers = R"("hive": "CurrentUser", "path": "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers")";
+    const std::string layers =
+        R"("hive": "CurrentUser", "path": "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers")";
     const std::string exe = R"(C:\\Games\\cs2.exe)";
     const struct {
         std::string entry;
         bool replayed;
     } cases[] = {
-        {R"({"type": "RegistryString", )" + layers + R"(, "name": ")" + exe + R"(", "value": "~ RUNASADMIN HIGHDPIAWARE"})", true},
+        {R"({"type": "RegistryString", )" + layers + R"(, "name": ")" + exe +
+             R"(", "value": "~ RUNASADMIN HIGHDPIAWARE"})",
+         true},
         {R"({"type": "RegistryString", )" + layers + R"(, "name": ")" + exe + R"(", "value": "~ RUN\nAS"})", false},
-        {R"({"type": "RegistryString", )" + layers + R"(, "name": "C:\\Windows\\other.exe", "value": "~ RUNASADMIN"})", false},
-        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseThreshold2", "value": "10"})", true},
-        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseSpeed", "value": "5"})", false},
+        {R"({"type": "RegistryString", )" + layers + R"(, "name": "C:\\Windows\\other.exe", "value": "~ RUNASADMIN"})",
+         false},
+        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseThreshold2", "value": "10"})",
+         true},
+        {R"({"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseSpeed", "value": "5"})",
+         false},
         {R"({"type": "PowerAcValue", "subgroup": "SUB_PROCESSOR", "setting": "CPMINCORES", "value": 500})", false},
     };
     for (const auto& c : cases) {
@@ -156,14 +168,16 @@ TEST(Rollback, AFileThatCannotBeRemovedIsAnErrorNotSuccess) {
     const auto run = box.run("restore_last_optimizer_backup");
     ::umount2(file.c_str(), MNT_DETACH);
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.out,
-              R"j("Restored previous state for Note, but the rollback file could not be removed: Device or resource busy (os error 16)")j");
+    EXPECT_EQ(
+        run.out,
+        R"j("Restored previous state for Note, but the rollback file could not be removed: Device or resource busy (os error 16)")j");
 }
 
 TEST(Rollback, ConcurrentRollbacksReplayEachFileOnce) {
     Sandbox box;
     for (int i = 1; i <= 4; ++i)
-        box.plant_backup(std::to_string(i) + "_N.json", backup_json("N" + std::to_string(i), i, R"({"type": "Note", "message": "x"})"));
+        box.plant_backup(std::to_string(i) + "_N.json",
+                         backup_json("N" + std::to_string(i), i, R"({"type": "Note", "message": "x"})"));
     std::string script;
     for (int i = 0; i < 6; ++i) script += "& restore_last_optimizer_backup {}\n";
     const auto session = vh::test::run_session(script, {box.env, ""});
@@ -175,9 +189,11 @@ TEST(Rollback, ConcurrentRollbacksReplayEachFileOnce) {
 
 TEST(Rollback, AValueUnderAKeyThatIsGoneCountsAsDeleted) {
     Sandbox box;
-    box.plant_backup("10_Disable_MPO.json",
-                     backup_json("Disable MPO", 10,
-                                 R"j({"type": "RegistryDword", "hive": "LocalMachine", "path": "SOFTWARE\\Microsoft\\Windows\\Dwm", "name": "OverlayTestMode", "value": null},
+    box.plant_backup(
+        "10_Disable_MPO.json",
+        backup_json(
+            "Disable MPO", 10,
+            R"j({"type": "RegistryDword", "hive": "LocalMachine", "path": "SOFTWARE\\Microsoft\\Windows\\Dwm", "name": "OverlayTestMode", "value": null},
                                     {"type": "RegistryString", "hive": "CurrentUser", "path": "Control Panel\\Mouse", "name": "MouseSpeed"})j"));
     EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
               R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for Disable MPO"})j");
@@ -186,7 +202,8 @@ TEST(Rollback, AValueUnderAKeyThatIsGoneCountsAsDeleted) {
 
 TEST(Rollback, AMissingPowercfgFailsWithTheStartError) {
     Sandbox box;
-    box.plant_backup("10_High_Performance_Power_Plan.json", backup_json("High Performance Power Plan", 10, kSchemeEntry));
+    box.plant_backup("10_High_Performance_Power_Plan.json",
+                     backup_json("High Performance Power Plan", 10, kSchemeEntry));
     EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
               R"({"name":"Optimizer Rollback","success":false,"message":"Rollback partially failed for High )"
               R"j(Performance Power Plan: No such file or directory (os error 2)"})j");
@@ -200,7 +217,8 @@ TEST(Rollback, NoDataFolderIsACommandError) {
     for (const char* command : {"get_last_optimizer_backup", "restore_last_optimizer_backup"}) {
         const auto run = box.run(command);
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.out, "\"Cannot find app data dir: environment variable was not valid unicode: \\\"\xEF\xBF\xBD\\\"\"");
+        EXPECT_EQ(run.out,
+                  "\"Cannot find app data dir: environment variable was not valid unicode: \\\"\xEF\xBF\xBD\\\"\"");
     }
 }
 

@@ -26,12 +26,12 @@ std::vector<std::string> folder_paths(const ShaderCacheBases& bases) {
 
 TEST(ShaderCache, FoldersComeOnlyFromAbsoluteBases) {
     EXPECT_EQ(folder_paths({"/l", "/p"}), (std::vector<std::string>{
-                                                      "/l/Temp/DirectX Shader Cache",
-                                                      "/l/NVIDIA/DXCache",
-                                                      "/l/NVIDIA/GLCache",
-                                                      "/l/AMD/DxCache",
-                                                      "/p/Steam/steamapps/shadercache/730",
-                                                  }));
+                                              "/l/Temp/DirectX Shader Cache",
+                                              "/l/NVIDIA/DXCache",
+                                              "/l/NVIDIA/GLCache",
+                                              "/l/AMD/DxCache",
+                                              "/p/Steam/steamapps/shadercache/730",
+                                          }));
     EXPECT_EQ(folder_paths({"", "/p/"}), (std::vector<std::string>{"/p/Steam/steamapps/shadercache/730"}));
     EXPECT_TRUE(folder_paths({"relative", "C:\\Program Files (x86)"}).empty());
 }
@@ -63,10 +63,9 @@ TEST(ShaderCache, EmptiesTheCacheFoldersWithoutFollowingLinks) {
     t.write("programs/Steam/steamapps/shadercache/730/e.bin", "5");
     t.write("programs/Steam/steamapps/shadercache/730/f.bin", "6");
 
-    const auto run = invoke("clear_shader_cache", "{}",
-                            {{{"LOCALAPPDATA", (root / "local").string()},
-                              {"ProgramFiles(x86)", (root / "programs").string()}},
-                             ""});
+    const auto run = invoke(
+        "clear_shader_cache", "{}",
+        {{{"LOCALAPPDATA", (root / "local").string()}, {"ProgramFiles(x86)", (root / "programs").string()}}, ""});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, R"j({"name":"Clear Shader Cache","success":true,"message":"Удалено 8 объектов. )j"
                        R"j(Не удалось удалить 1 (файлы заняты)."})j");
@@ -128,7 +127,8 @@ TEST(ShaderCache, LinksSwappedInDuringCleaningLeadNowhere) {
         std::error_code ec;
         std::ofstream(refill / "g.bin") << "x";
         // The link comes last: until both are there, the swapper cannot exchange them.
-        if (!fs::exists(fs::symlink_status(refill / "sub", ec)) && !fs::exists(fs::symlink_status(refill / "sub-link", ec))) {
+        if (!fs::exists(fs::symlink_status(refill / "sub", ec)) &&
+            !fs::exists(fs::symlink_status(refill / "sub-link", ec))) {
             fs::create_directories(refill / "sub/deep");
             std::ofstream(refill / "sub/deep/f.bin") << "x";
             fs::create_directory_symlink(root / "victim", refill / "sub-link");

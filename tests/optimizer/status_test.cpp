@@ -16,12 +16,13 @@ TEST(OptimizationStatus, NothingToReadGivesFalseButTheSchedulingFeature) {
     Sandbox box;
     const auto run = box.run("get_optimization_status");
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out,
-              R"j({"high_performance_power_plan":false,"game_bar_disabled":false,"game_mode_enabled":false,)j"
-              R"j("hardware_accelerated_gpu_scheduling":true,"cs2_high_priority":false,"nagle_algorithm_disabled":false,)j"
-              R"j("superfetch_disabled":false,"cpu_parking_disabled":false,"nvidia_performance_mode":false,)j"
-              R"j("fullscreen_optimizations_disabled":false,"timer_resolution_optimized":false,)j"
-              R"j("mouse_acceleration_disabled":false,"mpo_disabled":false,"steam_recording_disabled":false})j");
+    EXPECT_EQ(
+        run.out,
+        R"j({"high_performance_power_plan":false,"game_bar_disabled":false,"game_mode_enabled":false,)j"
+        R"j("hardware_accelerated_gpu_scheduling":true,"cs2_high_priority":false,"nagle_algorithm_disabled":false,)j"
+        R"j("superfetch_disabled":false,"cpu_parking_disabled":false,"nvidia_performance_mode":false,)j"
+        R"j("fullscreen_optimizations_disabled":false,"timer_resolution_optimized":false,)j"
+        R"j("mouse_acceleration_disabled":false,"mpo_disabled":false,"steam_recording_disabled":false})j");
 }
 
 TEST(OptimizationStatus, ToolChecksReadStandardOutputOnly) {
@@ -49,8 +50,8 @@ TEST(OptimizationStatus, ToolChecksReadStandardOutputOnly) {
             .on("sc", "query SysMain", prints(c.service, 1));
         const std::string status = box.run("get_optimization_status").out;
         std::string got;
-        for (const char* key : {"high_performance_power_plan", "cs2_high_priority", "superfetch_disabled",
-                                "cpu_parking_disabled"})
+        for (const char* key :
+             {"high_performance_power_plan", "cs2_high_priority", "superfetch_disabled", "cpu_parking_disabled"})
             got += status.find(std::string("\"") + key + "\":true") != std::string::npos ? '1' : '0';
         EXPECT_EQ(got, c.expected) << c.scheme;
         EXPECT_EQ(box.tools.call_lines().size(), 4u);
@@ -86,7 +87,8 @@ TEST(OptimizationStatus, RegistryChecksFollowTheValuesTheTweaksWrite) {
         {HKLM, interfaces, "TcpAckFrequency", reg::Value::dword(1), "nagle_algorithm_disabled", true},
         {HKLM, "SYSTEM\\CurrentControlSet\\Services\\nvlddmkm\\Global\\NVTweak", "PowerMizerEnable",
          reg::Value::dword(0), "nvidia_performance_mode", true},
-        {HKCU, "Software\\Microsoft\\GameBar", "AutoGameModeEnabled", reg::Value::text("0"), "game_bar_disabled", false},
+        {HKCU, "Software\\Microsoft\\GameBar", "AutoGameModeEnabled", reg::Value::text("0"), "game_bar_disabled",
+         false},
     };
     for (const auto& c : cases) {
         Sandbox box;

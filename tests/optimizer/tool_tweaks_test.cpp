@@ -5,8 +5,8 @@
 
 namespace {
 
-using vh::test::Sandbox;
 using vh::test::prints;
+using vh::test::Sandbox;
 using vh::test::ToolReply;
 namespace out = vh::test::windows_output;
 
@@ -26,8 +26,9 @@ std::string only_backup(const Sandbox& box) {
 TEST(PowerPlanTweak, RecordsTheActiveSchemeAndActivatesHighPerformance) {
     Sandbox box;
     box.tools.on("powercfg", "/getactivescheme", prints(out::kBalancedScheme)).otherwise("powercfg");
-    EXPECT_EQ(box.run("set_high_performance_power_plan").out,
-              R"j({"name":"High Performance Power Plan","success":true,"message":"Power plan set to High Performance"})j");
+    EXPECT_EQ(
+        box.run("set_high_performance_power_plan").out,
+        R"j({"name":"High Performance Power Plan","success":true,"message":"Power plan set to High Performance"})j");
     EXPECT_EQ(only_backup(box), R"j(_High_Performance_Power_Plan.json
 {
   "label": "High Performance Power Plan",
@@ -42,8 +43,9 @@ TEST(PowerPlanTweak, RecordsTheActiveSchemeAndActivatesHighPerformance) {
     EXPECT_EQ(box.tools.call_lines(),
               (std::vector<std::string>{"powercfg /getactivescheme", std::string("powercfg /setactive ") + kHighGuid}));
 
-    EXPECT_EQ(box.run("restore_last_optimizer_backup").out,
-              R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for High Performance Power Plan"})j");
+    EXPECT_EQ(
+        box.run("restore_last_optimizer_backup").out,
+        R"j({"name":"Optimizer Rollback","success":true,"message":"Restored previous state for High Performance Power Plan"})j");
     EXPECT_EQ(box.tools.call_lines().back(), "powercfg /setactive 381b4222-f694-41f0-9685-ff5bb260df2e");
     EXPECT_TRUE(box.backup_files().empty());
 }
@@ -52,14 +54,16 @@ TEST(PowerPlanTweak, FallsBackToUltimateThenReportsTheFirstRefusal) {
     Sandbox box;
     box.tools.on("powercfg", std::string("/setactive ") + kHighGuid, {"", out::kSchemeNotFound, 1})
         .otherwise("powercfg", {"", "", 0});
-    EXPECT_EQ(box.run("set_high_performance_power_plan").out,
-              R"j({"name":"Ultimate Performance Power Plan","success":true,"message":"Power plan set to Ultimate Performance"})j");
+    EXPECT_EQ(
+        box.run("set_high_performance_power_plan").out,
+        R"j({"name":"Ultimate Performance Power Plan","success":true,"message":"Power plan set to Ultimate Performance"})j");
     EXPECT_NE(only_backup(box).find("\"label\": \"High Performance Power Plan\""), std::string::npos);
 
     box.tools.on("powercfg", std::string("/setactive ") + kUltimateGuid, {"", "other\r\n", 1});
-    EXPECT_EQ(box.run("set_high_performance_power_plan").out,
-              R"j({"name":"High Performance Power Plan","success":false,"message":"Failed: Unable to perform operation. )j"
-              R"j(An unexpected error (0x65b) has occurred: Function failed during execution.\r\n"})j");
+    EXPECT_EQ(
+        box.run("set_high_performance_power_plan").out,
+        R"j({"name":"High Performance Power Plan","success":false,"message":"Failed: Unable to perform operation. )j"
+        R"j(An unexpected error (0x65b) has occurred: Function failed during execution.\r\n"})j");
 }
 
 TEST(CpuParkingTweak, RecordsSchemeAndBothIndexesThenSetsThemTo100) {
@@ -69,8 +73,9 @@ TEST(CpuParkingTweak, RecordsSchemeAndBothIndexesThenSetsThemTo100) {
         .on("powercfg", "-query SCHEME_CURRENT SUB_PROCESSOR CPMAXCORES", prints("no number\r\n"))
         .on("powercfg", "-setacvalueindex SCHEME_CURRENT SUB_PROCESSOR CPMAXCORES 100", {"", "Access denied.\r\n", 1})
         .otherwise("powercfg");
-    EXPECT_EQ(box.run("disable_cpu_parking").out,
-              R"j({"name":"Disable CPU Core Parking","success":false,"message":"Partial failure — try running as Administrator"})j");
+    EXPECT_EQ(
+        box.run("disable_cpu_parking").out,
+        R"j({"name":"Disable CPU Core Parking","success":false,"message":"Partial failure — try running as Administrator"})j");
     EXPECT_EQ(box.tools.call_lines(), (std::vector<std::string>{
                                           "powercfg /getactivescheme",
                                           "powercfg -query SCHEME_CURRENT SUB_PROCESSOR CPMINCORES",
@@ -104,8 +109,9 @@ TEST(CpuParkingTweak, RecordsSchemeAndBothIndexesThenSetsThemTo100) {
 })j");
 
     box.tools.on("powercfg", "-setacvalueindex SCHEME_CURRENT SUB_PROCESSOR CPMAXCORES 100", {});
-    EXPECT_EQ(box.run("disable_cpu_parking").out,
-              R"j({"name":"Disable CPU Core Parking","success":true,"message":"All CPU cores kept active. Eliminates core wake-up latency spikes."})j");
+    EXPECT_EQ(
+        box.run("disable_cpu_parking").out,
+        R"j({"name":"Disable CPU Core Parking","success":true,"message":"All CPU cores kept active. Eliminates core wake-up latency spikes."})j");
 }
 
 TEST(SuperfetchTweak, OutcomeFollowsStopAndConfig) {
@@ -118,15 +124,16 @@ TEST(SuperfetchTweak, OutcomeFollowsStopAndConfig) {
          R"j({"name":"Disable SysMain (Superfetch)","success":true,"message":"SysMain stopped and disabled. No more background prefetching disk I/O."})j"},
         {5, 0,
          R"j({"name":"Disable SysMain (Superfetch)","success":true,"message":"SysMain disabled (will not start on next boot). Run as Admin to stop immediately."})j"},
-        {0, 5, R"j({"name":"Disable SysMain (Superfetch)","success":false,"message":"Failed — run as Administrator"})j"},
+        {0, 5,
+         R"j({"name":"Disable SysMain (Superfetch)","success":false,"message":"Failed — run as Administrator"})j"},
     };
     for (const auto& c : cases) {
         Sandbox box;
         box.tools.on("sc", "qc SysMain", prints(out::kSysMainConfig))
             .on("sc", "query SysMain", prints(out::kSysMainRunning))
             .on("sc", "stop SysMain", {c.stop_code ? out::kAccessDenied : "", "", c.stop_code})
-            .on("sc", "config SysMain start= disabled", {c.config_code ? out::kAccessDenied : out::kConfigSuccess, "",
-                                                         c.config_code});
+            .on("sc", "config SysMain start= disabled",
+                {c.config_code ? out::kAccessDenied : out::kConfigSuccess, "", c.config_code});
         EXPECT_EQ(box.run("disable_superfetch").out, c.answer);
         EXPECT_NE(only_backup(box).find(R"j({
       "type": "Service",
@@ -142,7 +149,9 @@ TEST(SuperfetchTweak, OutcomeFollowsStopAndConfig) {
 
 TEST(SuperfetchTweak, RollbackRestoresStartTypeAndRunState) {
     Sandbox box;
-    box.tools.on("sc", "qc SysMain", prints(out::kSysMainConfig)).on("sc", "query SysMain", prints(out::kSysMainRunning)).otherwise("sc");
+    box.tools.on("sc", "qc SysMain", prints(out::kSysMainConfig))
+        .on("sc", "query SysMain", prints(out::kSysMainRunning))
+        .otherwise("sc");
     box.run("disable_superfetch");
     box.run("restore_last_optimizer_backup");
     const auto calls = box.tools.call_lines();
@@ -157,7 +166,8 @@ TEST(PriorityTweak, JudgesOnlyTheScriptsOutputAndSavesNothing) {
         const char* out;
         const char* answer;
     } cases[] = {
-        {true, "OK\r\n", R"j({"name":"CS2 High Priority","success":true,"message":"CS2 process priority set to High"})j"},
+        {true, "OK\r\n",
+         R"j({"name":"CS2 High Priority","success":true,"message":"CS2 process priority set to High"})j"},
         {true, "CS2_NOT_RUNNING\r\n",
          R"j({"name":"CS2 High Priority","success":false,"message":"CS2 is not running. Launch CS2 first, then apply."})j"},
         {false, "",

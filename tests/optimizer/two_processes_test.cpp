@@ -24,7 +24,10 @@ TEST(TwoProcesses, TweaksAtOnceLoseNoChange) {
     env["VARNHOLT_REGISTRY"] = "";
     const std::string appdata = env.at("APPDATA");
     const auto registry = reg::make_emulated_registry(
-        [&] { return reg::StoreLocation{appdata, "emulated-registry.json"}; }, {});
+        [&] {
+            return reg::StoreLocation{appdata, "emulated-registry.json"};
+        },
+        {});
     constexpr auto HKCU = reg::Hive::current_user;
     constexpr auto HKLM = reg::Hive::local_machine;
     constexpr const char* game_bar_key = "Software\\Microsoft\\GameBar";
@@ -50,7 +53,8 @@ TEST(TwoProcesses, TweaksAtOnceLoseNoChange) {
         const std::optional<std::string> bar_answer = game_bar.next_line();
         const std::optional<std::string> hags_answer = hags.next_line();
         ASSERT_TRUE(bar_answer && bar_answer->find("\"success\":true") != std::string::npos) << bar_answer.value_or("");
-        ASSERT_TRUE(hags_answer && hags_answer->find("\"success\":true") != std::string::npos) << hags_answer.value_or("");
+        ASSERT_TRUE(hags_answer && hags_answer->find("\"success\":true") != std::string::npos)
+            << hags_answer.value_or("");
         if (dword(HKCU, game_bar_key, "AllowAutoGameMode") != 0u || dword(HKLM, drivers_key, "HwSchMode") != 1u) ++lost;
         // One rollback file each, in seconds of their own.
         ASSERT_EQ(box.backup_files().size(), std::size_t(2 * (round + 1))) << "round " << round;

@@ -14,10 +14,10 @@ TEST(CellRules, Unsigned) {
         const char* text;
         std::optional<std::uint32_t> value;
     } cases[] = {
-        {"800", 800u},        {"+800", 800u},       {"0800", 800u},       {"4294967295", 4294967295u},
-        {"4294967296", {}},   {"1,600", {}},        {"800 DPI", {}},      {"1000Hz", {}},
-        {"-5", {}},           {" 800", {}},         {"+", {}},            {"", {}},
-        {"++1", {}},          {"\xD9\xA1", {}},  // an Arabic-Indic digit is no ASCII digit
+        {"800", 800u},      {"+800", 800u},   {"0800", 800u},  {"4294967295", 4294967295u},
+        {"4294967296", {}}, {"1,600", {}},    {"800 DPI", {}}, {"1000Hz", {}},
+        {"-5", {}},         {" 800", {}},     {"+", {}},       {"", {}},
+        {"++1", {}},        {"\xD9\xA1", {}},  // an Arabic-Indic digit is no ASCII digit
     };
     for (const auto& c : cases) EXPECT_EQ(parse_unsigned(c.text), c.value) << c.text;
 }
@@ -27,12 +27,31 @@ TEST(CellRules, Decimal) {
         const char* text;
         std::optional<float> value;
     } cases[] = {
-        {"0.45", 0.45f}, {"1e-1", 0.1f},  {"-3", -3.0f},   {"+2.5", 2.5f},  {"1.", 1.0f},     {".5", 0.5f},
-        {"2E+2", 200.0f}, {"1e40", std::numeric_limits<float>::infinity()}, {"-1e400", -std::numeric_limits<float>::infinity()},
-        {"1e-50", 0.0f},  {"0.1000000000000000055511151231257827", 0.1f}, {"INF", std::numeric_limits<float>::infinity()},
+        {"0.45", 0.45f},
+        {"1e-1", 0.1f},
+        {"-3", -3.0f},
+        {"+2.5", 2.5f},
+        {"1.", 1.0f},
+        {".5", 0.5f},
+        {"2E+2", 200.0f},
+        {"1e40", std::numeric_limits<float>::infinity()},
+        {"-1e400", -std::numeric_limits<float>::infinity()},
+        {"1e-50", 0.0f},
+        {"0.1000000000000000055511151231257827", 0.1f},
+        {"INF", std::numeric_limits<float>::infinity()},
         {"-Infinity", -std::numeric_limits<float>::infinity()},
-        {"0,45", {}},    {"1.5x", {}},    {" 1", {}},      {".", {}},       {"e5", {}},       {"1e", {}},
-        {"1e+", {}},     {"--1", {}},     {"nan(1)", {}},  {"0x10", {}},    {"", {}},         {"infinite", {}},
+        {"0,45", {}},
+        {"1.5x", {}},
+        {" 1", {}},
+        {".", {}},
+        {"e5", {}},
+        {"1e", {}},
+        {"1e+", {}},
+        {"--1", {}},
+        {"nan(1)", {}},
+        {"0x10", {}},
+        {"", {}},
+        {"infinite", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(parse_decimal(c.text), c.value) << c.text;
     ASSERT_TRUE(parse_decimal("NaN").has_value());
@@ -62,9 +81,16 @@ TEST(CellRules, Resolution) {
         const char* text;
         std::optional<std::uint32_t> width, height;
     } cases[] = {
-        {"1280 x 960", 1280u, 960u}, {"1280X960", 1280u, 960u}, {"1920x1080x2", 1920u, {}},
-        {"1280x", 1280u, {}},        {"x960", {}, 960u},        {"Native", {}, {}},
-        {"1280\xC3\x97" "960", {}, {}},  // the multiplication sign is no "x"
+        {"1280 x 960", 1280u, 960u},
+        {"1280X960", 1280u, 960u},
+        {"1920x1080x2", 1920u, {}},
+        {"1280x", 1280u, {}},
+        {"x960", {}, 960u},
+        {"Native", {}, {}},
+        {"1280\xC3\x97"
+         "960",
+         {},
+         {}},  // the multiplication sign is no "x"
         {"1280\tx 960", {}, 960u},
     };
     for (const auto& c : cases) {

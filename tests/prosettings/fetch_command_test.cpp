@@ -27,7 +27,8 @@ struct Answer {
 
 // Runs the command with the site's host name pointed at `server`.
 Answer fetch(const LoopbackServer& server, const std::string& url) {
-    const auto run = vh::test::invoke("fetch_prosettings_player", vh::json::to_text(std::map<std::string, std::string>{{"url", url}}),
+    const auto run = vh::test::invoke("fetch_prosettings_player",
+                                      vh::json::to_text(std::map<std::string, std::string>{{"url", url}}),
                                       {{{"VARNHOLT_PROSETTINGS_HOST", server.host()}, {"NO_PROXY", "127.0.0.1"}}, ""});
     std::string value = run.out;
     if (run.exit_code == 1) value = vh::json::parse(run.out).as_string();
@@ -80,7 +81,8 @@ TEST(FetchCommand, DecodesTheBodyAsUtf8WithReplacements) {
                                                          "Content-Type: text/html; charset=iso-8859-1\r\n")}});
     const Answer answer = fetch(server, "http://" + server.host() + "/players/rene");
     ASSERT_EQ(answer.exit_code, 0) << answer.value;
-    EXPECT_EQ(vh::json::parse(answer.value).as_object()[0].second.as_string(), "Ren\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(vh::json::parse(answer.value).as_object()[0].second.as_string(),
+              "Ren\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(FetchCommand, RefusesAddressesOutsideThePlayerPagesWithoutARequest) {
@@ -88,7 +90,9 @@ TEST(FetchCommand, RefusesAddressesOutsideThePlayerPagesWithoutARequest) {
     const std::string host = server.host();
     const std::string refusal = "URL must be from " + host + "/players/";
     const std::vector<std::string> refused = {
-        "http://" + host + "/teams/alpha", host + "/players/alpha", "file://" + host + "/players/alpha",
+        "http://" + host + "/teams/alpha",
+        host + "/players/alpha",
+        "file://" + host + "/players/alpha",
         "http://" + host + "/search?next=" + host + "/players/alpha",
     };
     for (const auto& url : refused) {
@@ -108,7 +112,8 @@ TEST(FetchCommand, RequestFailuresAreNetworkErrors) {
     const std::string host = server.host();
     const std::vector<std::string> failing = {
         "http://" + host + "/players/to-ftp",
-        "http://" + host + "/players/to-file", "http://" + host + "/players/loop",  // eleven redirects
+        "http://" + host + "/players/to-file",
+        "http://" + host + "/players/loop",  // eleven redirects
         "http://" + host + "/players/bad address",
     };
     for (const auto& url : failing) {
@@ -182,9 +187,9 @@ TEST(FetchCommand, ExitDuringADownloadStopsItFirst) {
 // or just after, ends the process with its status and never tears the library down under it.
 TEST(FetchCommand, ExitRightAfterTheFirstFetchStartsEndsCleanly) {
     LoopbackServer server({{"/players/slow", ScriptedAnswer{{{5s, "HTTP/1.1 200 OK\r\n\r\n"}}}}});
-    const std::string command = "& fetch_prosettings_player " +
-                                vh::json::to_text(std::map<std::string, std::string>{
-                                    {"url", "http://" + server.host() + "/players/slow"}});
+    const std::string command =
+        "& fetch_prosettings_player " +
+        vh::json::to_text(std::map<std::string, std::string>{{"url", "http://" + server.host() + "/players/slow"}});
     // Exits 0 to 7 ms after the fetch starts, five runs each.
     for (int attempt = 0; attempt < 40; ++attempt) {
         const int delay_ms = attempt % 8;

@@ -74,8 +74,7 @@ TEST(PageScraper, PlayerNameFromTheTitle) {
         {"<title>Alpha</title><p>Best CS2 setups</p>", "Alpha</title><p>Best"},
         {"<p> CS2 </p><title>Gamma</title>", "Unknown"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vh::prosettings::player_name_from_page(c.page), c.name) << c.page;
+    for (const auto& c : cases) EXPECT_EQ(vh::prosettings::player_name_from_page(c.page), c.name) << c.page;
 }
 
 TEST(PageScraper, TeamFromItsCellOrTheDescription) {
@@ -96,15 +95,16 @@ TEST(PageScraper, ShareCodeIsTheFirstLongEnoughCsgoRun) {
     } cases[] = {
         {"<p>" + code34 + "<br>", code34},
         {"x CSGO-abcde y", std::nullopt},  // 10 bytes
-        {"CSGO-abcdef", "CSGO-abcdef"},    // 11 bytes, up to the end of the page
+        {"CSGO-abcdef", "CSGO-abcdef"},  // 11 bytes, up to the end of the page
         {"<script>s='CSGO-first-code'</script> CSGO-second-code", "CSGO-first-code"},
         {"CSGO-ab) then CSGO-abcdefghijkl", std::nullopt},
-        {"(CSGO-abc\xC2\xA0" "defghij)", std::nullopt},  // stops at a no-break space
+        {"(CSGO-abc\xC2\xA0"
+         "defghij)",
+         std::nullopt},  // stops at a no-break space
         {"CSGO-\xE2\x82\xAC\xE2\x82\xAC\"", "CSGO-\xE2\x82\xAC\xE2\x82\xAC"},  // 11 bytes in two characters
         {"no code here", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vh::prosettings::share_code_from_page(c.page), c.code) << c.page;
+    for (const auto& c : cases) EXPECT_EQ(vh::prosettings::share_code_from_page(c.page), c.code) << c.page;
 }
 
 TEST(LabelledCells, CollectsTheFirstNonEmptyCellOfEachLabel) {
@@ -131,8 +131,7 @@ TEST(LabelledCells, CollectsTheFirstNonEmptyCellOfEachLabel) {
         // An unclosed cell ends where the next cell opens.
         {R"(<tr data-field="a"><td>one <tr data-field="b"><td>two</td>)", {{"a", "one"}, {"b", "two"}}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(cells_of(c.page), c.cells) << c.page;
+    for (const auto& c : cases) EXPECT_EQ(cells_of(c.page), c.cells) << c.page;
 }
 
 TEST(LabelledCells, CellMustStartWithin512BytesOfTheMarker) {

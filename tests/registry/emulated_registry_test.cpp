@@ -175,27 +175,35 @@ TEST_F(EmulatedRegistryTest, StoreReadsAreLinearInTheFile) {
         std::function<std::string(std::size_t)> make;
     } shapes[] = {
         {"sibling keys, last first",
-         [](std::size_t n) { return store_of(n, "{", [n](std::size_t i) { return sibling_key(n - i); }, "}"); }},
+         [](std::size_t n) {
+             return store_of(
+                 n, "{", [n](std::size_t i) { return sibling_key(n - i); }, "}");
+         }},
         {"values of one key",
          [&](std::size_t n) {
-             return store_of(n, R"({"HKCU\\Software": {)",
-                             [&](std::size_t i) { return "\"v" + std::to_string(i) + "\": " + dword; }, "}}");
+             return store_of(
+                 n, R"({"HKCU\\Software": {)",
+                 [&](std::size_t i) { return "\"v" + std::to_string(i) + "\": " + dword; }, "}}");
          }},
         {"one key listed again and again",
          [&](std::size_t n) {
-             return store_of(n, "{", [&](std::size_t i) {
-                 return R"("HKCU\\Software": {"v)" + std::to_string(i % 7) + "\": " + dword + "}";
-             }, "}");
+             return store_of(
+                 n, "{",
+                 [&](std::size_t i) {
+                     return R"("HKCU\\Software": {"v)" + std::to_string(i % 7) + "\": " + dword + "}";
+                 },
+                 "}");
          }},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.shape);
-        test::expect_linear(shape.make,
-                            [&](const std::string& text) {
-                                dir_.write("data/registry.json", text);
-                                EXPECT_TRUE(registry_at()->open(Hive::current_user, "Software", Access::read).status.ok());
-                            },
-                            2000, 24);
+        test::expect_linear(
+            shape.make,
+            [&](const std::string& text) {
+                dir_.write("data/registry.json", text);
+                EXPECT_TRUE(registry_at()->open(Hive::current_user, "Software", Access::read).status.ok());
+            },
+            2000, 24);
     }
 }
 
@@ -204,7 +212,12 @@ TEST_F(EmulatedRegistryTest, StoreIsReadAgainOnlyWhenItChanged) {
     auto reg = registry_at();
     auto read_once = [&] { EXPECT_TRUE(reg->open(Hive::current_user, "Software\\k7", Access::read).status.ok()); };
     const double first = test::cost_of(read_once, 1).seconds;
-    const double hundred_more = test::cost_of([&] { for (int i = 0; i < 100; ++i) read_once(); }, 1).seconds;
+    const double hundred_more = test::cost_of(
+                                    [&] {
+                                        for (int i = 0; i < 100; ++i) read_once();
+                                    },
+                                    1)
+                                    .seconds;
     EXPECT_LT(hundred_more, 5 * first) << "first read " << first << " s";
 
     // A change by anyone else is seen at the next read, one of the same size too.
@@ -255,7 +268,11 @@ TEST_F(EmulatedRegistryTest, AChangeThatWouldPassTheCapIsRefusedBeforeAnythingIs
 // operation: a link put at the data folder leads reads and writes nowhere.
 TEST_F(EmulatedRegistryTest, StoreInTheDataFolderIsNeverReachedThroughALink) {
     namespace fs = std::filesystem;
-    auto reg = make_emulated_registry([root = dir_.str()] { return StoreLocation{root, "emulated-registry.json"}; }, {});
+    auto reg = make_emulated_registry(
+        [root = dir_.str()] {
+            return StoreLocation{root, "emulated-registry.json"};
+        },
+        {});
     ASSERT_TRUE(reg->create(Hive::current_user, "Software\\Mine").status.ok());
     EXPECT_EQ(test::names_in(dir_.path() / "Brenlow"), std::vector<std::string>{"emulated-registry.json"});
 

@@ -74,14 +74,16 @@ TEST(SteamRegistryFallback, ReadingIsLinearWhateverTheNesting) {
         std::function<std::string(std::size_t)> make;
     } shapes[] = {
         {"open braces", [](std::size_t n) { return std::string(n * 10, '{'); }},
-        {"named blocks nested below the key", [&](std::size_t n) { return to_steam + repeated(n, [](std::size_t) { return "\"k\"{"; }); }},
-        {"blocks off the way", [](std::size_t n) { return repeated(n, [](std::size_t) { return "\"Other\"{\"a\" \"1\"}"; }); }},
+        {"named blocks nested below the key",
+         [&](std::size_t n) { return to_steam + repeated(n, [](std::size_t) { return "\"k\"{"; }); }},
+        {"blocks off the way",
+         [](std::size_t n) { return repeated(n, [](std::size_t) { return "\"Other\"{\"a\" \"1\"}"; }); }},
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.shape);
-        test::expect_linear(shape.make,
-                            [](const std::string& text) { (void)steam_registry_key(text, "Software\\Valve\\Steam"); },
-                            2000, 24);
+        test::expect_linear(
+            shape.make, [](const std::string& text) { (void)steam_registry_key(text, "Software\\Valve\\Steam"); }, 2000,
+            24);
     }
 }
 

@@ -119,7 +119,8 @@ TEST(RecorderSession, StatsArgumentIsCheckedBeforeTheRecorder) {
         "record_frame {\"stats\":[1,2]}\n",
         with_home(home));
     ASSERT_EQ(lines.size(), 4u);
-    const char* prefix = R"({"command":"record_frame","ok":false,"error":"invalid args `stats` for command `record_frame`: )";
+    const char* prefix =
+        R"({"command":"record_frame","ok":false,"error":"invalid args `stats` for command `record_frame`: )";
     EXPECT_EQ(lines[0], prefix + std::string(R"(command record_frame missing required key stats"})"));
     EXPECT_EQ(lines[1], prefix + std::string("missing field `cpu_freq_mhz`\"}"));
     EXPECT_EQ(lines[2], prefix + std::string(R"(invalid length 17, expected fewer elements in array"})"));

@@ -56,8 +56,8 @@ TEST(SessionFiles, ListKeepsOnlyReadableSessionsNewestFirst) {
     dir.write("broken.json", "{\"info\":");
     dir.write("foreign.json", R"({"name":"not a session"})");
     dir.write("trailing.json", session_json("trailing", 900) + " x");
-    dir.write("twice.json", R"({"info":)" + info_json("twice", 900) + R"(,"info":)" + info_json("twice", 900) +
-                                R"(,"frames":[]})");
+    dir.write("twice.json",
+              R"({"info":)" + info_json("twice", 900) + R"(,"info":)" + info_json("twice", 900) + R"(,"frames":[]})");
     dir.write("cause.json", session_json("cause", 900, frame_with_cause("shader_stall")));
     dir.write("latin1.json", session_json("caf\xE9", 900));
     std::filesystem::create_directory(dir.path() / "folder.json");
@@ -93,8 +93,8 @@ TEST(SessionFiles, LoadErrors) {
         {"broken", "invalid type: integer `5`, expected struct SessionInfo at line 2 column 3"},
     };
     for (const Case& c : cases) {
-        test::HarnessRun run = test::invoke("load_session", json::to_text(std::map<std::string, std::string>{{"sessionId", c.id}}),
-                                            home_options(home));
+        test::HarnessRun run = test::invoke(
+            "load_session", json::to_text(std::map<std::string, std::string>{{"sessionId", c.id}}), home_options(home));
         EXPECT_EQ(run.exit_code, 1) << c.id;
         EXPECT_EQ(run.out, json::to_text(std::string(c.error))) << c.id;
     }
@@ -131,14 +131,15 @@ TEST(SessionFiles, ReadingIsLinearAndAWrongShapeFailsWhereItStands) {
     };
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.shape);
-        test::expect_linear(shape.make,
-                            [](const std::string& text) {
-                                try {
-                                    (void)parse_session_text(text);
-                                } catch (const json::ParseError&) {
-                                }
-                            },
-                            2000, 4);
+        test::expect_linear(
+            shape.make,
+            [](const std::string& text) {
+                try {
+                    (void)parse_session_text(text);
+                } catch (const json::ParseError&) {
+                }
+            },
+            2000, 4);
     }
 }
 

@@ -116,11 +116,11 @@ TEST(SessionScan, AgreesWithTheFullReader) {
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 9-5,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": -,"),
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 95.5e1,"),
-        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000001,"),   // fifteen characters
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000001,"),  // fifteen characters
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.0000000000001,"),  // sixteen
-        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.00000000000001,"),   // as long as one look
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.00000000000001,"),  // as long as one look
         replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 0.000000000000001,"),  // longer
-        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 123456789012345.,"),   // a look ending in its dot
+        replaced(good, "\"cpu_pct\": 95.5,", "\"cpu_pct\": 123456789012345.,"),  // a look ending in its dot
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 0,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 03000,"),
         replaced(good, "\"elapsed_ms\": 3000,", "\"elapsed_ms\": 3000e0,"),
@@ -205,8 +205,8 @@ TEST(SessionScan, AFrameAnywhereInALongFileDecides) {
         {"long number", "\"pagefile_mb\": 0", "\"pagefile_mb\": 1000000000000000000", true},
     };
     for (const auto& c : changes) {
-        for (const std::size_t frame : {std::size_t(3), std::size_t(150), std::size_t(300), std::size_t(451),
-                                        frame_starts.size() - 2}) {
+        for (const std::size_t frame :
+             {std::size_t(3), std::size_t(150), std::size_t(300), std::size_t(451), frame_starts.size() - 2}) {
             std::string text = good;
             const std::size_t at = text.find(c.from, frame_starts[frame]);
             ASSERT_NE(at, std::string::npos);

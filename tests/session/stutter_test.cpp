@@ -61,29 +61,55 @@ TEST(StutterClassifier, CausesInRuleOrder) {
              f.cpu_temp = 92.5f;
              f.cpu_pct = 70.0f;
          },
-         busy_prev, on_time, {}, StutterCause::thermal_cpu, "CPU thermal throttle: " + std::string("92") + "°C"},
+         busy_prev,
+         on_time,
+         {},
+         StutterCause::thermal_cpu,
+         "CPU thermal throttle: " + std::string("92") + "°C"},
         {"hot processor without a previous frame",
          [](SessionFrame& f) {
              f.cpu_temp = 95.0f;
              f.cpu_pct = 10.0f;
          },
-         {}, on_time, {}, StutterCause::none, {}},
+         {},
+         on_time,
+         {},
+         StutterCause::none,
+         {}},
         {"hot graphics card, load unknown counts as 100",
          [](SessionFrame& f) {
              f.gpu_temp = 90.0f;
              f.gpu_pct.reset();
          },
-         busy_prev, on_time, {}, StutterCause::none, {}},
+         busy_prev,
+         on_time,
+         {},
+         StutterCause::none,
+         {}},
         {"hot graphics card losing load",
          [](SessionFrame& f) {
              f.gpu_temp = 93.5f;
              f.gpu_pct = 70.0f;
          },
-         busy_prev, on_time, {}, StutterCause::thermal_gpu, "GPU thermal throttle: " + std::string("94") + "°C"},
-        {"graphics stall", [](SessionFrame& f) { f.gpu_pct = 5.0f; }, busy_prev, on_time, {}, StutterCause::gpu_stall,
+         busy_prev,
+         on_time,
+         {},
+         StutterCause::thermal_gpu,
+         "GPU thermal throttle: " + std::string("94") + "°C"},
+        {"graphics stall",
+         [](SessionFrame& f) { f.gpu_pct = 5.0f; },
+         busy_prev,
+         on_time,
+         {},
+         StutterCause::gpu_stall,
          "GPU stall (driver hitch / pipeline compile)"},
-        {"memory full on time", [](SessionFrame& f) { f.ram_pct = 93.0f; }, calm(), on_time, {},
-         StutterCause::pagefile_hit, "RAM critical: " + std::string("93") + "% — активный pagefile"},
+        {"memory full on time",
+         [](SessionFrame& f) { f.ram_pct = 93.0f; },
+         calm(),
+         on_time,
+         {},
+         StutterCause::pagefile_hit,
+         "RAM critical: " + std::string("93") + "% — активный pagefile"},
         {"paging spike",
          [](SessionFrame& f) {
              f.ram_pct = 90.0f;
@@ -91,7 +117,10 @@ TEST(StutterClassifier, CausesInRuleOrder) {
              f.cpu_pct = 20.0f;
              f.gpu_pct = 10.0f;
          },
-         calm(), late, {}, StutterCause::pagefile_hit,
+         calm(),
+         late,
+         {},
+         StutterCause::pagefile_hit,
          "Pagefile: RAM " + std::string("90") + "%, disk write " + "60" + " MB/s — свап на диск"},
         {"hot drive",
          [](SessionFrame& f) {
@@ -99,14 +128,21 @@ TEST(StutterClassifier, CausesInRuleOrder) {
              f.cpu_pct = 20.0f;
              f.gpu_pct.reset();
          },
-         calm(), late, {}, StutterCause::nvme_thermal, "NVMe thermal throttle: " + std::string("72") + "°C — скорость диска снижена"},
+         calm(),
+         late,
+         {},
+         StutterCause::nvme_thermal,
+         "NVMe thermal throttle: " + std::string("72") + "°C — скорость диска снижена"},
         {"disk stall after loading",
          [](SessionFrame& f) {
              f.cpu_pct = 20.0f;
              f.gpu_pct = 10.0f;
              f.disk_read_mbps = 150.0f;
          },
-         calm(), late, {}, StutterCause::ssd_io_stall,
+         calm(),
+         late,
+         {},
+         StutterCause::ssd_io_stall,
          "SSD I/O stall: disk read " + std::string("150") + " MB/s, CPU " + "20" + "%, GPU " + "10" + "%"},
         {"loading in the first 90 s, graphics unknown",
          [](SessionFrame& f) {
@@ -114,7 +150,10 @@ TEST(StutterClassifier, CausesInRuleOrder) {
              f.gpu_pct.reset();
              f.disk_read_mbps = 150.0f;
          },
-         calm(), late_early_on, {}, StutterCause::starter,
+         calm(),
+         late_early_on,
+         {},
+         StutterCause::starter,
          "Стартер: загрузка ассетов " + std::string("150") + " MB/s (CPU " + "20" + "%, GPU " + "0" + "%)"},
         {"background reads",
          [](SessionFrame& f) {
@@ -122,26 +161,54 @@ TEST(StutterClassifier, CausesInRuleOrder) {
              f.gpu_pct = 22.0f;
              f.disk_read_mbps = 60.0f;
          },
-         calm(), late, {}, StutterCause::os_background, "Фоновый I/O: " + std::string("60") + " MB/s — Defender/Update конкурирует с CS2"},
-        {"processor spike after a quiet frame", [](SessionFrame& f) { f.cpu_pct = 95.0f; }, quiet_prev, late, {},
-         StutterCause::cpu_spike, "CPU spike: " + std::string("95") + "% (было " + "60" + "%)"},
-        {"processor spike after a busy frame", [](SessionFrame& f) { f.cpu_pct = 95.0f; }, steady_prev, late, {},
-         StutterCause::cpu_spike, "CPU spike: " + std::string("95") + "%"},
+         calm(),
+         late,
+         {},
+         StutterCause::os_background,
+         "Фоновый I/O: " + std::string("60") + " MB/s — Defender/Update конкурирует с CS2"},
+        {"processor spike after a quiet frame",
+         [](SessionFrame& f) { f.cpu_pct = 95.0f; },
+         quiet_prev,
+         late,
+         {},
+         StutterCause::cpu_spike,
+         "CPU spike: " + std::string("95") + "% (было " + "60" + "%)"},
+        {"processor spike after a busy frame",
+         [](SessionFrame& f) { f.cpu_pct = 95.0f; },
+         steady_prev,
+         late,
+         {},
+         StutterCause::cpu_spike,
+         "CPU spike: " + std::string("95") + "%"},
         {"memory full in a spike",
          [](SessionFrame& f) {
              f.ram_pct = 93.0f;
              f.disk_write_mbps = 10.0f;
              f.cpu_pct = 80.0f;
          },
-         calm(), late, {}, StutterCause::pagefile_hit, "RAM critical: " + std::string("93") + "%"},
-        {"video memory without a total", [](SessionFrame& f) { f.gpu_vram_used_mb = 11600; }, calm(), late, {},
-         StutterCause::vram_pressure, "VRAM pressure: " + std::string("11600") + " / " + "12288" + " МБ"},
+         calm(),
+         late,
+         {},
+         StutterCause::pagefile_hit,
+         "RAM critical: " + std::string("93") + "%"},
+        {"video memory without a total",
+         [](SessionFrame& f) { f.gpu_vram_used_mb = 11600; },
+         calm(),
+         late,
+         {},
+         StutterCause::vram_pressure,
+         "VRAM pressure: " + std::string("11600") + " / " + "12288" + " МБ"},
         {"video memory above 90 % of the total", [](SessionFrame& f) { f.gpu_vram_used_mb = 11600; }, calm(), late,
          12288, StutterCause::vram_pressure, "VRAM pressure: " + std::string("11600") + " / " + "12288" + " МБ"},
         {"video memory below 90 % of the total", [](SessionFrame& f) { f.gpu_vram_used_mb = 11000; }, calm(), late,
-         12288, StutterCause::os_jitter, "OS jitter: " + std::string("3000") + "ms (CPU " + "50" + "%, GPU " + "60" + "%)"},
+         12288, StutterCause::os_jitter,
+         "OS jitter: " + std::string("3000") + "ms (CPU " + "50" + "%, GPU " + "60" + "%)"},
         {"short spike",
-         [](SessionFrame&) {}, calm(), FrameTiming{600, 120000, 200.0f}, {}, StutterCause::os_jitter,
+         [](SessionFrame&) {},
+         calm(),
+         FrameTiming{600, 120000, 200.0f},
+         {},
+         StutterCause::os_jitter,
          "Frame spike: " + std::string("600") + "ms (avg " + "200" + "ms)"},
     };
     for (const Case& c : cases) {
@@ -159,12 +226,9 @@ TEST(StutterClassifier, SpikeThresholds) {
     };
     const Case cases[] = {
         {1800, 1000.0f, false},  // steady rhythm: only past 1800
-        {1801, 1000.0f, true},
-        {50, 10.0f, false},      // 50 ms or less is never a spike
-        {51, 10.0f, true},
-        {1250, 500.0f, false},   // 2.5 x 500 is not exceeded
-        {1251, 500.0f, true},
-        {1000, 0.0f, false},     // no rhythm yet: only past 1800
+        {1801, 1000.0f, true},  {50, 10.0f, false},  // 50 ms or less is never a spike
+        {51, 10.0f, true},      {1250, 500.0f, false},  // 2.5 x 500 is not exceeded
+        {1251, 500.0f, true},   {1000, 0.0f, false},  // no rhythm yet: only past 1800
         {1801, 0.0f, true},
     };
     for (const Case& c : cases) {

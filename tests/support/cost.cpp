@@ -62,8 +62,8 @@ void expect_linear(const std::function<std::string(std::size_t)>& make,
         if (large_cost.seconds <= 20 * std::max(small_cost.seconds, 1e-4)) break;
     }
     EXPECT_LE(large_cost.seconds, 20 * std::max(small_cost.seconds, 1e-4))
-        << small.size() << " bytes: " << small_cost.seconds << " s; " << large.size() << " bytes: " << large_cost.seconds
-        << " s";
+        << small.size() << " bytes: " << small_cost.seconds << " s; " << large.size()
+        << " bytes: " << large_cost.seconds << " s";
     EXPECT_LE(large_cost.peak_bytes, bytes_factor * double(large.size()) + (4 << 20))
         << large.size() << " bytes took " << large_cost.peak_bytes << " bytes at peak";
 }

@@ -69,8 +69,8 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
     // Two starts in a row on one folder named two ways: one watcher, one registration.
     session.send(start_line(cfg.string(), (cfg / "sub" / "..").string()));
     session.send(start_line(cfg.string(), (cfg / "sub" / "..").string()));
-    EXPECT_EQ(session.next_lines(2), (std::vector<std::string>{answered("start_cs2_watcher"),
-                                                               answered("start_cs2_watcher")}));
+    EXPECT_EQ(session.next_lines(2),
+              (std::vector<std::string>{answered("start_cs2_watcher"), answered("start_cs2_watcher")}));
     append(user / "cs2_user_keys_0_slot0.vcfg", "no longer watched\n");
     append(cfg / "config.cfg", "once\n");
     EXPECT_EQ(session.next_line(), changed("config.cfg"));
@@ -94,10 +94,12 @@ TEST(WatcherSession, ReportsChangedEntriesOfBothFoldersUntilStopped) {
 
 TEST(WatcherSession, StopWithoutWatcherAndMissingArguments) {
     std::vector<std::string> lines = run_session("stop_cs2_watcher {}\nstart_cs2_watcher {\"cfgPath\":\"\"}\n");
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         answered("stop_cs2_watcher"),
-                         R"({"command":"start_cs2_watcher","ok":false,"error":"invalid args `userdataCfgPath` for command `start_cs2_watcher`: command start_cs2_watcher missing required key userdataCfgPath"})",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            answered("stop_cs2_watcher"),
+            R"({"command":"start_cs2_watcher","ok":false,"error":"invalid args `userdataCfgPath` for command `start_cs2_watcher`: command start_cs2_watcher missing required key userdataCfgPath"})",
+        }));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ void sort_newest_first(std::vector<BackupFileInfo>& backups) {
 
 std::optional<std::uint64_t> backup_second_of(std::string_view file_name) {
     constexpr std::string_view prefix = "autoexec_", suffix = ".cfg";
-    if (file_name.size() <= prefix.size() + suffix.size() || !file_name.starts_with(prefix) || !file_name.ends_with(suffix))
+    if (file_name.size() <= prefix.size() + suffix.size() || !file_name.starts_with(prefix) ||
+        !file_name.ends_with(suffix))
         return std::nullopt;
     const std::string_view digits = file_name.substr(prefix.size(), file_name.size() - prefix.size() - suffix.size());
     if (digits.size() > 1 && digits.front() == '0') return std::nullopt;  // the writer's names carry no leading zero
@@ -80,8 +81,8 @@ std::string copy_into_backups(const platform::HeldFile& source, const platform::
     std::set<std::uint64_t> taken;
     for (const std::string& name : folder.entry_names())
         if (const std::optional<std::uint64_t> seconds = backup_second_of(name)) taken.insert(*seconds);
-    const std::string name =
-        platform::write_new_file_named(folder, bytes, source.attributes(), [&](std::size_t) -> std::optional<std::string> {
+    const std::string name = platform::write_new_file_named(
+        folder, bytes, source.attributes(), [&](std::size_t) -> std::optional<std::string> {
             const std::optional<std::uint64_t> second = free_backup_second(taken, unix_seconds);
             if (!second) return std::nullopt;
             taken.insert(*second);

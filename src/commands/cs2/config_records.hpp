@@ -13,7 +13,7 @@
 namespace vh::cs2 {
 
 struct SteamProfile {
-    std::string steam_id;           // the user's folder name under userdata
+    std::string steam_id;  // the user's folder name under userdata
     std::string userdata_cfg_path;  // <steam root>/userdata/<id>/730/local/cfg
     std::optional<std::uint64_t> last_modified_unix;  // newest of the three settings files
 };
@@ -24,8 +24,8 @@ struct Cs2Installation {
     std::optional<std::string> install_path;
     std::optional<std::string> cfg_path;
     std::optional<std::string> userdata_cfg_path;  // of the first profile
-    std::optional<std::string> steam_id;           // of the first profile
-    std::vector<SteamProfile> steam_profiles;      // newest first
+    std::optional<std::string> steam_id;  // of the first profile
+    std::vector<SteamProfile> steam_profiles;  // newest first
 };
 VH_JSON_RECORD(Cs2Installation, found, install_path, cfg_path, userdata_cfg_path, steam_id, steam_profiles)
 
@@ -39,10 +39,9 @@ VH_JSON_RECORD(CrosshairConfig, style, size, gap, thickness, dot, color, alpha, 
                use_alpha, share_code)
 
 struct VideoConfig {
-    Setting resolution_width, resolution_height, refresh_rate, display_mode, aspect_ratio_mode, vsync,
-        shader_quality, texture_filter_quality, msaa_samples, cmaa_enable, shadow_quality, texture_detail,
-        particle_detail, ao_detail, fsr_detail, low_latency, cpu_level, gpu_level, gpu_mem_level, high_dpi,
-        no_window_border;
+    Setting resolution_width, resolution_height, refresh_rate, display_mode, aspect_ratio_mode, vsync, shader_quality,
+        texture_filter_quality, msaa_samples, cmaa_enable, shadow_quality, texture_detail, particle_detail, ao_detail,
+        fsr_detail, low_latency, cpu_level, gpu_level, gpu_mem_level, high_dpi, no_window_border;
 };
 VH_JSON_RECORD(VideoConfig, resolution_width, resolution_height, refresh_rate, display_mode, aspect_ratio_mode, vsync,
                shader_quality, texture_filter_quality, msaa_samples, cmaa_enable, shadow_quality, texture_detail,

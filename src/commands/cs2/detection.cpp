@@ -42,8 +42,8 @@ void add_profiles(Cs2Installation& answer, const std::optional<std::string>& ste
 
 Cs2Installation detect_automatic(const std::vector<std::string>& steam_root_candidates) {
     Cs2Installation answer;
-    const auto root = std::find_if(steam_root_candidates.begin(), steam_root_candidates.end(),
-                                   platform::looks_like_steam_root);
+    const auto root =
+        std::find_if(steam_root_candidates.begin(), steam_root_candidates.end(), platform::looks_like_steam_root);
     if (root == steam_root_candidates.end()) return answer;
     if (auto game = find_game_folder(*root)) {
         answer.found = true;

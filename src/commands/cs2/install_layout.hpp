@@ -43,7 +43,7 @@ inline std::string user_cfg_folder(std::string_view user_folder) {
 }
 
 // The per-user files whose newest write time dates a profile.
-inline constexpr std::array<std::string_view, 3> timed_settings_files = {
-    "cs2_user_convars_0_slot0.vcfg", "cs2_user_keys_0_slot0.vcfg", "cs2_video.txt"};
+inline constexpr std::array<std::string_view, 3> timed_settings_files = {"cs2_user_convars_0_slot0.vcfg",
+                                                                         "cs2_user_keys_0_slot0.vcfg", "cs2_video.txt"};
 
 }  // namespace vh::cs2

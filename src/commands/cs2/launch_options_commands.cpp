@@ -24,8 +24,7 @@ namespace {
 // Steam names a user's folder by the decimal account number; anything else
 // could lead the path out of the userdata folder.
 bool is_decimal_steam_id(const std::string& steam_id) {
-    return !steam_id.empty() && steam_id.size() <= 20 &&
-           steam_id.find_first_not_of("0123456789") == std::string::npos;
+    return !steam_id.empty() && steam_id.size() <= 20 && steam_id.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // <steamPath>/userdata/<steamId>/config, where localconfig.vdf lives.
@@ -52,8 +51,8 @@ std::string get_cs2_launch_options(CommandContext& ctx) {
     auto steam_id = ctx.args.required<std::string>("steamId");
     const std::string path = platform::join_path(localconfig_folder(steam_path, steam_id), localconfig_name);
     if (!platform::path_exists(path)) return "null";
-    return json::to_text(cs2::find_launch_options(
-        read_vdf([&] { return platform::read_file(path); }, "Cannot read localconfig.vdf: ")));
+    return json::to_text(
+        cs2::find_launch_options(read_vdf([&] { return platform::read_file(path); }, "Cannot read localconfig.vdf: ")));
 }
 
 // The file is read and the game's block found before the copy is refreshed,

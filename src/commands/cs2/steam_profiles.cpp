@@ -30,7 +30,8 @@ std::vector<SteamProfile> scan_steam_profiles(const std::string& steam_root) {
         // A plain file in userdata has no cfg folder below it, so it drops out here too.
         const std::string cfg_folder = user_cfg_folder(platform::join_path(userdata, name));
         if (!platform::path_exists(cfg_folder)) continue;
-        profiles.push_back({text::to_utf8_lossy(name), text::to_utf8_lossy(cfg_folder), newest_settings_write(cfg_folder)});
+        profiles.push_back(
+            {text::to_utf8_lossy(name), text::to_utf8_lossy(cfg_folder), newest_settings_write(cfg_folder)});
     }
     sort_profiles(profiles);
     return profiles;

@@ -18,7 +18,8 @@ namespace {
 // setting the player had.
 std::string read_existing_file(const platform::HeldFile& video) {
     std::string bytes = or_command_error("Cannot read cs2_video.txt: ", [&] { return video.read(); });
-    if (!text::is_valid_utf8(bytes)) throw CommandError("Cannot read cs2_video.txt: stream did not contain valid UTF-8");
+    if (!text::is_valid_utf8(bytes))
+        throw CommandError("Cannot read cs2_video.txt: stream did not contain valid UTF-8");
     return bytes;
 }
 

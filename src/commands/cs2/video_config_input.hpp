@@ -34,9 +34,8 @@ struct VideoConfigInput {
     bool operator==(const VideoConfigInput&) const = default;
 };
 VH_JSON_RECORD(VideoConfigInput, resolution_width, resolution_height, refresh_rate, display_mode, aspect_ratio_mode,
-               vsync, shader_quality, texture_filter_quality, msaa_samples, cmaa_enable, shadow_quality,
-               texture_detail, particle_detail, ao_detail, fsr_detail, low_latency, cpu_level, gpu_level,
-               gpu_mem_level, high_dpi)
+               vsync, shader_quality, texture_filter_quality, msaa_samples, cmaa_enable, shadow_quality, texture_detail,
+               particle_detail, ao_detail, fsr_detail, low_latency, cpu_level, gpu_level, gpu_mem_level, high_dpi)
 
 // Read like any record, but a field named twice is refused ("duplicate field
 // `x`") even among command arguments: which of two values was meant is unknown.

@@ -14,9 +14,14 @@ VideoSettings parse_video_settings(std::string_view text) {
     ContentLines lines(text);
     while (auto line = lines.next()) {
         switch (brace_line(*line)) {
-        case BraceLine::open: ++depth; continue;
-        case BraceLine::close: --depth; continue;
-        case BraceLine::none: break;
+            case BraceLine::open:
+                ++depth;
+                continue;
+            case BraceLine::close:
+                --depth;
+                continue;
+            case BraceLine::none:
+                break;
         }
         if (depth != 1) continue;
         std::vector<std::string> tokens = split_quoted_tokens(*line);
@@ -50,7 +55,8 @@ void merge_video_config(VideoSettings& list, const VideoConfigInput& c) {
     if (c.aspect_ratio_mode) upsert_setting(list, "setting.aspectratiomode", std::to_string(*c.aspect_ratio_mode));
     if (c.vsync) upsert_setting(list, "setting.mat_vsync", std::to_string(*c.vsync));
     if (c.shader_quality) upsert_setting(list, "setting.shaderquality", std::to_string(*c.shader_quality));
-    if (c.texture_filter_quality) upsert_setting(list, "setting.r_texturefilteringquality", std::to_string(*c.texture_filter_quality));
+    if (c.texture_filter_quality)
+        upsert_setting(list, "setting.r_texturefilteringquality", std::to_string(*c.texture_filter_quality));
     if (c.msaa_samples) upsert_setting(list, "setting.msaa_samples", std::to_string(*c.msaa_samples));
     if (c.cmaa_enable) upsert_setting(list, "setting.r_csgo_cmaa_enable", *c.cmaa_enable ? "1" : "0");
     if (c.shadow_quality) {

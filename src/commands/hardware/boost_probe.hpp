@@ -10,7 +10,7 @@
 namespace vh::hardware {
 
 struct BoostProbeTiming {
-    std::chrono::milliseconds load{600};         // each thread's busy time
+    std::chrono::milliseconds load{600};  // each thread's busy time
     std::chrono::milliseconds first_sample{150};  // after the last thread started
     std::chrono::milliseconds between_samples{80};
 };

@@ -58,15 +58,21 @@ const std::vector<CpuModelSpec>& cpu_model_table() {
 std::vector<std::string> x3d_advice_for(std::string_view name, const CpuProfile& cpu) {
     std::vector<std::string> advice;
     if (is_dual_ccd_x3d(name)) {
-        advice.push_back("Проверить AMD Ryzen Chipset Driver, Windows Game Mode и Xbox Game Bar: они помогают отправлять CS2 на V-Cache CCD.");
-        advice.push_back("Не фиксировать affinity вручную как постоянное решение: сначала обновить BIOS/AGESA и драйвер чипсета.");
+        advice.push_back(
+            "Проверить AMD Ryzen Chipset Driver, Windows Game Mode и Xbox Game Bar: они помогают отправлять CS2 на V-Cache CCD.");
+        advice.push_back(
+            "Не фиксировать affinity вручную как постоянное решение: сначала обновить BIOS/AGESA и драйвер чипсета.");
     } else {
-        advice.push_back("Для однокристальных X3D главные риски проще: температура, EXPO/XMP, BIOS и стабильность Curve Optimizer.");
+        advice.push_back(
+            "Для однокристальных X3D главные риски проще: температура, EXPO/XMP, BIOS и стабильность Curve Optimizer.");
     }
-    advice.push_back("Не оценивать X3D только по частоте boost: 3D V-Cache CPU часто выигрывает в CS2 за счет кэша, а не максимальных MHz.");
-    advice.push_back("Избегать агрессивного ручного OC и завышенного SoC Voltage; безопаснее BIOS Auto/PBO Auto и умеренный negative Curve Optimizer после стресс-теста.");
-    advice.push_back("Память: цель " + cpu.recommended_ram_gen + "-" + std::to_string(cpu.recommended_ram_mhz) +
-                     " в dual-channel. V-Cache сглаживает задержки, но single-channel и выключенный EXPO/XMP все равно дают фризы.");
+    advice.push_back(
+        "Не оценивать X3D только по частоте boost: 3D V-Cache CPU часто выигрывает в CS2 за счет кэша, а не максимальных MHz.");
+    advice.push_back(
+        "Избегать агрессивного ручного OC и завышенного SoC Voltage; безопаснее BIOS Auto/PBO Auto и умеренный negative Curve Optimizer после стресс-теста.");
+    advice.push_back(
+        "Память: цель " + cpu.recommended_ram_gen + "-" + std::to_string(cpu.recommended_ram_mhz) +
+        " в dual-channel. V-Cache сглаживает задержки, но single-channel и выключенный EXPO/XMP все равно дают фризы.");
     return advice;
 }
 
@@ -81,9 +87,14 @@ std::optional<CpuModelSpec> lookup_cpu_model(std::string_view name) {
 }
 
 std::string short_cpu_name(std::string_view name) {
-    static constexpr std::array<std::string_view, 8> removed = {
-        "AMD ",           "Intel(R) ",          "Intel ",           " 6-Core Processor", " 8-Core Processor",
-        " 12-Core Processor", " 16-Core Processor", " with Radeon Graphics"};
+    static constexpr std::array<std::string_view, 8> removed = {"AMD ",
+                                                                "Intel(R) ",
+                                                                "Intel ",
+                                                                " 6-Core Processor",
+                                                                " 8-Core Processor",
+                                                                " 12-Core Processor",
+                                                                " 16-Core Processor",
+                                                                " with Radeon Graphics"};
     std::string out(name);
     for (std::string_view part : removed)
         for (auto at = out.find(part); at != std::string::npos; at = out.find(part, at)) out.erase(at, part.size());
@@ -124,8 +135,12 @@ CpuProfile build_cpu_profile(const platform::wmi::Row& processor, std::uint64_t 
     const bool named_x3d = contains(lower, "x3d");
     cpu.is_x3d = named_x3d || contains(lowered(cpu.architecture), "3d v-cache");
     if (cpu.is_x3d) {
-        if (is_dual_ccd_x3d(cpu.model)) cpu.x3d_chiplet_layout = "2 CCD: один чиплет с 3D V-Cache для игр, второй с более высокой частотой для рабочих задач";
-        else if (named_x3d) cpu.x3d_chiplet_layout = "1 CCD / единый игровой чиплет: меньше рисков планировщика, фокус на охлаждении и памяти";
+        if (is_dual_ccd_x3d(cpu.model))
+            cpu.x3d_chiplet_layout =
+                "2 CCD: один чиплет с 3D V-Cache для игр, второй с более высокой частотой для рабочих задач";
+        else if (named_x3d)
+            cpu.x3d_chiplet_layout =
+                "1 CCD / единый игровой чиплет: меньше рисков планировщика, фокус на охлаждении и памяти";
         else cpu.x3d_chiplet_layout = "Не X3D";
     }
     if (cpu.is_x3d && named_x3d) cpu.x3d_advice = x3d_advice_for(cpu.model, cpu);

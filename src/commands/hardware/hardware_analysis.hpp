@@ -16,7 +16,7 @@ struct CpuProfile {
     std::uint32_t base_clock_mhz = 0;
     std::uint32_t current_max_clock_mhz = 0;
     std::uint32_t expected_boost_mhz = 0;  // 0: model not in the table
-    std::int32_t boost_deficit_mhz = 0;    // current max minus expected boost
+    std::int32_t boost_deficit_mhz = 0;  // current max minus expected boost
     std::uint32_t cores = 0;
     std::uint32_t logical = 0;
     std::string architecture;
@@ -27,21 +27,19 @@ struct CpuProfile {
     std::vector<std::string> x3d_advice;
 };
 VH_JSON_RECORD(CpuProfile, model, base_clock_mhz, current_max_clock_mhz, expected_boost_mhz, boost_deficit_mhz, cores,
-               logical, architecture, recommended_ram_mhz, recommended_ram_gen, is_x3d, x3d_chiplet_layout,
-               x3d_advice)
+               logical, architecture, recommended_ram_mhz, recommended_ram_gen, is_x3d, x3d_chiplet_layout, x3d_advice)
 
 struct RamModule {
     std::string slot;
     std::uint64_t size_mb = 0;
-    std::uint32_t speed_mhz = 0;       // rated
+    std::uint32_t speed_mhz = 0;  // rated
     std::uint32_t configured_mhz = 0;  // running
     std::string mem_type;
     std::string manufacturer;
     std::string part_number;
     float cas_latency_ns = 0.0f;
 };
-VH_JSON_RECORD(RamModule, slot, size_mb, speed_mhz, configured_mhz, mem_type, manufacturer, part_number,
-               cas_latency_ns)
+VH_JSON_RECORD(RamModule, slot, size_mb, speed_mhz, configured_mhz, mem_type, manufacturer, part_number, cas_latency_ns)
 
 struct RamAnalysis {
     std::vector<RamModule> modules;

@@ -13,8 +13,8 @@ namespace vh::commands {
 std::string analyze_hardware(CommandContext&) {
     auto sampler = platform::make_system_sampler(platform::SamplerContents::processor_and_memory);
     sampler->refresh_memory();
-    const hardware::AnalysisEnvironment env{platform::wmi::system_wmi(), std::thread::hardware_concurrency(), {},
-                                            sampler->memory().total_bytes >> 20};
+    const hardware::AnalysisEnvironment env{
+        platform::wmi::system_wmi(), std::thread::hardware_concurrency(), {}, sampler->memory().total_bytes >> 20};
     auto result = hardware::run_hardware_analysis(env);
     if (const std::string* error = std::get_if<std::string>(&result)) throw CommandError(*error);
     return json::to_text(std::get<hardware::HardwareAnalysis>(result));

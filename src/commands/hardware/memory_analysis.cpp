@@ -10,10 +10,14 @@ namespace {
 
 std::string mem_type_for(const platform::wmi::Row& row, std::uint32_t configured_mhz) {
     switch (wmi_unsigned(row, "SMBIOSMemoryType")) {
-    case 24: return "DDR3";
-    case 26: return "DDR4";
-    case 34: return "DDR5";
-    default: return configured_mhz >= 4400 ? "DDR5" : "DDR4";
+        case 24:
+            return "DDR3";
+        case 26:
+            return "DDR4";
+        case 34:
+            return "DDR5";
+        default:
+            return configured_mhz >= 4400 ? "DDR5" : "DDR4";
     }
 }
 

@@ -45,8 +45,8 @@ std::vector<StorageDevice> read_storage(const std::vector<platform::wmi::Row>& r
         StorageDevice drive;
         const std::optional<std::string> model = wmi_text(row, "Model");
         drive.model = model ? trimmed(*model) : "Unknown";
-        drive.interface = classify_drive_interface(lowered(drive.model),
-                                                   lowered(wmi_text(row, "InterfaceType").value_or("")));
+        drive.interface =
+            classify_drive_interface(lowered(drive.model), lowered(wmi_text(row, "InterfaceType").value_or("")));
         drive.size_gb = wmi_byte_count(row, "Size") / 1000000000;
         drive.health = drive_health_text(wmi_text(row, "Status").value_or("Unknown"));
         drive.is_system_drive = drives.empty();

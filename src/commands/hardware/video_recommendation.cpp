@@ -56,7 +56,8 @@ VideoRecommendation recommend_video_settings(const HardwareAnalysis& analysis) {
     if (analysis.cpu.boost_deficit_mhz < -400) {
         shadows = one_below(shadows);
         const std::int64_t lag = -std::int64_t(analysis.cpu.boost_deficit_mhz);
-        out.warnings.push_back("CPU буст на " + std::to_string(lag) + " МГц ниже ожидаемого — снижены тени для снятия нагрузки");
+        out.warnings.push_back("CPU буст на " + std::to_string(lag) +
+                               " МГц ниже ожидаемого — снижены тени для снятия нагрузки");
     }
     if (analysis.ram.channel_mode == "Single") {
         msaa = 0;

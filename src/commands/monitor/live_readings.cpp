@@ -102,7 +102,8 @@ std::optional<std::uint64_t> vram_used_from_counters(const QueryResult& result) 
     if (!result.ok()) return std::nullopt;
     std::optional<std::uint64_t> largest;
     for (const Row& row : result.rows)
-        if (std::optional<std::uint64_t> used = number(row, "DedicatedUsage")) largest = std::max(largest.value_or(0), *used);
+        if (std::optional<std::uint64_t> used = number(row, "DedicatedUsage"))
+            largest = std::max(largest.value_or(0), *used);
     return positive_mb(largest);
 }
 

@@ -20,10 +20,10 @@ struct RealtimeStats {
     std::optional<float> gpu_temp_celsius;
     std::optional<std::uint64_t> gpu_vram_used_mb;
     std::optional<std::uint64_t> gpu_vram_total_mb;
-    float disk_read_mbps = 0.0f;   // MiB per second
+    float disk_read_mbps = 0.0f;  // MiB per second
     float disk_write_mbps = 0.0f;  // MiB per second
     std::optional<float> nvme_temp_celsius;
-    std::uint64_t pagefile_used_mb = 0;   // as the page-file source reports them
+    std::uint64_t pagefile_used_mb = 0;  // as the page-file source reports them
     std::uint64_t pagefile_total_mb = 0;
     std::uint64_t timestamp_ms = 0;  // unix milliseconds
 };

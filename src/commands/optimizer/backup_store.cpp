@@ -14,7 +14,9 @@
 namespace vh::optimizer {
 namespace {
 
-bool is_ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_ascii_alnum(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // The seconds each file name of the folder starts with.
 std::set<std::uint64_t> seconds_in_use(const platform::DataFolder& folder) {
@@ -102,9 +104,8 @@ std::vector<ListedBackup> list_optimizer_backups() {
     }
     // The folder's own order is arbitrary here; file-name order keeps ties stable.
     std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.filename < b.filename; });
-    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
-        return a.backup.created_at_unix > b.backup.created_at_unix;
-    });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto& a, const auto& b) { return a.backup.created_at_unix > b.backup.created_at_unix; });
     return listed;
 }
 

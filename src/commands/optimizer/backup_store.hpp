@@ -43,7 +43,7 @@ SavedBackup save_optimizer_backup(std::string_view label, std::vector<OptimizerB
 void discard_optimizer_backup(const SavedBackup& saved);
 
 struct ListedBackup {
-    std::string path;      // as shown to the player
+    std::string path;  // as shown to the player
     std::string filename;  // last component
     OptimizerBackup backup;
 };

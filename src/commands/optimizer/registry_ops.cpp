@@ -90,7 +90,8 @@ RegistryFailure write_registry_text(RegistryHive hive, std::string_view path, st
     return write_value(hive, path, name, reg::Value::text(std::string(text)), opening);
 }
 
-RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name, std::uint32_t value) {
+RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name,
+                                   std::uint32_t value) {
     return write_registry_dword(hive, path, name, value, KeyOpening::open_or_create);
 }
 
@@ -131,7 +132,8 @@ RegistryFailure restore_registry_value(const RegistryDword& entry) {
 }
 
 RegistryFailure restore_registry_value(const RegistryString& entry) {
-    if (entry.value) return write_registry_text(entry.hive, entry.path, entry.name, *entry.value, KeyOpening::open_or_create);
+    if (entry.value)
+        return write_registry_text(entry.hive, entry.path, entry.name, *entry.value, KeyOpening::open_or_create);
     return delete_registry_value(entry.hive, entry.path, entry.name);
 }
 

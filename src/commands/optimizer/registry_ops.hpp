@@ -34,7 +34,8 @@ RegistryFailure write_registry_text(RegistryHive hive, std::string_view path, st
                                     std::string_view text, KeyOpening opening);
 
 // Writes a DWORD, creating the key when needed.
-RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name, std::uint32_t value);
+RegistryFailure set_registry_dword(RegistryHive hive, std::string_view path, std::string_view name,
+                                   std::uint32_t value);
 
 // Deletes a value; a value that is not there, or a key that is not there,
 // counts as deleted. The key is never created.
@@ -47,7 +48,7 @@ RegistryFailure open_or_create_key(RegistryHive hive, std::string_view path);
 
 struct SubkeyListing {
     std::vector<std::string> names;  // in the registry's order
-    RegistryFailure failure;         // the key could not be opened for reading
+    RegistryFailure failure;  // the key could not be opened for reading
 };
 SubkeyListing registry_subkeys(RegistryHive hive, std::string_view path);
 

@@ -94,9 +94,10 @@ TweakResult disable_hags() {
 }
 
 TweakResult set_timer_resolution() {
-    return apply_single_value({"Timer Resolution", kGlobalTimerResolutionRequests, 1,
-                               "GlobalTimerResolutionRequests=1 set. Windows scheduler will honor 0.5ms timer requests. Restart required.",
-                               "Failed (need admin): "});
+    return apply_single_value(
+        {"Timer Resolution", kGlobalTimerResolutionRequests, 1,
+         "GlobalTimerResolutionRequests=1 set. Windows scheduler will honor 0.5ms timer requests. Restart required.",
+         "Failed (need admin): "});
 }
 
 TweakResult enable_game_mode() {
@@ -106,8 +107,7 @@ TweakResult enable_game_mode() {
 
 TweakResult disable_steam_recording() {
     return apply_single_value({"Disable Steam Recording", kCurrentRecordingMode, 3,
-                               "Steam Game Recording отключён. Перезапустите Steam.",
-                               "Не удалось записать реестр: "});
+                               "Steam Game Recording отключён. Перезапустите Steam.", "Не удалось записать реестр: "});
 }
 
 TweakResult disable_game_bar() {
@@ -143,8 +143,7 @@ TweakResult disable_mouse_acceleration() {
     for (const RegistryString& value : before) {
         if (write_registry_text(RegistryHive::CurrentUser, kMousePath, value.name, "0", KeyOpening::open_only))
             all_written = false;
-        else
-            changed.add(value);
+        else changed.add(value);
     }
     if (!all_written) {
         changed.undo();
@@ -163,7 +162,8 @@ TweakResult disable_nagle_algorithm() {
     std::vector<RegistryDword> before;
     for (const std::string& name : interfaces.names)
         for (std::string_view value : kInterfaceValueNames)
-            before.push_back(registry_dword_entry(RegistryHive::LocalMachine, std::string(kInterfacesPath) + "\\" + name, value));
+            before.push_back(
+                registry_dword_entry(RegistryHive::LocalMachine, std::string(kInterfacesPath) + "\\" + name, value));
     ChangedValues<RegistryDword> changed(save_optimizer_backup(label, {before.begin(), before.end()}));
 
     unsigned patched = 0, failed = 0;
@@ -174,8 +174,7 @@ TweakResult disable_nagle_algorithm() {
         for (std::size_t i = first; i < first + kInterfaceValueNames.size(); ++i) {
             if (write_registry_dword(RegistryHive::LocalMachine, path, before[i].name, 1, KeyOpening::open_only))
                 both_written = false;
-            else
-                changed.add(before[i]);
+            else changed.add(before[i]);
         }
         ++(both_written ? patched : failed);
     }
@@ -209,9 +208,9 @@ TweakResult disable_fullscreen_optimizations() {
         discard_optimizer_backup(saved);
         return {label, false, "Could not find cs2.exe path. Launch CS2 at least once before applying."};
     }
-    return {label, true,
-            "Applied to " + std::to_string(applied) +
-                " CS2 executable path(s). Reduces DWM overhead and input latency."};
+    return {
+        label, true,
+        "Applied to " + std::to_string(applied) + " CS2 executable path(s). Reduces DWM overhead and input latency."};
 }
 
 }  // namespace vh::optimizer

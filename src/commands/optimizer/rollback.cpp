@@ -35,9 +35,11 @@ bool is_interface_value(const RegistryDword& e) {
 }
 
 bool is_known_dword(const RegistryDword& e) {
-    const bool fixed = std::any_of(kFixedDwordValues.begin(), kFixedDwordValues.end(), [&](const RegistryValueRef& ref) {
-        return ref.hive == e.hive && equals_ignoring_case(ref.path, e.path) && equals_ignoring_case(ref.name, e.name);
-    });
+    const bool fixed =
+        std::any_of(kFixedDwordValues.begin(), kFixedDwordValues.end(), [&](const RegistryValueRef& ref) {
+            return ref.hive == e.hive && equals_ignoring_case(ref.path, e.path) &&
+                   equals_ignoring_case(ref.name, e.name);
+        });
     // Any 32-bit number: the tweak recorded whatever the player's machine held.
     return fixed || is_interface_value(e);
 }
@@ -94,11 +96,13 @@ std::string registry_place(RegistryHive hive, const std::string& path, const std
 struct Refusal {
     std::optional<std::string> operator()(const RegistryDword& e) const {
         if (is_known_dword(e)) return std::nullopt;
-        return "Refused RegistryDword " + registry_place(e.hive, e.path, e.name) + ": not a value the optimizer changes";
+        return "Refused RegistryDword " + registry_place(e.hive, e.path, e.name) +
+               ": not a value the optimizer changes";
     }
     std::optional<std::string> operator()(const RegistryString& e) const {
         if (is_known_string(e)) return std::nullopt;
-        return "Refused RegistryString " + registry_place(e.hive, e.path, e.name) + ": not a value the optimizer changes";
+        return "Refused RegistryString " + registry_place(e.hive, e.path, e.name) +
+               ": not a value the optimizer changes";
     }
     std::optional<std::string> operator()(const PowerScheme& e) const {
         if (!e.guid || is_guid(*e.guid)) return std::nullopt;

@@ -38,7 +38,8 @@ std::optional<platform::OpenFolder> open_cache_folder(const CacheFolder& folder)
 
 ShaderCacheBases shader_cache_bases_from_env() {
     ShaderCacheBases bases;
-    if (const platform::Lookup local = platform::env_var("LOCALAPPDATA"); local.ok()) bases.local_app_data = local.value;
+    if (const platform::Lookup local = platform::env_var("LOCALAPPDATA"); local.ok())
+        bases.local_app_data = local.value;
     platform::Lookup program = platform::env_var("ProgramFiles(x86)");
     if (!program.ok()) program = platform::env_var("ProgramFiles");
     bases.program_files = program.ok() ? program.value : "C:\\Program Files (x86)";
@@ -92,7 +93,8 @@ std::string shader_cache_message(const CleanCount& count) {
 
 TweakResult clear_shader_cache() {
     CleanCount count;
-    for (const CacheFolder& folder : shader_cache_folders(shader_cache_bases_from_env())) empty_cache_folder(folder, count);
+    for (const CacheFolder& folder : shader_cache_folders(shader_cache_bases_from_env()))
+        empty_cache_folder(folder, count);
     return {"Clear Shader Cache", true, shader_cache_message(count)};
 }
 

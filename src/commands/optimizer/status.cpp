@@ -28,7 +28,8 @@ bool power_plan_is_high_performance() {
 }
 
 bool cs2_priority_is_high() {
-    const std::string out = tool_output({"powershell", "-NoProfile", "-NonInteractive", "-Command", kPriorityQueryScript});
+    const std::string out =
+        tool_output({"powershell", "-NoProfile", "-NonInteractive", "-Command", kPriorityQueryScript});
     return ascii_lower(trim(out)) == "true";
 }
 
@@ -45,7 +46,8 @@ bool cs2_has_fullscreen_flag() {
     const auto values = registry_text_values(RegistryHive::CurrentUser, kLayersPath);
     if (!values) return false;
     for (const TextValue& value : *values)
-        if (value.text && contains(ascii_lower(value.name), "cs2") && contains(*value.text, kFullscreenFlag)) return true;
+        if (value.text && contains(ascii_lower(value.name), "cs2") && contains(*value.text, kFullscreenFlag))
+            return true;
     return false;
 }
 

@@ -7,8 +7,7 @@ namespace vh::optimizer {
 
 ToolRun run_tool(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
     const platform::ProcessOutput run = platform::run_process(argv, limit);
-    return {run.started, run.succeeded(), text::to_utf8_lossy(run.out), text::to_utf8_lossy(run.err),
-            run.start_error};
+    return {run.started, run.succeeded(), text::to_utf8_lossy(run.out), text::to_utf8_lossy(run.err), run.start_error};
 }
 
 }  // namespace vh::optimizer

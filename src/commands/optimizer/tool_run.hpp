@@ -9,14 +9,13 @@ namespace vh::optimizer {
 
 struct ToolRun {
     bool started = false;
-    bool succeeded = false;   // started, ended in time with exit status 0
-    std::string out;          // standard output as UTF-8, invalid bytes replaced
-    std::string err;          // standard error, likewise
+    bool succeeded = false;  // started, ended in time with exit status 0
+    std::string out;  // standard output as UTF-8, invalid bytes replaced
+    std::string err;  // standard error, likewise
     std::string start_error;  // the system's text when it could not start
 };
 
 // Runs the program by its bare name with each argument passed on its own.
-ToolRun run_tool(const std::vector<std::string>& argv,
-                 std::chrono::milliseconds limit = std::chrono::seconds(10));
+ToolRun run_tool(const std::vector<std::string>& argv, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 }  // namespace vh::optimizer

@@ -91,8 +91,10 @@ TweakResult set_nvidia_performance_mode() {
     constexpr const char* label = "NVIDIA Maximum Performance Mode";
     const RegistryValueRef& ref = kPowerMizerEnable;
     save_optimizer_backup(
-        label, {registry_dword_entry(ref.hive, ref.path, ref.name),
-                Note{"nvidia-smi runtime changes are not fully reversible from this backup; registry PowerMizerEnable is restored."}});
+        label,
+        {registry_dword_entry(ref.hive, ref.path, ref.name),
+         Note{
+             "nvidia-smi runtime changes are not fully reversible from this backup; registry PowerMizerEnable is restored."}});
 
     const bool auto_boost_off = run_tool({"nvidia-smi", "--auto-boost-default=0"}, kNvidiaSmiLimit).succeeded;
     const bool persistence_on = run_tool({"nvidia-smi", "-pm", "1"}, kNvidiaSmiLimit).succeeded;

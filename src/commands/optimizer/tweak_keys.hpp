@@ -17,8 +17,10 @@ struct RegistryValueRef {
 
 inline constexpr std::string_view kGameBarPath = "Software\\Microsoft\\GameBar";
 inline constexpr std::string_view kMousePath = "Control Panel\\Mouse";
-inline constexpr std::string_view kInterfacesPath = "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
-inline constexpr std::string_view kLayersPath = "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
+inline constexpr std::string_view kInterfacesPath =
+    "SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces";
+inline constexpr std::string_view kLayersPath =
+    "Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Layers";
 inline constexpr std::string_view kNvTweakPath = "SYSTEM\\CurrentControlSet\\Services\\nvlddmkm\\Global\\NVTweak";
 
 inline constexpr RegistryValueRef kOverlayTestMode{RegistryHive::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\Dwm",
@@ -32,19 +34,20 @@ inline constexpr RegistryValueRef kAutoGameModeEnabled{RegistryHive::CurrentUser
 inline constexpr RegistryValueRef kAllowAutoGameMode{RegistryHive::CurrentUser, kGameBarPath, "AllowAutoGameMode"};
 inline constexpr RegistryValueRef kGameDvrEnabled{RegistryHive::CurrentUser, "System\\GameConfigStore",
                                                   "GameDVR_Enabled"};
-inline constexpr RegistryValueRef kCurrentRecordingMode{RegistryHive::CurrentUser,
-                                                        "SOFTWARE\\Valve\\Steam\\GameRecording", "CurrentRecordingMode"};
+inline constexpr RegistryValueRef kCurrentRecordingMode{
+    RegistryHive::CurrentUser, "SOFTWARE\\Valve\\Steam\\GameRecording", "CurrentRecordingMode"};
 inline constexpr RegistryValueRef kPowerMizerEnable{RegistryHive::LocalMachine, kNvTweakPath, "PowerMizerEnable"};
 
 // The DWORDs that a tweak records under a fixed key.
-inline constexpr std::array kFixedDwordValues = {kOverlayTestMode,      kHwSchMode,        kGlobalTimerResolutionRequests,
-                                                 kAutoGameModeEnabled,  kAllowAutoGameMode, kGameDvrEnabled,
-                                                 kCurrentRecordingMode, kPowerMizerEnable};
+inline constexpr std::array kFixedDwordValues = {
+    kOverlayTestMode,   kHwSchMode,      kGlobalTimerResolutionRequests, kAutoGameModeEnabled,
+    kAllowAutoGameMode, kGameDvrEnabled, kCurrentRecordingMode,          kPowerMizerEnable};
 
 // The DWORDs recorded per network interface, below kInterfacesPath\<interface>.
 inline constexpr std::array<std::string_view, 2> kInterfaceValueNames = {"TcpAckFrequency", "TCPNoDelay"};
 
-inline constexpr std::array<std::string_view, 3> kMouseValueNames = {"MouseSpeed", "MouseThreshold1", "MouseThreshold2"};
+inline constexpr std::array<std::string_view, 3> kMouseValueNames = {"MouseSpeed", "MouseThreshold1",
+                                                                     "MouseThreshold2"};
 
 inline constexpr std::string_view kFullscreenFlag = "DISABLEDXMAXIMIZEDWINDOWEDMODE";
 

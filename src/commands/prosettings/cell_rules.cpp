@@ -62,7 +62,8 @@ bool overflows(std::string_view text) {
 }
 
 template <std::size_t N>
-std::optional<std::uint32_t> index_of(std::string_view text, const std::array<std::pair<std::string_view, std::uint32_t>, N>& names) {
+std::optional<std::uint32_t> index_of(std::string_view text,
+                                      const std::array<std::pair<std::string_view, std::uint32_t>, N>& names) {
     const std::string lowered = ascii_lower(text);
     for (const auto& [name, value] : names)
         if (lowered == name) return value;
@@ -88,8 +89,8 @@ std::optional<float> parse_decimal(std::string_view text) {
         body.remove_prefix(1);
     }
     const std::string word = ascii_lower(body);
-    if (word == "inf" || word == "infinity") return negative ? -std::numeric_limits<float>::infinity()
-                                                             : std::numeric_limits<float>::infinity();
+    if (word == "inf" || word == "infinity")
+        return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     if (word == "nan") return std::numeric_limits<float>::quiet_NaN();
     if (!is_decimal_syntax(body)) return std::nullopt;
 
@@ -97,8 +98,7 @@ std::optional<float> parse_decimal(std::string_view text) {
     const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (error == std::errc::result_out_of_range)
         value = overflows(body) ? std::numeric_limits<float>::infinity() : 0.0f;
-    else if (error != std::errc() || end != body.data() + body.size())
-        return std::nullopt;
+    else if (error != std::errc() || end != body.data() + body.size()) return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -108,14 +108,14 @@ bool parse_flag(std::string_view text) {
 }
 
 std::uint32_t crosshair_style_from_name(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> names{{
-        {"default", 0}, {"default static", 1}, {"classic", 2}, {"classic dynamic", 3}, {"legacy", 5}}};
+    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> names{
+        {{"default", 0}, {"default static", 1}, {"classic", 2}, {"classic dynamic", 3}, {"legacy", 5}}};
     return index_of(text, names).value_or(4);
 }
 
 std::uint32_t crosshair_color_from_name(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> names{{
-        {"red", 0}, {"green", 1}, {"yellow", 2}, {"blue", 3}, {"cyan", 4}}};
+    static constexpr std::array<std::pair<std::string_view, std::uint32_t>, 5> names{
+        {{"red", 0}, {"green", 1}, {"yellow", 2}, {"blue", 3}, {"cyan", 4}}};
     return index_of(text, names).value_or(5);
 }
 

@@ -19,7 +19,8 @@ FetchedPage fetch_page(const std::string& address, std::chrono::milliseconds lim
 
     platform::HttpResult result = built.client->get(address);
     if (const auto* failure = std::get_if<platform::HttpFailure>(&result)) {
-        const char* prefix = failure->stage == platform::HttpFailure::Stage::request ? "Network error: " : "Read error: ";
+        const char* prefix =
+            failure->stage == platform::HttpFailure::Stage::request ? "Network error: " : "Read error: ";
         return {"", prefix + failure->description};
     }
     return {text::to_utf8_lossy(std::get<platform::HttpResponse>(result).body), ""};

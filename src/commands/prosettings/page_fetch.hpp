@@ -10,7 +10,7 @@
 namespace vh::prosettings {
 
 struct FetchedPage {
-    std::string text;   // the page
+    std::string text;  // the page
     std::string error;  // the command's error text; empty on success
     bool ok() const { return error.empty(); }
 };

@@ -15,7 +15,8 @@ constexpr std::size_t share_code_min_bytes = 11;
 template <class Rule>
 auto read_cell(const CellTable& cells, std::string_view label, Rule rule) {
     using Result = decltype(rule(std::string_view()));
-    using Value = std::conditional_t<requires(Result r) { r.has_value(); }, Result, std::optional<Result>>;
+    using Value = std::conditional_t < requires(Result r) { r.has_value(); }
+    , Result, std::optional < Result >> ;
     const auto found = cells.find(label);
     if (found == cells.end()) return Value();
     return Value(rule(found->second));

@@ -21,11 +21,11 @@ std::size_t white_space_length_at(std::string_view text, std::size_t at) {
     }
     if (b0 < 0xE1 || b0 > 0xE3) return 0;
     const unsigned b1 = byte(at + 1), b2 = byte(at + 2);
-    const bool space = (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80) ||                  // U+1680
+    const bool space = (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80) ||  // U+1680
                        (b0 == 0xE2 && b1 == 0x80 && b2 >= 0x80 && b2 <= 0x8A) ||  // U+2000..U+200A
                        (b0 == 0xE2 && b1 == 0x80 && (b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) ||
                        (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F) ||  // U+205F
-                       (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80);    // U+3000
+                       (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80);  // U+3000
     return space ? 3 : 0;
 }
 

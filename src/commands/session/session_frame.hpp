@@ -27,8 +27,8 @@ VH_JSON_ENUM(StutterCause, none, cpu_spike, gpu_stall, ssd_io_stall, pagefile_hi
              thermal_gpu, vram_pressure, starter, os_background, os_jitter)
 
 struct SessionFrame {
-    std::uint64_t timestamp_ms = 0;   // the sample's own time
-    std::uint64_t elapsed_ms = 0;     // since the start of the recording
+    std::uint64_t timestamp_ms = 0;  // the sample's own time
+    std::uint64_t elapsed_ms = 0;  // since the start of the recording
     std::uint64_t frame_time_ms = 0;  // since the previous frame (or the start)
     float cpu_pct = 0.0f;
     std::optional<float> gpu_pct;

@@ -160,10 +160,12 @@ public:
                 for (std::size_t k = n; k < 16; ++k) out[k] = char(0xFF);
                 return out;
             }();
-            same_ = _mm_and_si128(same_, _mm_or_si128(_mm_cmpeq_epi8(load(at), load(expected.text)), load(beyond.data())));
+            same_ =
+                _mm_and_si128(same_, _mm_or_si128(_mm_cmpeq_epi8(load(at), load(expected.text)), load(beyond.data())));
         } else {
-            same_ = _mm_and_si128(same_, _mm_and_si128(_mm_cmpeq_epi8(load(at), load(expected.text)),
-                                                       _mm_cmpeq_epi8(load(at + n - 16), load(expected.text + n - 16))));
+            same_ =
+                _mm_and_si128(same_, _mm_and_si128(_mm_cmpeq_epi8(load(at), load(expected.text)),
+                                                   _mm_cmpeq_epi8(load(at + n - 16), load(expected.text + n - 16))));
         }
 #else
         same_ &= std::memcmp(at, expected.text, n) == 0;
@@ -480,7 +482,8 @@ private:
     // The end of the run of ASCII digits from `at`; eight bytes per step where
     // the text has them (bytes in little-endian order).
     std::size_t digits_end(std::size_t at) const {
-        constexpr std::uint64_t zeros = 0x3030303030303030ull, six = 0x0606060606060606ull, high = 0xF0F0F0F0F0F0F0F0ull;
+        constexpr std::uint64_t zeros = 0x3030303030303030ull, six = 0x0606060606060606ull,
+                                high = 0xF0F0F0F0F0F0F0F0ull;
         if constexpr (std::endian::native == std::endian::little) {
             while (at + 8 <= text_.size()) {
                 const std::uint64_t a = load8(text_.data() + at) ^ zeros;
@@ -548,15 +551,27 @@ private:
 
     void field_value(Kind kind) {
         switch (kind) {
-            case Kind::u64: unsigned_integer(); return;
-            case Kind::f32: number(); return;
-            case Kind::optional_u64: if (!null()) unsigned_integer(); return;
-            case Kind::optional_f32: if (!null()) number(); return;
-            case Kind::boolean: boolean(); return;
+            case Kind::u64:
+                unsigned_integer();
+                return;
+            case Kind::f32:
+                number();
+                return;
+            case Kind::optional_u64:
+                if (!null()) unsigned_integer();
+                return;
+            case Kind::optional_f32:
+                if (!null()) number();
+                return;
+            case Kind::boolean:
+                boolean();
+                return;
             case Kind::cause:
                 if (!is_cause(plain_string())) throw Unsure{};
                 return;
-            case Kind::optional_text: if (!null()) plain_string(); return;
+            case Kind::optional_text:
+                if (!null()) plain_string();
+                return;
         }
     }
 

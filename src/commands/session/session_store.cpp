@@ -86,8 +86,9 @@ std::optional<std::string> save_session(SessionData& data) {
     constexpr std::string_view prefix = "session_";
     std::uint64_t ms = 0;
     const std::string& id = data.info.id;
-    const bool numbered = id.starts_with(prefix) && id.size() > prefix.size() &&
-                          std::from_chars(id.data() + prefix.size(), id.data() + id.size(), ms).ptr == id.data() + id.size();
+    const bool numbered =
+        id.starts_with(prefix) && id.size() > prefix.size() &&
+        std::from_chars(id.data() + prefix.size(), id.data() + id.size(), ms).ptr == id.data() + id.size();
     auto readable_text = [&] {
         std::string text = json::to_pretty(data);
         if (text.size() > max_session_bytes) throw platform::FileError(EFBIG, platform::os_error_text(EFBIG));
@@ -140,8 +141,8 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
             // Reused for every file of this thread, so it stays in the cache.
             const std::unique_ptr<char[]> buffer(new char[session_scan_buffer_bytes]);
             for (std::size_t i = next++; i < names.size(); i = next++)
-                found[i] = read_session_info(platform::join_path(folder, names[i]),
-                                             {buffer.get(), session_scan_buffer_bytes});
+                found[i] =
+                    read_session_info(platform::join_path(folder, names[i]), {buffer.get(), session_scan_buffer_bytes});
         } catch (...) {
             std::lock_guard lock(failure_mutex);
             if (!failure) failure = std::current_exception();
@@ -167,7 +168,8 @@ unsigned session_reading_threads() { return std::min(platform::usable_processors
 
 SessionData load_session_file(const std::string& folder, const std::string& id) {
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));
-    std::string bytes = or_command_error("", [&] { return platform::read_file(session_path(folder, id), session_file); });
+    std::string bytes =
+        or_command_error("", [&] { return platform::read_file(session_path(folder, id), session_file); });
     if (!text::is_valid_utf8(bytes)) throw CommandError("stream did not contain valid UTF-8");
     try {
         return parse_session_text(bytes);

@@ -47,18 +47,22 @@ Verdict spike_cause(const SessionFrame& f, const SessionFrame* prev, const Frame
     const float read = f.disk_read_mbps;
 
     if (f.ram_pct > 88.0f && f.disk_write_mbps > 40.0f && cpu < 35.0f && idle_gpu)
-        return {StutterCause::pagefile_hit, "Pagefile: RAM " + whole(f.ram_pct) + "%, disk write " + whole(f.disk_write_mbps) + " MB/s — свап на диск"};
+        return {StutterCause::pagefile_hit, "Pagefile: RAM " + whole(f.ram_pct) + "%, disk write " +
+                                                whole(f.disk_write_mbps) + " MB/s — свап на диск"};
     if (f.nvme_temp && *f.nvme_temp > 70.0f && cpu < 30.0f && idle_gpu)
-        return {StutterCause::nvme_thermal, "NVMe thermal throttle: " + whole(*f.nvme_temp) + "°C — скорость диска снижена"};
+        return {StutterCause::nvme_thermal,
+                "NVMe thermal throttle: " + whole(*f.nvme_temp) + "°C — скорость диска снижена"};
     if (cpu < 30.0f && g < 20.0f && read > 100.0f) {
         // The first 90 seconds of a recording count as loading.
         if (t.elapsed_ms >= kLoadingMs)
-            return {StutterCause::ssd_io_stall,
-                    "SSD I/O stall: disk read " + whole(read) + " MB/s, CPU " + whole(cpu) + "%, GPU " + whole(g) + "%"};
-        return {StutterCause::starter, "Стартер: загрузка ассетов " + whole(read) + " MB/s (CPU " + whole(cpu) + "%, GPU " + whole(g) + "%)"};
+            return {StutterCause::ssd_io_stall, "SSD I/O stall: disk read " + whole(read) + " MB/s, CPU " + whole(cpu) +
+                                                    "%, GPU " + whole(g) + "%"};
+        return {StutterCause::starter,
+                "Стартер: загрузка ассетов " + whole(read) + " MB/s (CPU " + whole(cpu) + "%, GPU " + whole(g) + "%)"};
     }
     if (read > 50.0f && cpu < 40.0f && (!f.gpu_pct || *f.gpu_pct < 25.0f))
-        return {StutterCause::os_background, "Фоновый I/O: " + whole(read) + " MB/s — Defender/Update конкурирует с CS2"};
+        return {StutterCause::os_background,
+                "Фоновый I/O: " + whole(read) + " MB/s — Defender/Update конкурирует с CS2"};
     if (cpu > 90.0f) {
         if (prev && prev->cpu_pct < 70.0f)
             return {StutterCause::cpu_spike, "CPU spike: " + whole(cpu) + "% (было " + whole(prev->cpu_pct) + "%)"};
@@ -67,7 +71,8 @@ Verdict spike_cause(const SessionFrame& f, const SessionFrame* prev, const Frame
     if (f.ram_pct > 92.0f) return {StutterCause::pagefile_hit, "RAM critical: " + whole(f.ram_pct) + "%"};
     if (f.gpu_vram_used_mb) {
         // Without a total the limit is 11500 MB, while the text names 12288 MB.
-        const std::uint64_t limit = vram_total_mb ? truncate_to_u64(0.9f * float(*vram_total_mb)) : kVramLimitWithoutTotalMb;
+        const std::uint64_t limit =
+            vram_total_mb ? truncate_to_u64(0.9f * float(*vram_total_mb)) : kVramLimitWithoutTotalMb;
         if (*f.gpu_vram_used_mb > limit)
             return {StutterCause::vram_pressure, "VRAM pressure: " + to_string(*f.gpu_vram_used_mb) + " / " +
                                                      to_string(vram_total_mb.value_or(kVramTotalShownWithoutTotalMb)) +
@@ -86,10 +91,10 @@ void classify_stutter(SessionFrame& frame, const SessionFrame* prev, const Frame
                       std::optional<std::uint64_t> vram_total_mb) {
     std::optional<Verdict> verdict = any_frame_rules(frame, prev);
     if (!verdict) {
-        if (is_spike(timing))
-            verdict = spike_cause(frame, prev, timing, vram_total_mb);
+        if (is_spike(timing)) verdict = spike_cause(frame, prev, timing, vram_total_mb);
         else if (frame.ram_pct > 92.0f)
-            verdict = Verdict{StutterCause::pagefile_hit, "RAM critical: " + whole(frame.ram_pct) + "% — активный pagefile"};
+            verdict =
+                Verdict{StutterCause::pagefile_hit, "RAM critical: " + whole(frame.ram_pct) + "% — активный pagefile"};
     }
     frame.is_stutter = verdict.has_value();
     frame.stutter_cause = verdict ? verdict->cause : StutterCause::none;

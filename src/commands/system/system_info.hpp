@@ -52,7 +52,7 @@ VH_JSON_RECORD(SystemInfo, cpu, gpus, ram, os)
 
 struct Sources {
     const platform::SystemSampler& sampler;  // created and refreshed once
-    std::uint32_t core_entries = 0;          // physical cores the system lists, 0 unknown
+    std::uint32_t core_entries = 0;  // physical cores the system lists, 0 unknown
     platform::wmi::Client& wmi;
     platform::registry::Registry& registry;
     std::string os_name;

@@ -25,11 +25,13 @@ std::vector<std::string> folders_to_watch(const std::string& cfg_path, const std
 void on_config_file_event(EventSink& events, const platform::DirectoryChange& change) {
     if (change.is_error) return;
     switch (change.kind) {
-    case platform::ChangeKind::create:
-    case platform::ChangeKind::modify:
-    case platform::ChangeKind::rename_from:
-    case platform::ChangeKind::rename_to: break;
-    default: return;
+        case platform::ChangeKind::create:
+        case platform::ChangeKind::modify:
+        case platform::ChangeKind::rename_from:
+        case platform::ChangeKind::rename_to:
+            break;
+        default:
+            return;
     }
     for (const std::string& path : change.paths) {
         const std::string name = std::filesystem::path(path).filename().string();

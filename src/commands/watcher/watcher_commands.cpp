@@ -25,9 +25,8 @@ std::string start_cs2_watcher(CommandContext& ctx) {
         std::vector<std::string> folders = watcher::folders_to_watch(cfg_path, userdata_cfg_path);
         if (folders.empty()) return;
         try {
-            slot.emplace([events](const platform::DirectoryChange& change) {
-                watcher::on_config_file_event(*events, change);
-            });
+            slot.emplace(
+                [events](const platform::DirectoryChange& change) { watcher::on_config_file_event(*events, change); });
             for (const std::string& folder : folders) slot->watch(folder);
         } catch (const platform::WatchError& e) {
             slot.reset();

@@ -113,15 +113,15 @@ int main(int argc, char** argv) try {
         const std::string key = "/" + fs::relative(file, root).generic_string();
         const std::string name = "file" + std::to_string(index++);
         write_array(out, name, compress(data, is_text(file) ? 11 : 5));
-        table << "    {" << cxx_string(key) << ", {" << name << ", sizeof " << name << "}, " << data.size()
-              << "},\n";
+        table << "    {" << cxx_string(key) << ", {" << name << ", sizeof " << name << "}, " << data.size() << "},\n";
         if (file.extension() == ".js" || file.extension() == ".mjs")
             hashes << "    {HashKind::script, " << cxx_string("'sha256-" + sha256_base64(data) + "'") << "},\n";
     }
     const std::string hash_list = hashes.str();
-    out << "\nconst EmbeddedFile files[] = {\n" << table.str() << "};\n\n"
-        << "const PolicyHash script_hashes[] = {\n" << (hash_list.empty() ? "    {HashKind::script, \"\"},\n" : hash_list)
-        << "};\n\n}  // namespace\n\n"
+    out << "\nconst EmbeddedFile files[] = {\n"
+        << table.str() << "};\n\n"
+        << "const PolicyHash script_hashes[] = {\n"
+        << (hash_list.empty() ? "    {HashKind::script, \"\"},\n" : hash_list) << "};\n\n}  // namespace\n\n"
         << "AssetTable embedded_assets() {\n"
         << "    return AssetTable{files, std::span<const PolicyHash>(script_hashes, "
         << (hash_list.empty() ? "0" : "std::size(script_hashes)") << ")};\n}\n";
@@ -132,7 +132,8 @@ int main(int argc, char** argv) try {
         if (kind == "--blob") {
             out << "\nnamespace {\n";
             write_array(out, name + "_bytes", data);
-            out << "}  // namespace\nstd::span<const unsigned char> " << name << "() { return " << name << "_bytes; }\n";
+            out << "}  // namespace\nstd::span<const unsigned char> " << name << "() { return " << name
+                << "_bytes; }\n";
         } else if (kind == "--text") {
             out << "\nstd::string_view " << name << "() {\n    static constexpr std::string_view text =\n";
             std::size_t at = 0;

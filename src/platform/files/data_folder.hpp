@@ -15,7 +15,8 @@ namespace vh::platform {
 class DataFolder {
 public:
     // <root>/Brenlow/<subfolder> (the data folder itself for an empty
-    // subfolder); nullopt when a folder on the way does not exist. Throws FileError: ELOOP for a link, ENOTDIR for another entry.
+    // subfolder); nullopt when a folder on the way does not exist. Throws FileError: ELOOP for a link, ENOTDIR for
+    // another entry.
     static std::optional<DataFolder> open(const std::string& root, std::string_view subfolder);
 
     // The same, creating every missing folder (the root's too); each new

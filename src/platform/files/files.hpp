@@ -120,7 +120,8 @@ private:
 
 // A game or Steam text file: nullopt when missing, unreadable or not valid UTF-8.
 std::optional<std::string> read_text_file(const std::string& path, ReadLimits limits = {});
-std::optional<std::string> read_text_file(const DataFolder& folder, std::string_view name, ReadLimits limits = own_file);
+std::optional<std::string> read_text_file(const DataFolder& folder, std::string_view name,
+                                          ReadLimits limits = own_file);
 
 // True when `path` holds NUL. The system would cut such a path there, so it
 // names nothing: every function here refuses it before any system call
@@ -168,7 +169,7 @@ private:
 
     int folder_;
     std::string name_;
-    int file_ = -1;       // open for reading, or -1
+    int file_ = -1;  // open for reading, or -1
     int open_error_ = 0;  // why it is not open, for an entry that exists
     bool exists_ = false;
     FileAttributes attributes_;

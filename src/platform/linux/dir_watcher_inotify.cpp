@@ -46,7 +46,7 @@ struct DirectoryWatcher::Shared {
 
     std::mutex mutex;
     std::deque<Registration> requests;
-    bool stop = false;     // asked to stop
+    bool stop = false;  // asked to stop
     bool stopped = false;  // the thread has ended
 
     ~Shared() {

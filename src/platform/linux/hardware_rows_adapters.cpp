@@ -80,7 +80,8 @@ std::vector<Row> video_controller_rows(const std::string& root, bool pci_only) {
         if (auto vram = read_number(device + "/mem_info_vram_total"))
             row["AdapterRAM"] = std::uint32_t(std::min<std::uint64_t>(*vram, 0xFFFFFFFF));
         if (info.count("DRIVER")) {
-            std::optional<std::string> version = read_value(under_root(root, "/sys/module/" + info["DRIVER"] + "/version"));
+            std::optional<std::string> version =
+                read_value(under_root(root, "/sys/module/" + info["DRIVER"] + "/version"));
             // Drivers built into the kernel carry the kernel's release.
             if (!version) version = read_value(under_root(root, "/proc/sys/kernel/osrelease"));
             if (version) row["DriverVersion"] = *version;

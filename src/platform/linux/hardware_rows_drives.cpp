@@ -61,9 +61,8 @@ std::vector<std::string> disks_in_order(const std::string& root) {
     std::vector<std::string> disks;
     for (const std::string& name : entries(under_root(root, "/sys/block")))
         if (is_disk(root, name)) disks.push_back(name);
-    if (auto system = root_disk(root, disks)) std::stable_partition(disks.begin(), disks.end(), [&](const auto& d) {
-            return d == *system;
-        });
+    if (auto system = root_disk(root, disks))
+        std::stable_partition(disks.begin(), disks.end(), [&](const auto& d) { return d == *system; });
     return disks;
 }
 
@@ -149,7 +148,8 @@ std::vector<Row> disk_drive_rows(const std::string& root) {
 std::vector<Row> smart_rows(const std::string& root) {
     std::vector<Row> rows;
     for (const std::string& disk : disks_in_order(root))
-        if (auto celsius = drive_temperature(root, disk)) rows.push_back(Row{{"VendorSpecific", smart_block(*celsius)}});
+        if (auto celsius = drive_temperature(root, disk))
+            rows.push_back(Row{{"VendorSpecific", smart_block(*celsius)}});
     return rows;
 }
 

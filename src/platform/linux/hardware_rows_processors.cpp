@@ -30,8 +30,8 @@ std::vector<LogicalCpu> logical_cpus(const std::string& root) {
     for (const procfs::CpuinfoEntry& entry : procfs::parse_cpuinfo(*cpuinfo)) {
         const std::string topology =
             under_root(root, "/sys/devices/system/cpu/cpu" + std::to_string(entry.number) + "/topology/");
-        cpus.push_back({entry.number, entry.brand, entry.mhz,
-                        read_number(topology + "physical_package_id").value_or(0), read_number(topology + "core_id")});
+        cpus.push_back({entry.number, entry.brand, entry.mhz, read_number(topology + "physical_package_id").value_or(0),
+                        read_number(topology + "core_id")});
     }
     return cpus;
 }

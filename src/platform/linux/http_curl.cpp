@@ -58,7 +58,7 @@ struct Curl {
 
 struct LoadedCurl {
     const Curl* curl = nullptr;  // null when it could not be loaded
-    std::string error;           // then why
+    std::string error;  // then why
 };
 
 template <typename Function>

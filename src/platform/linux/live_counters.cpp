@@ -126,10 +126,11 @@ std::vector<Row> logical_disk_total_rows(const std::string& root) {
     const DiskReading now = read_disks(root);
     previous[root] = now;
     const auto interval = now.at - before.at;
-    return {Row{{"Name", "_Total"},
-                {"DiskReadBytesPersec", bytes_per_second(before.counters.sectors_read, now.counters.sectors_read, interval)},
-                {"DiskWriteBytesPersec",
-                 bytes_per_second(before.counters.sectors_written, now.counters.sectors_written, interval)}}};
+    return {Row{
+        {"Name", "_Total"},
+        {"DiskReadBytesPersec", bytes_per_second(before.counters.sectors_read, now.counters.sectors_read, interval)},
+        {"DiskWriteBytesPersec",
+         bytes_per_second(before.counters.sectors_written, now.counters.sectors_written, interval)}}};
 }
 
 std::vector<Row> gpu_engine_rows(const std::string& root) {

@@ -47,10 +47,17 @@ std::optional<Names> lookup(std::string_view database, std::uint16_t vendor, std
 std::string adapter_name(std::uint16_t vendor, const Names& names) {
     std::string maker;
     switch (vendor) {
-    case 0x10DE: maker = "NVIDIA"; break;
-    case 0x1002: maker = "AMD"; break;
-    case 0x8086: maker = "Intel"; break;
-    default: maker = names.vendor;
+        case 0x10DE:
+            maker = "NVIDIA";
+            break;
+        case 0x1002:
+            maker = "AMD";
+            break;
+        case 0x8086:
+            maker = "Intel";
+            break;
+        default:
+            maker = names.vendor;
     }
     std::string_view model = names.device;
     const std::size_t open = model.find('[');

@@ -50,7 +50,9 @@ inline std::optional<std::uint64_t> leading_u64(std::string_view s) {
     return v;
 }
 
-inline std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) { return a > UINT64_MAX - b ? UINT64_MAX : a + b; }
+inline std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+}
 
 // The file's bytes, or nothing when it cannot be read (sources come and go).
 inline std::optional<std::string> read_if_present(const std::string& path) {

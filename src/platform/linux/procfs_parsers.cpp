@@ -77,9 +77,9 @@ MemoryFigures parse_meminfo(std::string_view text) {
     });
     MemoryFigures m;
     m.total_bytes = total.value_or(0);
-    m.available_bytes = available ? *available
-                                  : saturating_add(saturating_add(free.value_or(0), buffers.value_or(0)),
-                                                   cached.value_or(0));
+    m.available_bytes = available
+                            ? *available
+                            : saturating_add(saturating_add(free.value_or(0), buffers.value_or(0)), cached.value_or(0));
     if (m.available_bytes > m.total_bytes) m.available_bytes = m.total_bytes;
     m.swap_total_bytes = swap_total.value_or(0);
     m.swap_free_bytes = swap_free.value_or(0);
@@ -150,8 +150,7 @@ std::string full_process_name(std::string_view comm, std::string_view cmdline) {
     auto extends_comm = [&](std::string_view program) {
         std::size_t slash = program.rfind('/');
         if (slash != std::string_view::npos) program.remove_prefix(slash + 1);
-        return program.size() > comm.size() && program.substr(0, comm.size()) == comm ? program
-                                                                                       : std::string_view();
+        return program.size() > comm.size() && program.substr(0, comm.size()) == comm ? program : std::string_view();
     };
     std::string_view program = cmdline.substr(0, cmdline.find('\0'));
     std::string_view name = extends_comm(program);

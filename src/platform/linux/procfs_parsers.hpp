@@ -13,7 +13,7 @@ namespace vh::platform::procfs {
 
 // Clock ticks of the "cpu" line of /proc/stat, and the number of "cpuN" lines.
 struct ProcessorTimes {
-    std::uint64_t idle_ticks = 0;   // idle + iowait
+    std::uint64_t idle_ticks = 0;  // idle + iowait
     std::uint64_t total_ticks = 0;  // user .. steal (guest time is inside user)
     std::uint32_t logical_count = 0;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // The store's file as last read: what reads see and whether it may be changed.
 struct Snapshot {
-    Tree tree;      // empty when the store cannot be read
+    Tree tree;  // empty when the store cannot be read
     Status status;  // why the store cannot be changed
 };
 
@@ -83,7 +83,8 @@ public:
     FileTurn turn() const { return folder_ ? FileTurn(*folder_, name_) : FileTurn(name_); }
 
 private:
-    StoreFile(std::optional<DataFolder> folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
+    StoreFile(std::optional<DataFolder> folder, std::string name)
+        : folder_(std::move(folder)), name_(std::move(name)) {}
 
     std::optional<DataFolder> folder_;
     std::string name_;  // in the folder, or the file's own path

@@ -65,9 +65,12 @@ struct TypeName {
     std::string_view name;
 };
 constexpr TypeName type_names[] = {
-    {ValueType::sz, "REG_SZ"},       {ValueType::expand_sz, "REG_EXPAND_SZ"},
-    {ValueType::multi_sz, "REG_MULTI_SZ"}, {ValueType::dword, "REG_DWORD"},
-    {ValueType::dword_big_endian, "REG_DWORD_BIG_ENDIAN"}, {ValueType::qword, "REG_QWORD"},
+    {ValueType::sz, "REG_SZ"},
+    {ValueType::expand_sz, "REG_EXPAND_SZ"},
+    {ValueType::multi_sz, "REG_MULTI_SZ"},
+    {ValueType::dword, "REG_DWORD"},
+    {ValueType::dword_big_endian, "REG_DWORD_BIG_ENDIAN"},
+    {ValueType::qword, "REG_QWORD"},
     {ValueType::binary, "REG_BINARY"},
 };
 
@@ -91,8 +94,8 @@ std::string string_of(json::TextReader& reader) {
 
 ValueType type_of(json::TextReader& reader) {
     const std::string name = string_of(reader);
-    auto known = std::find_if(std::begin(type_names), std::end(type_names),
-                              [&](const TypeName& t) { return t.name == name; });
+    auto known =
+        std::find_if(std::begin(type_names), std::end(type_names), [&](const TypeName& t) { return t.name == name; });
     if (known == std::end(type_names)) throw BadStore{};
     return known->type;
 }
@@ -107,27 +110,32 @@ std::uint64_t number_of(json::TextReader& reader, std::uint64_t max) {
 // The data of a value of `type`, read straight into its kind.
 Value data_of(ValueType type, json::TextReader& reader) {
     switch (type) {
-    case ValueType::sz: return Value::text(string_of(reader));
-    case ValueType::expand_sz: return Value::expand_text(string_of(reader));
-    case ValueType::multi_sz: {
-        if (reader.peek() != Kind::array) throw BadStore{};
-        MultiString parts;
-        reader.begin_array();
-        while (reader.next_element()) parts.add(string_of(reader));
-        return Value::multi_text(std::move(parts));
-    }
-    case ValueType::dword: return Value::dword(std::uint32_t(number_of(reader, 0xFFFFFFFFu)));
-    case ValueType::dword_big_endian: return Value::dword_big_endian(std::uint32_t(number_of(reader, 0xFFFFFFFFu)));
-    case ValueType::qword: return Value::qword(number_of(reader, UINT64_MAX));
-    case ValueType::binary: {
-        const std::string hex = string_of(reader);
-        if (hex.size() % 2) throw BadStore{};
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(hex.size() / 2);
-        for (std::size_t i = 0; i < hex.size(); i += 2)
-            bytes.push_back(std::uint8_t(hex_digit(hex[i]) * 16 + hex_digit(hex[i + 1])));
-        return Value::binary(std::move(bytes));
-    }
+        case ValueType::sz:
+            return Value::text(string_of(reader));
+        case ValueType::expand_sz:
+            return Value::expand_text(string_of(reader));
+        case ValueType::multi_sz: {
+            if (reader.peek() != Kind::array) throw BadStore{};
+            MultiString parts;
+            reader.begin_array();
+            while (reader.next_element()) parts.add(string_of(reader));
+            return Value::multi_text(std::move(parts));
+        }
+        case ValueType::dword:
+            return Value::dword(std::uint32_t(number_of(reader, 0xFFFFFFFFu)));
+        case ValueType::dword_big_endian:
+            return Value::dword_big_endian(std::uint32_t(number_of(reader, 0xFFFFFFFFu)));
+        case ValueType::qword:
+            return Value::qword(number_of(reader, UINT64_MAX));
+        case ValueType::binary: {
+            const std::string hex = string_of(reader);
+            if (hex.size() % 2) throw BadStore{};
+            std::vector<std::uint8_t> bytes;
+            bytes.reserve(hex.size() / 2);
+            for (std::size_t i = 0; i < hex.size(); i += 2)
+                bytes.push_back(std::uint8_t(hex_digit(hex[i]) * 16 + hex_digit(hex[i + 1])));
+            return Value::binary(std::move(bytes));
+        }
     }
     throw BadStore{};
 }

@@ -97,7 +97,8 @@ private:
             const std::string freq =
                 path("/sys/devices/system/cpu/cpu" + std::to_string(entry.number) + "/cpufreq/scaling_cur_freq");
             if (std::optional<std::string> khz = read_if_present(freq))
-                if (std::optional<std::uint64_t> value = proc_text::leading_u64(*khz)) cpu.frequency_mhz = *value / 1000;
+                if (std::optional<std::uint64_t> value = proc_text::leading_u64(*khz))
+                    cpu.frequency_mhz = *value / 1000;
             processors_.push_back(std::move(cpu));
         }
     }

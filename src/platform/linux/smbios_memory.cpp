@@ -123,7 +123,8 @@ std::vector<MemoryDevice> parse_udev_memory_devices(std::string_view entry) {
         const std::string type = text_of(fields, "TYPE");
         device.memory_type = type == "DDR3" ? 0x18 : type == "DDR4" ? 0x1A : type == "DDR5" ? 0x22 : 0;
         device.speed_mts = std::uint32_t(number_of(fields, "SPEED_MTS").value_or(0));
-        if (auto configured = number_of(fields, "CONFIGURED_SPEED_MTS")) device.configured_mts = std::uint32_t(*configured);
+        if (auto configured = number_of(fields, "CONFIGURED_SPEED_MTS"))
+            device.configured_mts = std::uint32_t(*configured);
         devices.push_back(std::move(device));
     }
     return devices;

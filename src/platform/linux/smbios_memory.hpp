@@ -15,9 +15,9 @@ struct MemoryDevice {
     std::string device_locator;
     std::string manufacturer;
     std::string part_number;
-    std::uint64_t size_bytes = 0;     // 0: empty slot
-    std::uint8_t memory_type = 0;     // 0x18 DDR3, 0x1A DDR4, 0x22 DDR5
-    std::uint32_t speed_mts = 0;      // rated; 0 unknown
+    std::uint64_t size_bytes = 0;  // 0: empty slot
+    std::uint8_t memory_type = 0;  // 0x18 DDR3, 0x1A DDR4, 0x22 DDR5
+    std::uint32_t speed_mts = 0;  // rated; 0 unknown
     std::optional<std::uint32_t> configured_mts;  // absent in tables older than 2.7
 };
 

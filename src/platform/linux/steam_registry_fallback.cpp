@@ -103,7 +103,7 @@ constexpr std::size_t max_depth = 64;
 Block read_registry(std::string_view text) {
     Block root;
     std::vector<Block*> open{&root};  // the kept blocks from the root down
-    std::size_t skipped = 0;          // open blocks below the last kept one
+    std::size_t skipped = 0;  // open blocks below the last kept one
     std::optional<std::string> name;
     Lexer lexer(text);
     for (Token t = lexer.next(); t.kind != TokenKind::end; t = lexer.next()) {

@@ -13,8 +13,7 @@ namespace vh::platform {
 namespace {
 
 bool is_cpu_entry(const std::string& name) {
-    return name.size() > 3 && name.rfind("cpu", 0) == 0 &&
-           name.find_first_not_of("0123456789", 3) == std::string::npos;
+    return name.size() > 3 && name.rfind("cpu", 0) == 0 && name.find_first_not_of("0123456789", 3) == std::string::npos;
 }
 
 }  // namespace

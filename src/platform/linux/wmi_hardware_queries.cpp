@@ -37,7 +37,8 @@ constexpr KnownQuery kQueries[] = {
      &memory_device_rows},
     {Namespace::cimv2, "SELECT Model, InterfaceType, Size, Status FROM Win32_DiskDrive", &disk_drive_rows},
     {Namespace::wmi, "SELECT VendorSpecific FROM MSStorageDriver_FailurePredictData", &smart_rows},
-    {Namespace::cimv2, "SELECT Name, AdapterRAM, DriverVersion FROM Win32_VideoController WHERE PNPDeviceID LIKE 'PCI%'",
+    {Namespace::cimv2,
+     "SELECT Name, AdapterRAM, DriverVersion FROM Win32_VideoController WHERE PNPDeviceID LIKE 'PCI%'",
      [](const std::string& root) { return video_controller_rows(root, true); }},
     {Namespace::cimv2, "SELECT Name, AdapterRAM, DriverVersion FROM Win32_VideoController",
      [](const std::string& root) { return video_controller_rows(root, false); }},
@@ -45,7 +46,9 @@ constexpr KnownQuery kQueries[] = {
     {Namespace::cimv2, "SELECT MaxClockSpeed FROM Win32_Processor",
      [](const std::string& root) { return only(processor_rows(root), {"MaxClockSpeed"}); }},
     {Namespace::cimv2, "SELECT Name, AdapterRAM FROM Win32_VideoController",
-     [](const std::string& root) { return only(video_controller_rows(root, false), {"Name", "AdapterRAM"}); }},
+     [](const std::string& root) {
+         return only(video_controller_rows(root, false), {"Name", "AdapterRAM"});
+     }},
 };
 
 }  // namespace

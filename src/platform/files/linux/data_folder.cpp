@@ -69,15 +69,14 @@ std::optional<DataFolder> DataFolder::child(std::string_view name, bool create) 
         const int code = errno;
         if (code != ENOENT) fail_open(fd_, entry, code);
         if (!create) return std::nullopt;
-        if (::mkdirat(fd_, entry.c_str(), 0777) == 0)
-            sync_folder_entries(fd_);
-        else if (errno != EEXIST)
-            fail(errno);
+        if (::mkdirat(fd_, entry.c_str(), 0777) == 0) sync_folder_entries(fd_);
+        else if (errno != EEXIST) fail(errno);
     }
     fail(ENOENT);
 }
 
-DataFolder::DataFolder(DataFolder&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+DataFolder::DataFolder(DataFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
 
 DataFolder& DataFolder::operator=(DataFolder&& other) noexcept {
     std::swap(fd_, other.fd_);
@@ -97,9 +96,7 @@ std::string DataFolder::reach(std::string_view name) const {
     return out;
 }
 
-std::vector<std::string> DataFolder::entry_names() const {
-    return entry_names_of(fd_);
-}
+std::vector<std::string> DataFolder::entry_names() const { return entry_names_of(fd_); }
 
 void DataFolder::remove(std::string_view name) const {
     const std::string entry = plain_name(name);
@@ -107,9 +104,10 @@ void DataFolder::remove(std::string_view name) const {
 }
 
 bool DataFolder::is(const std::string& folder) const {
-    struct stat given {}, opened {};
-    return !holds_nul(folder) && ::stat(folder.c_str(), &given) == 0 && ::fstat(fd_, &opened) == 0 && given.st_dev == opened.st_dev &&
-           given.st_ino == opened.st_ino;
+    struct stat given {
+    }, opened{};
+    return !holds_nul(folder) && ::stat(folder.c_str(), &given) == 0 && ::fstat(fd_, &opened) == 0 &&
+           given.st_dev == opened.st_dev && given.st_ino == opened.st_ino;
 }
 
 }  // namespace vh::platform

@@ -85,8 +85,8 @@ bool is_placing_name(std::string_view file_name) {
 void finish_placement(int folder, std::string_view pending_name) {
     if (!is_placing_name(pending_name)) return;
     const std::string pending(pending_name);
-    const std::string name(pending_name.substr(
-        placing_prefix.size(), pending_name.size() - placing_prefix.size() - placing_suffix.size()));
+    const std::string name(pending_name.substr(placing_prefix.size(),
+                                               pending_name.size() - placing_prefix.size() - placing_suffix.size()));
     try {
         const FolderLock lock(folder);
         struct stat info {};

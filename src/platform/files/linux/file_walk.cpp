@@ -15,7 +15,7 @@
 namespace vh::platform {
 namespace {
 
-constexpr int max_links = 40;          // as many as the system's own walk follows
+constexpr int max_links = 40;  // as many as the system's own walk follows
 constexpr int max_folders_made = 256;  // bounds the retries when made folders vanish again
 
 Fd open_checked(int folder, const char* name, int flags) {
