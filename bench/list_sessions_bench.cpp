@@ -121,7 +121,7 @@ private:
 };
 
 std::vector<vh::session::SessionInfo> list_all(benchmark::State& state, const SessionFolder& f) {
-    std::vector<vh::session::SessionInfo> list = vh::session::list_sessions_in(f.str());
+    std::vector<vh::session::SessionInfo> list = vh::session::list_sessions_in(*vh::platform::DataFolder::at(f.str()));
     if (list.size() != std::size_t(kSessions)) state.SkipWithError("a session was not listed");
     return list;
 }

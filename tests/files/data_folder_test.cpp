@@ -106,7 +106,7 @@ TEST(DataFolder, ALinkSwappedInAfterTheOpenRedirectsNothing) {
     fs::create_directories(dir.path() / "elsewhere/backups");
     fs::create_directory_symlink(dir.path() / "elsewhere", dir.path() / "Brenlow");
 
-    ASSERT_TRUE(write_new_file(folder.reach("a.cfg"), "kept"));
+    ASSERT_TRUE(write_new_file(folder, "a.cfg", "kept"));
     EXPECT_EQ(read_all(dir.path() / "moved/backups/a.cfg"), "kept");
     EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere/backups"));
     EXPECT_FALSE(folder.is(folder.path()));  // the path now leads elsewhere

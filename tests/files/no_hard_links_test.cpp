@@ -151,7 +151,7 @@ TEST(NoHardLinks, AKilledPlacementIsFinishedAndNeverListedEmpty) {
             if (child == 0) {
                 refuse_links = true;
                 death = c.at;
-                (void)write_new_file(folder.reach("autoexec_1.cfg"), content);
+                (void)write_new_file(folder, "autoexec_1.cfg", content);
                 ::_exit(1);  // not reached when killed at the step
             }
             int status = 0;

@@ -151,7 +151,9 @@ TEST(RecorderSession, AFullRecordingTakesNoMoreFramesAndStopsWithItsFile) {
     EXPECT_EQ(stopped.frames.size(), taken);
     const std::filesystem::path file = home.path() / "Brenlow/sessions" / (stopped.info.id + ".json");
     EXPECT_LE(std::filesystem::file_size(file), max_session_bytes);
-    EXPECT_EQ(load_session_file((home.path() / "Brenlow/sessions").string(), stopped.info.id).frames.size(), taken);
+    EXPECT_EQ(load_session_file(*platform::DataFolder::at((home.path() / "Brenlow/sessions").string()), stopped.info.id)
+                  .frames.size(),
+              taken);
 }
 
 }  // namespace

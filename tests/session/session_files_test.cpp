@@ -62,14 +62,14 @@ TEST(SessionFiles, ListKeepsOnlyReadableSessionsNewestFirst) {
     dir.write("latin1.json", session_json("caf\xE9", 900));
     std::filesystem::create_directory(dir.path() / "folder.json");
 
-    std::vector<SessionInfo> list = list_sessions_in(dir.str());
+    std::vector<SessionInfo> list = list_sessions_in(*platform::DataFolder::at(dir.str()));
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].id, "session_3");
     EXPECT_FALSE(list[0].ended_at);
     EXPECT_FALSE(list[0].avg_nvme_temp);
     EXPECT_EQ(list[1].id, "session_2");
     EXPECT_EQ(list[2].id, "session_1");
-    EXPECT_TRUE(list_sessions_in((dir.path() / "missing").string()).empty());
+    EXPECT_FALSE(platform::DataFolder::at((dir.path() / "missing").string()));
 }
 
 TEST(SessionFiles, LoadErrors) {
@@ -147,7 +147,7 @@ TEST(SessionFiles, AFileBeyondTheCapIsRefusedUnread) {
     TempDir home;
     const auto file = home.write("Brenlow/sessions/huge.json", session_json("huge", 1));
     std::filesystem::resize_file(file, max_session_bytes + 1);
-    EXPECT_TRUE(list_sessions_in((home.path() / "Brenlow/sessions").string()).empty());
+    EXPECT_TRUE(list_sessions_in(*platform::DataFolder::at((home.path() / "Brenlow/sessions").string())).empty());
     test::HarnessRun run = test::invoke("load_session", R"({"sessionId":"huge"})", home_options(home));
     EXPECT_EQ(run.out, "\"File too large (os error 27)\"");
 }
@@ -182,7 +182,7 @@ TEST(SessionFiles, ListReadsLongFilesToTheirEnd) {
         {"trailing", pretty + std::string(300000, '\n') + "}", false},
     };
     for (const auto& f : files) dir.write(std::string(f.name) + ".json", f.text);
-    std::vector<SessionInfo> list = list_sessions_in(dir.str());
+    std::vector<SessionInfo> list = list_sessions_in(*platform::DataFolder::at(dir.str()));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, "session_2000");  // through the full reader
     EXPECT_EQ(list[1].id, "session_1000");

@@ -40,20 +40,20 @@ std::string list_sessions(CommandContext& ctx) {
         return "[]";
     }
     if (!folder) return "[]";
-    return json::to_text(session::list_sessions_in(folder->reach()));
+    return json::to_text(session::list_sessions_in(*folder));
 }
 
 std::string load_session(CommandContext& ctx) {
     const auto id = ctx.args.required<std::string>("sessionId");
     const std::optional<platform::DataFolder> folder = session::open_sessions_dir();
     if (!folder) throw CommandError(platform::os_error_text(ENOENT));
-    return json::to_text(session::load_session_file(folder->reach(), id));
+    return json::to_text(session::load_session_file(*folder, id));
 }
 
 std::string delete_session(CommandContext& ctx) {
     const auto id = ctx.args.required<std::string>("sessionId");
     const std::optional<platform::DataFolder> folder = session::open_sessions_dir();
-    if (folder) session::delete_session_file(folder->reach(), id);
+    if (folder) session::delete_session_file(*folder, id);
     return "null";
 }
 

@@ -29,9 +29,7 @@ namespace {
 constexpr std::string_view sessions_folder_name = "sessions";
 constexpr platform::ReadLimits session_file{max_session_bytes, false};
 
-std::string session_path(const std::string& folder, const std::string& id) {
-    return platform::join_path(folder, id + ".json");
-}
+std::string session_file_name(const std::string& id) { return id + ".json"; }
 
 // The text after the last dot; a name whose only dot leads it has none.
 bool has_json_extension(std::string_view name) {
@@ -43,15 +41,16 @@ bool has_json_extension(std::string_view name) {
 // The file streams through `buffer` to the quick reading; what that does not
 // take is read whole by the full reader. Text that is not UTF-8 is refused by
 // both.
-std::optional<SessionInfo> read_session_info(const std::string& path, std::span<char> buffer) {
+std::optional<SessionInfo> read_session_info(const platform::DataFolder& folder, const std::string& name,
+                                             std::span<char> buffer) {
     try {
         {
-            platform::FileReader file(path, session_file);
+            platform::FileReader file(folder, name, session_file);
             if (std::optional<SessionInfo> info =
                     scan_session_info(buffer, [&](std::span<char> into) { return file.read(into); }))
                 return info;
         }
-        return parse_session_text(platform::read_file(path, session_file)).info;
+        return parse_session_text(platform::read_file(folder, name, session_file)).info;
     } catch (const platform::FileError&) {
     } catch (const json::ParseError&) {
     }
@@ -96,16 +95,14 @@ std::optional<std::string> save_session(SessionData& data) {
     };
     try {
         if (!numbered) {
-            if (!platform::write_new_file(session_path(folder->reach(), id), readable_text()))
+            if (!platform::write_new_file(*folder, session_file_name(id), readable_text()))
                 return platform::os_error_text(EEXIST);
             return std::nullopt;
         }
-        platform::create_unique_file(
-            ms, [&](std::uint64_t n) { return session_path(folder->reach(), std::string(prefix) + std::to_string(n)); },
-            [&](std::uint64_t n) {
-                data.info.id = std::string(prefix) + std::to_string(n);
-                return readable_text();
-            });
+        for (;; ++ms) {
+            data.info.id = std::string(prefix) + std::to_string(ms);
+            if (platform::write_new_file(*folder, session_file_name(data.info.id), readable_text())) break;
+        }
     } catch (const platform::FileError& e) {
         return std::string(e.what());
     }
@@ -122,13 +119,14 @@ std::size_t stored_frame_bytes(const SessionFrame& frame) {
 
 SessionData parse_session_text(std::string_view text) { return json::from_stored_text<SessionData>(text); }
 
-std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
+std::vector<SessionInfo> list_sessions_in(const platform::DataFolder& folder) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return {};
-    while (const dirent* entry = ::readdir(dir))
-        if (has_json_extension(entry->d_name)) names.emplace_back(entry->d_name);
-    ::closedir(dir);
+    try {
+        for (std::string& name : folder.entry_names())
+            if (has_json_extension(name)) names.push_back(std::move(name));
+    } catch (const platform::FileError&) {
+        return {};
+    }
 
     // Every file is read and checked in full, so the work is spread over a few
     // threads; the answer keeps the listing order before the sort.
@@ -141,8 +139,7 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
             // Reused for every file of this thread, so it stays in the cache.
             const std::unique_ptr<char[]> buffer(new char[session_scan_buffer_bytes]);
             for (std::size_t i = next++; i < names.size(); i = next++)
-                found[i] =
-                    read_session_info(platform::join_path(folder, names[i]), {buffer.get(), session_scan_buffer_bytes});
+                found[i] = read_session_info(folder, names[i], {buffer.get(), session_scan_buffer_bytes});
         } catch (...) {
             std::lock_guard lock(failure_mutex);
             if (!failure) failure = std::current_exception();
@@ -166,10 +163,10 @@ std::vector<SessionInfo> list_sessions_in(const std::string& folder) {
 
 unsigned session_reading_threads() { return std::min(platform::usable_processors(), 8u); }
 
-SessionData load_session_file(const std::string& folder, const std::string& id) {
+SessionData load_session_file(const platform::DataFolder& folder, const std::string& id) {
     if (!is_safe_session_id(id)) throw CommandError(platform::os_error_text(ENOENT));
     std::string bytes =
-        or_command_error("", [&] { return platform::read_file(session_path(folder, id), session_file); });
+        or_command_error("", [&] { return platform::read_file(folder, session_file_name(id), session_file); });
     if (!text::is_valid_utf8(bytes)) throw CommandError("stream did not contain valid UTF-8");
     try {
         return parse_session_text(bytes);
@@ -178,12 +175,9 @@ SessionData load_session_file(const std::string& folder, const std::string& id) 
     }
 }
 
-void delete_session_file(const std::string& folder, const std::string& id) {
+void delete_session_file(const platform::DataFolder& folder, const std::string& id) {
     if (!is_safe_session_id(id)) return;
-    const std::string path = session_path(folder, id);
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return;
-    if (::unlink(path.c_str()) != 0) throw CommandError(platform::os_error_text(errno));
+    or_command_error("", [&] { folder.remove(session_file_name(id)); });
 }
 
 }  // namespace vh::session

@@ -40,7 +40,7 @@ bool is_safe_session_id(const std::string& id);
 std::optional<std::string> save_session(SessionData& data);
 
 // Every readable session's summary in `folder`, newest started_at first.
-std::vector<SessionInfo> list_sessions_in(const std::string& folder);
+std::vector<SessionInfo> list_sessions_in(const platform::DataFolder& folder);
 
 // The threads list_sessions_in reads files on: one per processor the process
 // may run on, at most eight.
@@ -51,10 +51,10 @@ unsigned session_reading_threads();
 inline constexpr std::size_t session_scan_buffer_bytes = std::size_t(256) << 10;
 
 // Throws CommandError with the file system's or the reader's text.
-SessionData load_session_file(const std::string& folder, const std::string& id);
+SessionData load_session_file(const platform::DataFolder& folder, const std::string& id);
 
 // Removes the file; nothing when it does not exist. Throws CommandError.
-void delete_session_file(const std::string& folder, const std::string& id);
+void delete_session_file(const platform::DataFolder& folder, const std::string& id);
 
 // The reading rules of a stored session; throws json::ParseError.
 SessionData parse_session_text(std::string_view text);

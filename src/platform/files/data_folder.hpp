@@ -27,6 +27,11 @@ public:
     // or read as a file.
     static DataFolder create(const std::string& root, std::string_view subfolder);
 
+    // The folder at `folder` itself, links on the way followed, for tools and
+    // tests that keep the program's files in a folder of their own; nullopt
+    // when it cannot be opened as a folder.
+    static std::optional<DataFolder> at(const std::string& folder);
+
     DataFolder(DataFolder&& other) noexcept;
     DataFolder& operator=(DataFolder&& other) noexcept;
     DataFolder(const DataFolder&) = delete;
@@ -35,11 +40,6 @@ public:
     // The folder's path, and that of an entry in it, for answers to the page.
     const std::string& path() const { return path_; }
     std::string path_of(std::string_view name) const;
-
-    // A path for the file functions that reaches the opened folder itself
-    // (through its descriptor), or the entry `name` in it. A link put in place
-    // of the folder after it was opened does not redirect it.
-    std::string reach(std::string_view name = {}) const;
 
     // Whether `folder` (links followed) is this folder.
     bool is(const std::string& folder) const;

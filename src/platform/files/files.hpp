@@ -50,6 +50,9 @@
 //   (HeldFile::replace, write_new_file, finish_placement), and each new folder
 //   into its parent before anything is written into it (create_folders,
 //   DataFolder::create; sync_folder_entries).
+// - The program's own folders are reached by descriptor: the functions that
+//   take a DataFolder and a plain name open through the folder held open; no
+//   path text is made from a descriptor.
 // - One writer per file, in the process and in every copy of the program: a
 //   command's read, copy and rewrite of a file hold its turn (FileTurn), and
 //   what lists a folder and then adds to it by what it found holds the
@@ -104,6 +107,8 @@ class FileReader {
 public:
     // Throws FileError.
     explicit FileReader(const std::string& path, ReadLimits limits = {});
+    // The file `name` of a folder of the program's own.
+    FileReader(const DataFolder& folder, std::string_view name, ReadLimits limits = own_file);
     ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;

@@ -90,10 +90,10 @@ DataFolder::~DataFolder() {
 
 std::string DataFolder::path_of(std::string_view name) const { return join_path(path_, name); }
 
-std::string DataFolder::reach(std::string_view name) const {
-    std::string out = "/proc/self/fd/" + std::to_string(fd_);
-    if (!name.empty()) (out += '/') += name;
-    return out;
+std::optional<DataFolder> DataFolder::at(const std::string& folder) {
+    const int fd = holds_nul(folder) ? -1 : ::open(folder.c_str(), folder_flags);
+    if (fd < 0) return std::nullopt;
+    return DataFolder(fd, folder);
 }
 
 std::vector<std::string> DataFolder::entry_names() const { return entry_names_of(fd_); }

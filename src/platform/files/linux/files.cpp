@@ -111,6 +111,9 @@ std::string read_file(const DataFolder& folder, std::string_view name, ReadLimit
 FileReader::FileReader(const std::string& path, ReadLimits limits)
     : fd_(open_regular(AT_FDCWD, path, limits).fd), cap_(limits.max_bytes) {}
 
+FileReader::FileReader(const DataFolder& folder, std::string_view name, ReadLimits limits)
+    : fd_(open_regular(folder.fd(), plain_name(name), limits).fd), cap_(limits.max_bytes) {}
+
 FileReader::~FileReader() { ::close(fd_); }
 
 std::size_t FileReader::read(std::span<char> into) {
