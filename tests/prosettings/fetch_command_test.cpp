@@ -94,6 +94,7 @@ TEST(FetchCommand, RefusesAddressesOutsideThePlayerPagesWithoutARequest) {
         host + "/players/alpha",
         "file://" + host + "/players/alpha",
         "http://" + host + "/search?next=" + host + "/players/alpha",
+        "http://" + host + "/players/../etc/passwd", "http://" + host + "/players/nul" + '\0' + "/../../x",
     };
     for (const auto& url : refused) {
         const Answer answer = fetch(server, url);

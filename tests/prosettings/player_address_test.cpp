@@ -2,6 +2,8 @@
 
 #include "commands/prosettings/player_address.hpp"
 
+#include <string_view>
+
 namespace {
 
 using vh::prosettings::is_player_page_address;
@@ -40,10 +42,30 @@ TEST(PlayerAddress, AcceptsOnlyTheSitesPlayerPages) {
         {"https://prosettings.example?/players/alpha", "prosettings.example", false},
         {"https://prosettings.example#/players/alpha", "prosettings.example", false},
         {" https://prosettings.example/players/alpha", "prosettings.example", false},
+        // The path as it is requested: dot segments resolved, control characters refused.
+        {"https://prosettings.example/players/./alpha", "prosettings.example", true},
+        {"https://prosettings.example/players/alpha/../beta/", "prosettings.example", true},
+        {"https://prosettings.example/teams/../players/alpha", "prosettings.example", true},
+        {"https://prosettings.example/players/alpha/..", "prosettings.example", true},
+        {"https://prosettings.example/players/x/..?q=1", "prosettings.example", true},
+        {"https://prosettings.example/players/../etc/passwd", "prosettings.example", false},
+        {"https://prosettings.example/players/..", "prosettings.example", false},
+        {"https://prosettings.example/players/./../etc/passwd", "prosettings.example", false},
+        {"https://prosettings.example/players/alpha/../../etc/passwd", "prosettings.example", false},
+        {"https://prosettings.example/players/%2e%2e/etc/passwd", "prosettings.example", false},
+        {"https://prosettings.example/players/.%2E/etc/passwd", "prosettings.example", false},
+        {"https://prosettings.example/players/.../x", "prosettings.example", true},
+        {"https://prosettings.example/players/alpha\n", "prosettings.example", false},
+        {"https://prosettings.example/players/al\tpha", "prosettings.example", false},
+        {"https://prosettings.example/players/alpha\x7f", "prosettings.example", false},
         {"", "prosettings.example", false},
         {"https:///players/alpha", "", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_player_page_address(c.address, c.host), c.accepted) << c.address;
+    // A NUL would cut the address where the client reads it.
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(is_player_page_address("https://prosettings.example/players/nul\0/../../etc/passwd"sv,
+                                        "prosettings.example"));
 }
 
 }  // namespace

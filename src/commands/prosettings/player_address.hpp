@@ -6,9 +6,10 @@
 
 namespace vh::prosettings {
 
-// True when `address` is http or https, its authority is exactly `host` or
-// "www." + `host` (host as configured, with its port when it has one; letter case
-// ignored), and its path starts with "/players/".
+// True when `address` is http or https, holds no control character, its authority
+// is exactly `host` or "www." + `host` (host as configured, with its port when it
+// has one; letter case ignored), and its path starts with "/players/" once its
+// dot segments are resolved, as the request will name it.
 bool is_player_page_address(std::string_view address, std::string_view host);
 
 }  // namespace vh::prosettings
