@@ -79,6 +79,13 @@ struct EnumName {
     std::string_view name;
 };
 
+// At most this many bytes of a text the input gave are quoted in a message.
+inline constexpr std::size_t max_quoted_bytes = 256;
+
+// `text` whole when it is short, else its first max_quoted_bytes (cut between two
+// UTF-8 characters) followed by "…": a message stays short whatever it quotes.
+std::string quoted_part(std::string_view text);
+
 // "integer `5`", "string \"a\"", ... as the reader's messages phrase a found value.
 std::string describe_found(const Value& v);
 [[noreturn]] void invalid_type(const Value& v, std::string_view expected);
@@ -228,13 +235,17 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
     if (!v.is_object()) invalid_type(v, "struct " + std::string(def.name));
 
     const Object& members = v.as_object();
+    // Arguments keep the last of repeated keys, as the host's parser does.
+    std::array<std::size_t, count> last{};
+    if (ctx.source == Source::arguments)
+        for (std::size_t i = 0; i < members.size(); ++i)
+            with_field_named(def.fields, members[i].first, [&](const auto&, std::size_t at) { last[at] = i; });
     std::array<bool, count> seen{};
-    for (const auto& [key, item] : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& [key, item] = members[i];
         with_field_named(def.fields, key, [&](const auto& f, std::size_t at) {
-            // Arguments keep the last of repeated keys, as the host's parser does.
-            if (ctx.source == Source::arguments && v.find(key) != &item) return;
-            if (seen[at] && ctx.source == Source::stored_file)
-                throw ReadError("duplicate field `" + key + "`", item.position);
+            if (ctx.source == Source::arguments && last[at] != i) return;
+            if (seen[at]) throw ReadError("duplicate field `" + key + "`", item.position);
             seen[at] = true;
             out.*(f.member) = json::read<std::remove_cvref_t<decltype(out.*(f.member))>>(item, ctx);
         });
@@ -243,13 +254,48 @@ C read_record(const Value& v, const ReadContext& ctx, const RecordDef<C, F...>& 
     return out;
 }
 
+// The elements of the array that comes next, counted without taking them.
+inline std::size_t count_elements(TextReader r) {
+    std::size_t n = 0;
+    r.begin_array();
+    while (r.next_element()) {
+        r.skip();
+        ++n;
+    }
+    return n;
+}
+
+// For each field, the 1-based number of the last member of the object that comes next
+// to bear its name (0 for none), found without taking the object.
+template <class Fields, std::size_t count>
+std::array<std::size_t, count> last_members(TextReader r, const Fields& fields) {
+    std::array<std::size_t, count> last{};
+    std::string key;
+    std::size_t number = 0;
+    r.begin_object();
+    while (r.next_member(key)) {
+        ++number;
+        with_field_named(fields, key, [&](const auto&, std::size_t at) { last[at] = number; });
+        r.skip();
+    }
+    return last;
+}
+
+// Arguments are read as the host's parser keeps them: an array's length is checked before its
+// elements, and of repeated keys only the last is read. A stored file refuses repeated keys.
 template <class C, class... F>
 C read_record(TextReader& r, const ReadContext& ctx, const RecordDef<C, F...>& def) {
     constexpr std::size_t count = sizeof...(F);
+    const bool arguments = ctx.source == Source::arguments;
     const TextReader::Kind kind = r.peek();
     if (kind != TextReader::Kind::object && kind != TextReader::Kind::array) return read_record(r.leaf(), ctx, def);
     C out{};
     if (kind == TextReader::Kind::array) {
+        if (arguments) {
+            const std::size_t found = count_elements(r);
+            if (found < count) too_few_elements(found, def, r.position());
+            if (found > count) too_many_elements(found, r.position());
+        }
         r.begin_array();
         std::size_t taken = 0;
         bool more = r.next_element();
@@ -274,11 +320,16 @@ C read_record(TextReader& r, const ReadContext& ctx, const RecordDef<C, F...>& d
         return out;
     }
 
+    std::array<std::size_t, count> last{};
+    if (arguments) last = last_members<decltype(def.fields), count>(r, def.fields);
     r.begin_object();
     std::array<bool, count> seen{};
     std::string key;
+    std::size_t number = 0;
     while (r.next_member(key)) {
+        ++number;
         const bool matched = with_field_named(def.fields, key, [&](const auto& f, std::size_t at) {
+            if (arguments && last[at] != number) return r.skip();
             if (seen[at]) {
                 r.skip();
                 throw ReadError("duplicate field `" + key + "`", r.position());
@@ -383,9 +434,9 @@ T read(const Value& v, const ReadContext& ctx) {
             if (i) expected += i + 1 == names.size() ? " or " : ", ";
             expected += "`" + std::string(names[i].name) + "`";
         }
-        throw ReadError(
-            "unknown variant `" + v.as_string() + "`, expected " + (names.size() > 1 ? "one of " : "") + expected,
-            v.position);
+        throw ReadError("unknown variant `" + quoted_part(v.as_string()) + "`, expected " +
+                            (names.size() > 1 ? "one of " : "") + expected,
+                        v.position);
     } else if constexpr (requires { typename T::mapped_type; }) {
         if (!v.is_object()) invalid_type(v, "a map");
         T out;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "json/parse.hpp"
 
@@ -27,6 +29,28 @@ void append_utf8(std::string& out, unsigned cp) {
         out += char(0x80 | ((cp >> 6) & 0x3F));
         out += char(0x80 | (cp & 0x3F));
     }
+}
+
+// True when any of the eight bytes ends a plain run: one below 0x20, from 0x80 on, '"' or '\\'.
+bool word_ends_run(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto has_zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
+    return ((w & highs) | below_space | has_zero_byte(w ^ (ones * '"')) | has_zero_byte(w ^ (ones * '\\'))) != 0;
+}
+
+bool ends_run(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; }
+
+// Length of the leading run of printable ASCII that holds no quote, backslash or line
+// break, eight bytes at a time: most of a long string is one such run.
+std::size_t plain_run(std::string_view s) {
+    std::size_t at = 0;
+    for (std::uint64_t w; at + sizeof w <= s.size(); at += sizeof w) {
+        std::memcpy(&w, s.data() + at, sizeof w);
+        if (word_ends_run(w)) break;
+    }
+    while (at < s.size() && !ends_run(static_cast<unsigned char>(s[at]))) ++at;
+    return at;
 }
 
 }  // namespace
@@ -158,15 +182,9 @@ void TextReader::skip() {
     std::string key;
     for (;;) {
         switch (peek()) {
-            case Kind::object:
-                begin_object();
-                break;
-            case Kind::array:
-                begin_array();
-                break;
-            default:
-                scalar();
-                break;
+            case Kind::object: begin_object(); break;
+            case Kind::array: begin_array(); break;
+            default: skip_scalar(); break;
         }
         while (open_.size() > base) {
             const bool more = open_.back() == 'o' ? next_member(key) : next_element();
@@ -225,6 +243,24 @@ Value TextReader::scalar() {
     }
 }
 
+void TextReader::skip_scalar() {
+    switch (peek()) {
+        case Kind::string: advance(); return string_body(nullptr);
+        case Kind::boolean: return literal(peek_char() == 't' ? "true" : "false");
+        case Kind::null: return literal("null");
+        case Kind::number: {
+            // Only a number with an exponent or hundreds of digits can be beyond the range of a double.
+            const NumberText n = number_text();
+            if (n.has_exponent || n.digits.size() > 300) {
+                const std::string copy(n.digits);
+                if (std::isinf(std::strtod(copy.c_str(), nullptr))) fail("number out of range");
+            }
+            return;
+        }
+        default: advance(); fail("expected value");
+    }
+}
+
 void TextReader::literal(std::string_view word) {
     for (char expected : word) {
         if (at_end()) fail("EOF while parsing a value");
@@ -232,9 +268,10 @@ void TextReader::literal(std::string_view word) {
     }
 }
 
-Value TextReader::number() {
+TextReader::NumberText TextReader::number_text() {
     const std::size_t start = pos_;
     bool is_float = false;
+    bool has_exponent = false;
     if (peek_char() == '-') advance();
     if (at_end()) fail("EOF while parsing a value");
     if (peek_char() == '0') {
@@ -252,13 +289,17 @@ Value TextReader::number() {
         while (!at_end() && peek_char() >= '0' && peek_char() <= '9') advance();
     }
     if (!at_end() && (peek_char() == 'e' || peek_char() == 'E')) {
-        is_float = true;
+        is_float = has_exponent = true;
         advance();
         if (!at_end() && (peek_char() == '+' || peek_char() == '-')) advance();
         if (at_end() || peek_char() < '0' || peek_char() > '9') fail("invalid number");
         while (!at_end() && peek_char() >= '0' && peek_char() <= '9') advance();
     }
-    const std::string_view digits = text_.substr(start, pos_ - start);
+    return {text_.substr(start, pos_ - start), is_float, has_exponent};
+}
+
+Value TextReader::number() {
+    const auto [digits, is_float, has_exponent] = number_text();
     const char* first = digits.data();
     const char* last = digits.data() + digits.size();
     if (!is_float) {
@@ -294,26 +335,21 @@ unsigned TextReader::hex4() {
 }
 
 // Copies one UTF-8 sequence starting at a lead byte, refusing malformed input.
-void TextReader::utf8_sequence(std::string& out, unsigned char lead) {
+void TextReader::utf8_sequence(std::string* out, unsigned char lead) {
     int extra = 0;
     unsigned cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else fail("invalid unicode code point");
-    out += char(lead);
+    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
+    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; }
+    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; }
+    else fail("invalid unicode code point");
+    if (out) *out += char(lead);
     for (int i = 0; i < extra; ++i) {
         if (at_end()) fail("EOF while parsing a string");
         unsigned char c = static_cast<unsigned char>(peek_char());
         if ((c & 0xC0) != 0x80) fail("invalid unicode code point");
         cp = (cp << 6) | (c & 0x3F);
-        out += char(advance());
+        advance();
+        if (out) *out += char(c);
     }
     if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
         (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
@@ -322,38 +358,33 @@ void TextReader::utf8_sequence(std::string& out, unsigned char lead) {
 
 std::string TextReader::string_body() {
     std::string out;
+    string_body(&out);
+    return out;
+}
+
+void TextReader::string_body(std::string* out) {
     for (;;) {
+        // A run of plain characters moves the column and nothing else.
+        const std::size_t run = plain_run(text_.substr(pos_));
+        if (out) out->append(text_.data() + pos_, run);
+        pos_ += run;
+        column_ += static_cast<std::uint32_t>(run);
         if (at_end()) fail("EOF while parsing a string");
         unsigned char c = static_cast<unsigned char>(advance());
-        if (c == '"') return out;
+        if (c == '"') return;
         if (c == '\\') {
             if (at_end()) fail("EOF while parsing a string");
             char e = advance();
+            char plain = 0;
             switch (e) {
-                case '"':
-                    out += '"';
-                    break;
-                case '\\':
-                    out += '\\';
-                    break;
-                case '/':
-                    out += '/';
-                    break;
-                case 'b':
-                    out += '\b';
-                    break;
-                case 'f':
-                    out += '\f';
-                    break;
-                case 'n':
-                    out += '\n';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
+                case '"': plain = '"'; break;
+                case '\\': plain = '\\'; break;
+                case '/': plain = '/'; break;
+                case 'b': plain = '\b'; break;
+                case 'f': plain = '\f'; break;
+                case 'n': plain = '\n'; break;
+                case 'r': plain = '\r'; break;
+                case 't': plain = '\t'; break;
                 case 'u': {
                     unsigned cp = hex4();
                     if (cp >= 0xDC00 && cp <= 0xDFFF) fail("lone leading surrogate in hex escape");
@@ -364,16 +395,15 @@ std::string TextReader::string_body() {
                         if (low < 0xDC00 || low > 0xDFFF) fail("lone leading surrogate in hex escape");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    append_utf8(out, cp);
-                    break;
+                    if (out) append_utf8(*out, cp);
+                    continue;
                 }
                 default:
                     fail("invalid escape");
             }
+            if (out) *out += plain;
         } else if (c < 0x20) {
             fail("control character (\\u0000-\\u001F) found while parsing a string");
-        } else if (c < 0x80) {
-            out += char(c);
         } else {
             utf8_sequence(out, c);
         }

@@ -44,6 +44,8 @@ public:
 
     // Where the last character taken is (1-based line and column).
     Position position() const { return {line_, column_}; }
+    // How many bytes of the text have been taken.
+    std::size_t offset() const { return pos_; }
 
 private:
     [[noreturn]] void fail(std::string_view what) const;
@@ -56,11 +58,21 @@ private:
     void skip_blank();
     void open(char kind);
     Value scalar();
+    // The next value when it is no container, checked and dropped.
+    void skip_scalar();
     Value finish(Value v) const;
     void literal(std::string_view word);
+    struct NumberText {
+        std::string_view digits;
+        bool is_float;
+        bool has_exponent;
+    };
+    NumberText number_text();
     Value number();
     unsigned hex4();
-    void utf8_sequence(std::string& out, unsigned char lead);
+    // Each also appends what it reads to `out` unless it is null.
+    void utf8_sequence(std::string* out, unsigned char lead);
+    void string_body(std::string* out);
     std::string string_body();
 
     std::string_view text_;

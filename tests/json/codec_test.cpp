@@ -9,6 +9,7 @@
 
 #include "json/codec.hpp"
 #include "json/parse.hpp"
+#include "json/reader.hpp"
 #include "json/writer.hpp"
 
 namespace demo {
@@ -40,14 +41,24 @@ namespace {
 using vh::json::ReadContext;
 using vh::json::Source;
 
-template <class T>
-std::string read_error(const std::string& text, Source source = Source::arguments) {
+template <class Read>
+std::string error_of(Read read) {
     try {
-        vh::json::read<T>(vh::json::parse(text), ReadContext{source});
+        read();
     } catch (const vh::json::ReadError& e) {
         return e.what();
     }
     return "(no error)";
+}
+
+// The fault found in `text`, read as a parsed value and straight from the text:
+// both ways find the same one.
+template <class T>
+std::string read_error(const std::string& text, Source source = Source::arguments) {
+    const std::string from_value = error_of([&] { vh::json::read<T>(vh::json::parse(text), ReadContext{source}); });
+    vh::json::TextReader reader(text);
+    EXPECT_EQ(error_of([&] { vh::json::read<T>(reader, ReadContext{source}); }), from_value) << text;
+    return from_value;
 }
 
 TEST(Codec, WritesEveryFieldInDeclarationOrder) {
@@ -104,6 +115,8 @@ TEST(Codec, RefusalTexts) {
         {"5", read_error<demo::Inner>, "invalid type: integer `5`, expected struct Inner"},
         {"[1]", read_error<demo::Inner>, "invalid length 1, expected struct Inner with 2 elements"},
         {"[1,2,3]", read_error<demo::Inner>, "invalid length 3, expected fewer elements in array"},
+        {R"(["a"])", read_error<demo::Inner>, "invalid length 1, expected struct Inner with 2 elements"},
+        {R"(["a",1,2])", read_error<demo::Inner>, "invalid length 3, expected fewer elements in array"},
         {R"({"name":"x","items":{},"kind":"cpu","counts":{},"on":true})", read_error<demo::Outer>,
          "invalid type: map, expected a sequence"},
         {R"({"name":"x","items":[],"kind":"ram","counts":{},"on":true})", read_error<demo::Outer>,
@@ -117,8 +130,31 @@ TEST(Codec, RefusalTexts) {
 TEST(Codec, RepeatedKeysLastWinsInArgumentsButAreRefusedInStoredFiles) {
     const std::string text = R"({"count":"bad","ratio":1,"count":2})";
     EXPECT_EQ(vh::json::read<demo::Inner>(vh::json::parse(text), {}).count, 2u);
+    vh::json::TextReader reader(text);
+    EXPECT_EQ(vh::json::read<demo::Inner>(reader, {}).count, 2u);
+    EXPECT_EQ(read_error<demo::Inner>(R"({"count":2,"ratio":1,"count":"bad"})"),
+              "invalid type: string \"bad\", expected u32");
+    // The first fault in the order of the members read.
+    EXPECT_EQ(read_error<demo::Inner>(R"({"ratio":"r","count":"c","ratio":"late"})"),
+              "invalid type: string \"c\", expected u32");
     EXPECT_EQ(read_error<demo::Inner>(R"({"count":1,"ratio":1,"count":2})", Source::stored_file),
               "duplicate field `count`");
+}
+
+// A message quotes the start of a huge value, cut between two characters, never all of it.
+TEST(Codec, MessagesQuoteABoundedPartOfAValue) {
+    const std::string huge(std::size_t(8) << 20, 'x');
+    const std::string start(vh::json::max_quoted_bytes, 'x');
+    EXPECT_EQ(read_error<demo::Inner>(R"({"ratio":1,"count":")" + huge + "\"}"),
+              "invalid type: string \"" + start + "\u2026\", expected u32");
+    EXPECT_EQ(read_error<demo::Outer>(R"({"name":"","items":[],"counts":{},"on":true,"kind":")" + huge + "\"}"),
+              "unknown variant `" + start + "\u2026`, expected one of `cpu`, `gpu` or `balanced`");
+    // "é" is two bytes: the cut never splits one.
+    std::string accented;
+    while (accented.size() < 2 * vh::json::max_quoted_bytes) accented += "\xC3\xA9";
+    EXPECT_EQ(vh::json::quoted_part("y" + accented), "y" + accented.substr(0, vh::json::max_quoted_bytes - 2) + "\u2026");
+    EXPECT_EQ(vh::json::quoted_part(std::string(vh::json::max_quoted_bytes, 'q')),
+              std::string(vh::json::max_quoted_bytes, 'q'));
 }
 
 TEST(Codec, StoredNumbersBeyondTheF32RangeAreRefused) {
@@ -152,6 +188,30 @@ TEST(Parse, RefusesMalformedText) {
                             "\"\\ud800\"", "\"\xC0\xAF\""}) {
         EXPECT_THROW(vh::json::parse(bad), vh::json::ParseError) << bad;
     }
+}
+
+// Strings are taken a run of plain bytes at a time: a special byte at any place of a run, and
+// positions counted past the run.
+TEST(Parse, ReadsStringsWhateverStandsWhereInThem) {
+    const std::string_view specials[] = {"\\\"", "\\\\", "\\n", "\\u00e9", "\xC3\xA9", "\xF0\x9F\x98\x80", "~"};
+    const std::string_view decoded[] = {"\"", "\\", "\n", "\xC3\xA9", "\xC3\xA9", "\xF0\x9F\x98\x80", "~"};
+    for (std::size_t at = 0; at < 20; ++at) {
+        for (std::size_t i = 0; i < std::size(specials); ++i) {
+            const std::string text = "\"" + std::string(at, 'a') + std::string(specials[i]) + std::string(19 - at, 'b') + "\"";
+            EXPECT_EQ(vh::json::parse(text).as_string(),
+                      std::string(at, 'a') + std::string(decoded[i]) + std::string(19 - at, 'b')) << text;
+        }
+        const std::string with_control = "\"" + std::string(at, 'a') + "\x01\"";
+        try {
+            vh::json::parse(with_control);
+            ADD_FAILURE() << with_control;
+        } catch (const vh::json::ParseError& e) {
+            EXPECT_EQ(std::string(e.what()), "control character (\\u0000-\\u001F) found while parsing a string at line 1 "
+                                             "column " + std::to_string(at + 2));
+        }
+    }
+    EXPECT_THROW(vh::json::parse("\"" + std::string(40, 'a') + "\xC3\""), vh::json::ParseError);
+    EXPECT_THROW(vh::json::parse("\"" + std::string(40, 'a')), vh::json::ParseError);
 }
 
 TEST(Parse, KeepsNumbersExact) {
