@@ -63,8 +63,8 @@ std::string one_kilobyte_args() {
 class Caller {
 public:
     vh::Reply operator()(const std::string& args) {
-        dispatcher_.invoke_handler({"echo_length_command", vh::Payload{vh::json::parse(args)},
-                                    [this](vh::Reply r) { answers_.set(std::move(r)); }});
+        dispatcher_.invoke_handler(
+            {"echo_length_command", vh::Payload::parse(args), [this](vh::Reply r) { answers_.set(std::move(r)); }});
         return answers_.take();
     }
 
@@ -76,7 +76,7 @@ private:
 // The same work without the hand-off to a worker thread.
 vh::Reply inline_run(const std::string& args) {
     static NoEvents events;
-    const vh::Payload payload{vh::json::parse(args)};
+    const vh::Payload payload = vh::Payload::parse(args);
     return vh::run_command(table[0], payload, events);
 }
 

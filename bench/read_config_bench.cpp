@@ -96,7 +96,7 @@ class ReadCurrentConfig {
 public:
     ReadCurrentConfig()
         : spec_(*vh::Dispatcher().find("read_current_config")),
-          payload_{vh::json::parse(R"({"cfgPath":")" + cfg + R"(","userdataCfgPath":")" + userdata_cfg + "\"}")} {}
+          payload_{vh::Payload::parse(R"({"cfgPath":")" + cfg + R"(","userdataCfgPath":")" + userdata_cfg + "\"}")} {}
 
     vh::Reply operator()() { return vh::run_command(spec_, payload_, events_); }
 

@@ -84,12 +84,6 @@ std::optional<vh::Reply> call(const vh::Dispatcher& dispatcher, const std::strin
     return reply;
 }
 
-vh::Payload parse_payload(const std::string& text) {
-    vh::Payload p;
-    p.value = vh::json::parse(text);
-    return p;
-}
-
 // The session's line for one answer.
 std::string answer_line(const std::string& name, const std::optional<vh::Reply>& reply) {
     std::string head = "{\"command\":" + quoted(name);
@@ -134,7 +128,7 @@ int run_session(const vh::Dispatcher& dispatcher) {
         }
         vh::Payload payload;
         try {
-            payload = parse_payload(rest.empty() ? "{}" : rest);
+            payload = vh::Payload::parse(rest.empty() ? "{}" : rest);
         } catch (const vh::json::ParseError& e) {
             std::cerr << "varnholt-invoke: bad JSON for " << name << ": " << e.what() << "\n";
             return 2;
@@ -180,7 +174,7 @@ int main(int argc, char** argv) {
         std::string text = at + 1 < argc ? argv[at + 1] : "{}";
         if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), {});
         try {
-            payload = parse_payload(text);
+            payload = vh::Payload::parse(std::move(text));
         } catch (const vh::json::ParseError& e) {
             std::cerr << "varnholt-invoke: bad JSON: " << e.what() << "\n";
             return 2;

@@ -1,7 +1,9 @@
 #include "host/bridge_request.hpp"
 
+#include <optional>
+
 #include "host/app_context.hpp"
-#include "json/parse.hpp"
+#include "json/reader.hpp"
 
 namespace vh::host {
 namespace {
@@ -16,8 +18,8 @@ bool same_key(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string oversized_message_refusal() {
-    return "Request refused: the message is larger than " + std::to_string(max_message_bytes) + " bytes";
+std::string oversized_message_refusal(std::size_t limit) {
+    return "Request refused: the message is larger than " + std::to_string(limit) + " bytes";
 }
 
 bool is_app_origin_uri(std::string_view uri) {
@@ -28,21 +30,38 @@ std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view messag
                                                          std::string_view page_uri) {
     if (!is_app_origin_uri(page_uri)) return Refusal{"Request refused: the page is not of the application's origin"};
     if (message.size() > max_message_bytes) return Refusal{oversized_message_refusal()};
-    json::Value value;
+    // One pass over the text, nothing built of the arguments but their place; of a
+    // repeated member the last counts.
+    std::optional<json::Value> key, cmd, bytes;
+    std::string_view args;
     try {
-        value = json::parse(message);
+        json::TextReader reader(message);
+        if (reader.peek() == json::TextReader::Kind::object) {
+            reader.begin_object();
+            std::string name;
+            while (reader.next_member(name)) {
+                if (name == "args") {
+                    reader.peek();
+                    const std::size_t start = reader.offset();
+                    reader.skip();
+                    args = message.substr(start, reader.offset() - start);
+                } else if (name == "key" || name == "cmd" || name == "bytes") {
+                    (name == "key" ? key : name == "cmd" ? cmd : bytes) = reader.leaf();
+                } else {
+                    reader.skip();
+                }
+            }
+        } else {
+            reader.skip();
+        }
+        reader.end();
     } catch (const std::exception&) {
         return Refusal{"Request refused: malformed message"};
     }
-    const json::Value* key = value.find("key");
     if (!key || !key->is_string() || !same_key(key->as_string(), invoke_key))
         return Refusal{"Request refused: wrong invoke key"};
-    const json::Value* cmd = value.find("cmd");
     if (!cmd || !cmd->is_string()) return Refusal{"Request refused: malformed message"};
-    BridgeRequest request{cmd->as_string(), {}};
-    const json::Value* bytes = value.find("bytes");
-    request.payload.is_bytes = bytes && bytes->is_bool() && bytes->as_bool();
-    if (const json::Value* args = value.find("args")) request.payload.value = *args;
+    BridgeRequest request{cmd->as_string(), {std::string(args), bytes && bytes->is_bool() && bytes->as_bool()}};
     return request;
 }
 

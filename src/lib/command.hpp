@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "json/codec.hpp"
+#include "json/reader.hpp"
 #include "json/value.hpp"
 
 namespace vh {
@@ -31,10 +32,16 @@ public:
     virtual void emit(std::string_view event, std::string payload_json) = 0;
 };
 
-// The request payload: one JSON value, or raw bytes that no command accepts.
+// The request payload: the arguments' JSON text, one whole value (none when
+// empty), or raw bytes that no command accepts. Arguments are read straight
+// from the text, so a huge value is built only when a command takes it.
 struct Payload {
-    json::Value value;
+    std::string json;
     bool is_bytes = false;
+
+    // Checks that `text` is one JSON value; throws json::ParseError.
+    static Payload parse(std::string text);
+    static Payload of(const json::Value& value);
 };
 
 // Reads a command's arguments by key; every refusal names the key and command.
@@ -47,26 +54,28 @@ public:
 
     template <class T>
     T required(std::string_view key) const {
-        const json::Value* v = lookup(key);
+        std::optional<json::TextReader> v = lookup(key);
         if (!v) refuse(key, "command " + std::string(command_) + " missing required key " + std::string(key));
         return convert<T>(key, *v);
     }
 
     template <class T>
     std::optional<T> optional(std::string_view key) const {
-        const json::Value* v = lookup(key);
-        if (!v || v->is_null()) return std::nullopt;
+        std::optional<json::TextReader> v = lookup(key);
+        if (!v || v->peek() == json::TextReader::Kind::null) return std::nullopt;
         return convert<T>(key, *v);
     }
 
     std::string_view command() const { return command_; }
 
 private:
-    const json::Value* lookup(std::string_view key) const;
+    // A reader at the value of the last member named `key`; none when the payload
+    // is no object or has no such member.
+    std::optional<json::TextReader> lookup(std::string_view key) const;
     [[noreturn]] void refuse(std::string_view key, const std::string& reason) const;
 
     template <class T>
-    T convert(std::string_view key, const json::Value& v) const {
+    T convert(std::string_view key, json::TextReader& v) const {
         try {
             return json::read<T>(v, json::ReadContext{json::Source::arguments});
         } catch (const json::ReadError& e) {

@@ -121,9 +121,7 @@ TEST_F(AutoexecTest, NoWriteWithoutItsBackupOrBeyondWhatReadsBack) {
     home_.write("cfg/autoexec.cfg", "old");
     json::Array lines(64, json::Value(std::string(std::size_t(1) << 20, 'x')));
     lines.emplace_back("y");
-    Payload payload{json::Object{}};
-    payload.value.as_object().emplace_back("cfgPath", at("cfg"));
-    payload.value.as_object().emplace_back("lines", std::move(lines));
+    const Payload payload = Payload::of(json::Object{{"cfgPath", at("cfg")}, {"lines", std::move(lines)}});
     const Args args("write_autoexec", payload);
     struct : EventSink {
         void emit(std::string_view, std::string) override {}

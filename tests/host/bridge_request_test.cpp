@@ -21,10 +21,19 @@ TEST(BridgeRequest, ReadsCommandAndArguments) {
     const BridgeRequest& request = std::get<BridgeRequest>(read);
     EXPECT_EQ(request.command, "detect_cs2");
     EXPECT_FALSE(request.payload.is_bytes);
-    ASSERT_NE(request.payload.value.find("overridePath"), nullptr);
+    EXPECT_EQ(request.payload.json, R"({"overridePath":null})");
 
     auto bytes = read_bridge_request(R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","bytes":true})", key, page);
     EXPECT_TRUE(std::get<BridgeRequest>(bytes).payload.is_bytes);
+    EXPECT_EQ(std::get<BridgeRequest>(bytes).payload.json, "");
+
+    // Of a repeated member the last counts; the arguments are taken as their text stands.
+    auto repeated = read_bridge_request(R"({"cmd":"x","key":"U3LS+clg8iF:IAG&<)V8","args":[1],"cmd":"detect_cs2",)"
+                                        R"("args" : { "a" : [ 1 , 2 ] } })",
+                                        key, page);
+    ASSERT_TRUE(std::holds_alternative<BridgeRequest>(repeated));
+    EXPECT_EQ(std::get<BridgeRequest>(repeated).command, "detect_cs2");
+    EXPECT_EQ(std::get<BridgeRequest>(repeated).payload.json, R"({ "a" : [ 1 , 2 ] })");
 }
 
 TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
@@ -34,6 +43,11 @@ TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
     EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V","cmd":"list_backups"})"), "Request refused: wrong invoke key");
     EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V8"})"), "Request refused: malformed message");
     EXPECT_EQ(refusal("not json"), "Request refused: malformed message");
+    EXPECT_EQ(refusal(good.substr(0, good.size() - 1)), "Request refused: malformed message");
+    EXPECT_EQ(refusal(good + "x"), "Request refused: malformed message");
+    EXPECT_EQ(refusal(R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","args":[1,]})"),
+              "Request refused: malformed message");
+    EXPECT_EQ(refusal(R"(["U3LS+clg8iF:IAG&<)V8","list_backups"])"), "Request refused: wrong invoke key");
     for (const char* uri : {"https://quenmar.studio/", "varnholt://localhost.evil/", "varnholt://localhost",
                             "http://localhost/", "about:blank", ""})
         EXPECT_EQ(refusal(good, uri), "Request refused: the page is not of the application's origin") << uri;

@@ -23,6 +23,8 @@ TEST(Harness, ArgumentRefusalsAsThePageSeesThem) {
          R"("invalid args `overridePath` for command `detect_cs2`: invalid type: integer `5`, expected a string")"},
         {"write_autoexec", R"({"cfgPath":"x","lines":[1]})",
          R"("invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string")"},
+        {"write_autoexec", R"({"lines":[1],"cfgPath":"x","lines":"y"})",
+         R"("invalid args `lines` for command `write_autoexec`: invalid type: string \"y\", expected a sequence")"},
         {"load_session", "[]",
          R"("invalid args `sessionId` for command `load_session`: command load_session missing required key sessionId")"},
     };
