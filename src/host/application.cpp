@@ -11,6 +11,7 @@
 #include "host/page_background.hpp"
 #include "json/parse.hpp"
 #include "json/writer.hpp"
+#include "lib/runtime.hpp"
 #include "platform/http.hpp"
 #include "platform/realtime_threads.hpp"
 
@@ -144,6 +145,7 @@ std::string App::page_script() const {
 }
 
 void App::handle(std::string message, std::unique_ptr<PendingReply> reply) {
+    if (message.size() > max_inline_message_bytes) return read_in_background(std::move(message), std::move(reply));
     auto read = read_bridge_request(message, invoke_key_, view_->uri());
     if (auto* refusal = std::get_if<Refusal>(&read)) {
         reply->answer(error_reply(refusal->text));
@@ -155,15 +157,35 @@ void App::handle(std::string message, std::unique_ptr<PendingReply> reply) {
         run_host_command(request.command, request.payload, [shared](Reply r) { shared->answer(reply_text(r)); });
         return;
     }
-    PendingReply* pending = reply.release();
+    dispatch(std::move(request), reply.release());
+}
+
+// The reply object stays the GTK thread's: the worker only passes it on to a command or to an
+// answer that goes back to the GTK thread.
+void App::read_in_background(std::string message, std::unique_ptr<PendingReply> reply) {
+    struct Job {
+        std::string message;
+        std::string page_uri;
+        PendingReply* reply;
+    };
+    auto job = std::make_shared<Job>(Job{std::move(message), view_->uri(), reply.release()});
+    spawn(Pool::task, [this, job] {
+        auto read = read_bridge_request(job->message, invoke_key_, job->page_uri);
+        job->message = {};
+        if (auto* refusal = std::get_if<Refusal>(&read)) return answer_on_gtk_thread(job->reply, error_reply(refusal->text));
+        BridgeRequest request = std::move(std::get<BridgeRequest>(read));
+        if (request.command.starts_with(host_command_prefix))
+            return answer_on_gtk_thread(job->reply, error_reply(oversized_message_refusal(max_inline_message_bytes)));
+        dispatch(std::move(request), job->reply);
+    });
+}
+
+void App::dispatch(BridgeRequest request, PendingReply* reply) {
     const std::string name = request.command;
     const bool started = dispatcher_.invoke_handler(
-        Request{name, std::move(request.payload), [pending](Reply r) { answer_on_gtk_thread(pending, reply_text(r)); },
+        Request{name, std::move(request.payload), [reply](Reply r) { answer_on_gtk_thread(reply, reply_text(r)); },
                 &events_});
-    if (!started) {
-        pending->answer(error_reply(command_not_found(name)));
-        delete pending;
-    }
+    if (!started) answer_on_gtk_thread(reply, error_reply(command_not_found(name)));
 }
 
 void App::run_host_command(const std::string& name, const Payload& payload, const HostAnswer& answer) {

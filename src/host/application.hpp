@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/app_context.hpp"
+#include "host/bridge_request.hpp"
 #include "host/main_window.hpp"
 #include "host/page_events.hpp"
 #include "host/page_view.hpp"
@@ -65,6 +66,8 @@ private:
 
     std::string page_script() const;
     void handle(std::string message, std::unique_ptr<PendingReply> reply);
+    void read_in_background(std::string message, std::unique_ptr<PendingReply> reply);
+    void dispatch(BridgeRequest request, PendingReply* reply);
     void run_host_command(const std::string& name, const Payload& payload, const HostAnswer& answer);
     void deliver_event(const std::string& event, const std::string& payload);
     void check_ready();
