@@ -11,6 +11,7 @@
 #include "fixture_game.hpp"
 #include "json/parse.hpp"
 #include "page_helpers.hpp"
+#include "support/small_disk.hpp"
 #include "support/temp_dir.hpp"
 #include "window_run.hpp"
 
@@ -60,6 +61,42 @@ TEST(ExportWindow, SavesEachExportWholeIntoTheDownloadFolderUnderAFreeName) {
         EXPECT_EQ(text(*profile.find("name")), "\"" + first.substr(0, first.find('.')) + "\"");
     }
     EXPECT_TRUE(std::filesystem::is_empty(home.path() / "tmp")) << "a staging folder was left behind";
+}
+
+// Downloads the host cannot save: one the engine ends before it has a place (a made-up blob
+// address), which opens no file, and one larger than the disk of its staging folder, whose cause
+// is named. Each is told to the page.
+TEST(ExportWindow, ADownloadThatCannotBeSavedTellsThePageWhy) {
+    // Room for the X server's notes, not for the download.
+    vh::test::SmallDisk tmp(256 << 10);
+    VH_REQUIRE_SMALL_DISK(tmp);
+    TempDir home;
+    const auto run = run_window(home, R"js(
+        const outcomes = [];
+        const next = () => new Promise((resolve) => window.addEventListener("varnholt-download", (e) => {
+          outcomes.push(e.detail);
+          resolve();
+        }, { once: true }));
+        const download = (href, name) => {
+          const link = document.createElement("a");
+          link.href = href;
+          link.download = name;
+          document.body.appendChild(link);
+          link.click();
+          link.remove();
+        };
+        let told = next();
+        download("blob:varnholt://localhost/00000000-0000-0000-0000-000000000000", "made-up.json");
+        await told;
+        told = next();
+        download(URL.createObjectURL(new Blob(["x".repeat(1 << 20)])), "big.json");
+        await told;
+        return outcomes;
+    )js", "1366x768x24", std::chrono::seconds(90), {"TMPDIR=" + tmp.at("")});
+    ASSERT_TRUE(run.result.is_array()) << text(run.result) << run.process.err;
+    ASSERT_EQ(run.result.as_array().size(), 2u) << text(run.result);
+    EXPECT_EQ(text(run.result.as_array()[0]), R"({"name":"","error":"The download ended before it could be saved"})");
+    EXPECT_EQ(text(run.result.as_array()[1]), R"j({"name":"big.json","error":"No space left on device (os error 28)"})j");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "host/download_target.hpp"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/files/files.hpp"
@@ -59,6 +63,19 @@ std::string safe_download_name(std::string_view suggested) {
 std::string numbered_download_name(const std::string& name, int n) {
     const std::size_t dot = std::min(name.find('.'), name.size());
     return name.substr(0, dot) + " (" + std::to_string(n) + ")" + name.substr(dot);
+}
+
+bool has_room_for(const std::string& folder, std::uint64_t bytes) {
+    if (bytes == 0) return true;
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // A file system without unnamed files: its count of free blocks.
+        struct statvfs disk {};
+        return ::statvfs(folder.c_str(), &disk) != 0 || std::uint64_t(disk.f_bavail) * disk.f_frsize >= bytes;
+    }
+    const int reserved = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes));
+    ::close(fd);
+    return reserved != ENOSPC && reserved != EDQUOT;
 }
 
 std::string save_download(const std::string& folder, const std::string& name, std::string_view bytes) {

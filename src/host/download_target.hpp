@@ -3,6 +3,7 @@
 // from the page, so it is outside input: it never leaves the download folder
 // and never names a hidden file.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ std::string safe_download_name(std::string_view suggested);
 // The name to try after `name` was taken `n` times: " (n)" before the first
 // dot, so "a.cs2profile.json" gives "a (1).cs2profile.json".
 std::string numbered_download_name(const std::string& name, int n);
+
+// Whether the file system of `folder` takes `bytes` more: room for them is reserved
+// in an unnamed file and given back, so a quota counts as well as free space.
+bool has_room_for(const std::string& folder, std::uint64_t bytes);
 
 // Puts `bytes` whole into `folder` (created when missing) as a new file named
 // `name`, or the first numbered name that is free, through the safe writer's

@@ -2,6 +2,8 @@
 
 #include <glib/gstdio.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -23,6 +25,7 @@ struct PageDownload {
 };
 
 constexpr const char* state_key = "varnholt-page-download";
+constexpr const char* download_ended_unsaved = "The download ended before it could be saved";
 
 PageDownload& state_of(WebKitDownload* download) {
     return *static_cast<PageDownload*>(g_object_get_data(G_OBJECT(download), state_key));
@@ -63,8 +66,10 @@ void tell_page(PageDownload* state) {
     delete state;
 }
 
-// Off the GTK thread: reading and syncing the file to disk may take a while.
+// Off the GTK thread: reading and syncing the file to disk may take a while. A download the
+// engine ended before it was given a place has no file to read.
 void place_in_background(PageDownload* state) {
+    if (state->error.empty() && state->staging_folder.empty()) state->error = download_ended_unsaved;
     std::thread([state] {
         if (state->error.empty()) {
             try {
@@ -107,9 +112,24 @@ gboolean decide_destination(WebKitDownload* download, gchar* suggested, gpointer
     return TRUE;
 }
 
+// What the download still needs on disk: its whole length (or one byte more than it got, when
+// the length is unknown) less what its file already holds.
+std::uint64_t bytes_still_needed(WebKitDownload* download, const PageDownload& state) {
+    WebKitURIResponse* response = webkit_download_get_response(download);
+    const std::uint64_t length = response ? webkit_uri_response_get_content_length(response) : 0;
+    const std::uint64_t needed = length > 0 ? length : webkit_download_get_received_data_length(download) + 1;
+    GStatBuf staged{};
+    const std::uint64_t held = g_stat(staging_file(state).c_str(), &staged) == 0 ? std::uint64_t(staged.st_size) : 0;
+    return needed > held ? needed - held : 0;
+}
+
 void failed(WebKitDownload* download, GError* error, gpointer) {
     PageDownload& state = state_of(download);
-    if (state.error.empty()) state.error = error->message;
+    if (!state.error.empty()) return;
+    state.error = error->message;
+    // The engine answers a file it cannot write with a cancelled load: a full disk is named as such.
+    if (!state.staging_folder.empty() && !has_room_for(state.staging_folder, bytes_still_needed(download, state)))
+        state.error = platform::os_error_text(ENOSPC);
 }
 
 void finished(WebKitDownload* download, gpointer) {
