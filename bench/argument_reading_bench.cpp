@@ -1,8 +1,8 @@
 // Reading, refusing and answering a command whose arguments are huge, as the
 // page or a hostile page may send them: the payload checked whole, the
 // argument read and the answer written, through the real commands, against a
-// floor that only looks at each byte of the same text once. The figures stay
-// in proportion to the size (us_per_mb) and to the floor (ratio) from 1 to 50 MB.
+// floor that only looks at each byte of the same text once, from 1 to 50 MB:
+// the rate (bytes_per_second) and the ratio to the floor say whether it stays linear.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,8 +63,6 @@ void read_huge_arguments(benchmark::State& state, const char* command, Arguments
             if (reply.ok || reply.body.size() > 1024) state.SkipWithError("not refused with a short text");
         },
         [&] { benchmark::DoNotOptimize(quotes_in(text)); }, [&] { given = text; });
-    const double work_us = state.counters["work_us"].value / double(state.iterations());
-    state.counters["us_per_mb"] = work_us / double(state.range(0));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 

@@ -1,28 +1,36 @@
 // The test build's start-up hooks: the command table plus a slow one, one that
 // emits an event, one that takes a screenshot, one that moves and clicks the
-// pointer, one that tells whether a tooltip shows and one that kills the page's
-// web process, a bare echo channel for the page, and a page script named by
-// VARNHOLT_E2E_SCRIPT that runs once the page is ready. Its result is printed as one JSON line on standard output, then
-// the program quits. When the script has the web process killed, it runs again in the reloaded page, where `attempt`
-// counts the runs before.
+// pointer, one that tells whether a tooltip shows, one that kills the page's web
+// process and one that kills it and each replacement as it starts, one that
+// tells the GTK thread's processor time, a faster pace of reloads, a bare echo
+// channel for the page, and a page script named by VARNHOLT_E2E_SCRIPT that runs
+// once the page is ready. Its result is printed as one JSON line on standard output, then the
+// program quits. When the script has the web process killed, it runs again in
+// the reloaded page, where `attempt` counts the runs before.
 
+#include <pthread.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "host/application.hpp"
 #include "host/gtk_callback.hpp"
 #include "host/startup_hooks.hpp"
+#include "host/web_process_recovery.hpp"
 #include "json/writer.hpp"
 #include "platform/files/files.hpp"
 #include "platform/linux/procfs_parsers.hpp"
@@ -101,8 +109,8 @@ std::string e2e_tooltip_shown(CommandContext&) {
 // Set before a web process is killed; the page script's failure is then no result.
 std::atomic<bool> web_process_kill_asked{false};
 
-// Kills every web process below this one, as the system's memory killer would.
-std::string e2e_kill_web_process(CommandContext&) {
+// The web processes below this one, by id.
+std::vector<pid_t> web_processes_below_us() {
     std::map<std::uint64_t, platform::procfs::ProcessStat> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
@@ -125,11 +133,75 @@ std::string e2e_kill_web_process(CommandContext&) {
     };
     std::vector<pid_t> web_processes;
     for (const auto& [pid, stat] : processes)
-        if (stat.comm.starts_with("WebKitWebProces") && below_us(pid)) web_processes.push_back(pid_t(pid));
+        if (stat.comm.starts_with("WebKitWebProces") && below_us(pid))
+            web_processes.push_back(pid_t(pid));
+    return web_processes;
+}
+
+// Kills every web process below this one, as the system's memory killer would.
+std::string e2e_kill_web_process(CommandContext&) {
+    const std::vector<pid_t> web_processes = web_processes_below_us();
     if (web_processes.empty()) throw CommandError("no web process found");
     web_process_kill_asked = true;
     for (pid_t pid : web_processes) kill(pid, SIGKILL);
     return "null";
+}
+
+// The killer of web processes as they start: how many it has killed, and whether it is done.
+struct StartKills {
+    std::mutex mutex;
+    std::condition_variable done_changed;
+    int killed = 0;
+    bool done = false;
+};
+StartKills start_kills;
+
+// Kills the web process, then each replacement as it appears, `times` times, the n-th one n x 30
+// ms after it appeared (the memory killer strikes while the engine is still starting it); the
+// replacement after them is left alone.
+std::string e2e_kill_web_processes_as_they_start(CommandContext& ctx) {
+    const auto times = ctx.args.required<std::uint32_t>("times");
+    std::set<pid_t> seen;
+    for (pid_t pid : web_processes_below_us()) seen.insert(pid);
+    web_process_kill_asked = true;
+    for (pid_t pid : seen) kill(pid, SIGKILL);
+    std::thread([times, seen]() mutable {
+        for (std::uint32_t n = 0; n < times;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the next look for a new process
+            for (pid_t pid : web_processes_below_us()) {
+                if (!seen.insert(pid).second) continue;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30 * n));
+                web_process_kill_asked = true;
+                kill(pid, SIGKILL);
+                std::lock_guard lock(start_kills.mutex);
+                start_kills.killed = int(++n);
+            }
+        }
+        std::lock_guard lock(start_kills.mutex);
+        start_kills.done = true;
+        start_kills.done_changed.notify_all();
+    }).detach();
+    return "null";
+}
+
+// Waits for the killer to be done, then answers how many it killed.
+std::string e2e_start_kills(CommandContext&) {
+    std::unique_lock lock(start_kills.mutex);
+    start_kills.done_changed.wait(lock, [] { return start_kills.done; });
+    return std::to_string(start_kills.killed);
+}
+
+// The GTK thread, as install_startup_hooks finds it.
+pthread_t gtk_thread;
+
+// The processor time the GTK thread has used, in microseconds: unlike a wall time, it does not
+// grow with the machine's load, so a test can say how much of a message's reading fell to it.
+std::string e2e_gtk_thread_cpu_us(CommandContext&) {
+    clockid_t clock{};
+    timespec used{};
+    if (pthread_getcpuclockid(gtk_thread, &clock) != 0 || clock_gettime(clock, &used) != 0)
+        throw CommandError("the GTK thread's processor time is unknown");
+    return std::to_string(std::int64_t(used.tv_sec) * 1'000'000 + used.tv_nsec / 1000);
 }
 
 // The web view's own message round trip, the floor of a command's: a second
@@ -163,6 +235,10 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_pointer", Pool::task, e2e_pointer});
         all.push_back(CommandSpec{"e2e_tooltip_shown", Pool::task, e2e_tooltip_shown});
         all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
+        all.push_back(CommandSpec{"e2e_kill_web_processes_as_they_start", Pool::task,
+                                  e2e_kill_web_processes_as_they_start});
+        all.push_back(CommandSpec{"e2e_start_kills", Pool::task, e2e_start_kills});
+        all.push_back(CommandSpec{"e2e_gtk_thread_cpu_us", Pool::task, e2e_gtk_thread_cpu_us});
         return all;
     }();
     return table;
@@ -215,7 +291,10 @@ void run_page_script(PageScript& page) {
 }  // namespace
 
 void install_startup_hooks(App& app) {
+    gtk_thread = pthread_self();
     install_echo_channel(app.view().webkit());
+    // Ten ends in a row are reloaded within seconds, not minutes.
+    pace_web_process_reloads(app.view().webkit(), ReloadPacing{10'000'000, 50, 400});
     const char* path = std::getenv("VARNHOLT_E2E_SCRIPT");
     if (!path) return;
     static PageScript page{app, platform::read_file(path)};

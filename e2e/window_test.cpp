@@ -253,6 +253,56 @@ TEST(RealWindow, AKilledWebProcessIsReplacedByTheReloadedPage) {
         << run.process.err;
 }
 
+// The memory killer strikes the replacement web process while the engine is still starting it,
+// ten times in a row: the program keeps running, and the eleventh replacement shows its page.
+TEST(RealWindow, AWebProcessKilledAsItStartsTenTimesLeavesTheProgramRunningWithItsPage) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        if (attempt === 0) {
+          history.replaceState(null, "", "/settings");
+          await host.invoke("e2e_kill_web_processes_as_they_start", { times: 10 });
+          await new Promise(() => {});
+        }
+        const kills = await host.invoke("e2e_start_kills", {});
+        return { kills, path: location.pathname, alive: await host.invoke("is_recording", {}) === false };)",
+                                     "1920x1080x24", std::chrono::seconds(150));
+    EXPECT_EQ(run.process.exit_code, 0) << run.process.err;
+    EXPECT_EQ(text(run.result), R"({"kills":10,"path":"/settings","alive":true})") << run.process.err;
+}
+
+// Messages of 4 MiB, read and answered, cost the GTK thread about what the engine's own delivery
+// of a refused message of the same size does: their reading falls to a worker thread, and the
+// window answers in the meantime. Processor times, unlike wall times, do not grow with the load.
+TEST(RealWindow, HugeMessagesAreReadOffTheGtkThread) {
+    TempDir home;
+    const WindowRun run = run_window(home, R"(
+        const host = window.__VARNHOLT_HOST__;
+        const post = (message) => window.webkit.messageHandlers.varnholt.postMessage(message);
+        const settle = (p) => p.then((value) => ({ value }), (error) => error);
+        const gtkCpuUs = async () => Number(await host.invoke("e2e_gtk_thread_cpu_us", {}));
+        const ones = new Array((4 << 20) / 2 - 64).fill(1);
+        const burst = async (send) => {
+          const before = await gtkCpuUs();
+          const answers = await Promise.all(Array.from({ length: 6 }, send));
+          return { answers: [...new Set(answers.map((a) => JSON.stringify(a)))], us: (await gtkCpuUs()) - before };
+        };
+        const refused = await burst(() => settle(post("x".repeat((4 << 20) + 1))));
+        const read = await burst((_, i) => i === 5
+          ? settle(post(JSON.stringify({ key: "wrong", cmd: "write_autoexec", args: { lines: ones } })))
+          : settle(host.invoke("write_autoexec", { cfgPath: "/nonexistent", lines: ones })));
+        const bigHostCommand = await settle(host.invoke("plugin:window|inner_size", { pad: "x".repeat(70000) }));
+        return { refused: refused.answers, read: read.answers, bigHostCommand: bigHostCommand.value,
+                 readCostsAtMost3TimesTheDelivery: read.us <= 3 * refused.us + 30000,
+                 readUs: read.us, refusedUs: refused.us };)");
+    const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
+    EXPECT_EQ(result("refused"), R"(["{\"value\":\"eRequest refused: the message is larger than 4194304 bytes\"}"])");
+    EXPECT_EQ(result("read"), R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
+                              R"("{\"value\":\"eRequest refused: wrong invoke key\"}"])");
+    EXPECT_EQ(result("bigHostCommand"), R"({"width":1360,"height":860})");
+    EXPECT_EQ(result("readCostsAtMost3TimesTheDelivery"), "true") << text(run.result);
+}
+
 TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {
     TempDir home;
     const WindowRun run = run_window(home, R"(

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "host/bridge_request.hpp"
 #include "host/core_commands.hpp"
@@ -95,21 +96,22 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
       events_([this](const std::string& event, const std::string& payload) { deliver_event(event, payload); }) {
     view_ = std::make_unique<PageView>(
         context_, page_script(),
-        PageView::Callbacks{[this](std::string message, std::unique_ptr<PendingReply> reply) {
-                                handle(std::move(message), std::move(reply));
-                            },
-                            [this] {
-                                events_.forget_all();
-                                page_loaded_ = false;
-                                // By now the web process and its message threads run; by the end of the load the
-                                // network process's storage thread does too.
-                                demote_realtime_threads_in_background();
-                            },
-                            [this] {
-                                demote_realtime_threads_in_background();
-                                page_loaded_ = true;
-                                check_ready();
-                            }});
+        PageView::Callbacks{
+            [this](MessageText message, std::unique_ptr<PendingReply> reply) {
+                handle(std::move(message), std::move(reply));
+            },
+            [this] {
+                events_.forget_all();
+                page_loaded_ = false;
+                // By now the web process and its message threads run; by the end of the load the
+                // network process's storage thread does too.
+                demote_realtime_threads_in_background();
+            },
+            [this] {
+                demote_realtime_threads_in_background();
+                page_loaded_ = true;
+                check_ready();
+            }});
     gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
     paint_page_background(window_.gtk(), view_->webkit(), default_page_background);
     window_.resize_from_edges(view_->widget());
@@ -144,40 +146,53 @@ std::string App::page_script() const {
     return script;
 }
 
-void App::handle(std::string message, std::unique_ptr<PendingReply> reply) {
-    if (message.size() > max_inline_message_bytes) return read_in_background(std::move(message), std::move(reply));
-    auto read = read_bridge_request(message, invoke_key_, view_->uri());
+void App::handle(MessageText message, std::unique_ptr<PendingReply> reply) {
+    if (message.text().size() > max_inline_message_bytes)
+        return read_in_background(std::move(message), std::move(reply));
+    auto read = read_bridge_request(message.text(), invoke_key_, view_->uri());
     if (auto* refusal = std::get_if<Refusal>(&read)) {
         reply->answer(error_reply(refusal->text));
         return;
     }
     BridgeRequest request = std::move(std::get<BridgeRequest>(read));
-    if (request.command.starts_with(host_command_prefix)) {
-        std::shared_ptr<PendingReply> shared(std::move(reply));
-        run_host_command(request.command, request.payload, [shared](Reply r) { shared->answer(reply_text(r)); });
-        return;
-    }
+    if (request.command.starts_with(host_command_prefix)) return run_host_request(request, std::move(reply));
     dispatch(std::move(request), reply.release());
 }
 
-// The reply object stays the GTK thread's: the worker only passes it on to a command or to an
-// answer that goes back to the GTK thread.
-void App::read_in_background(std::string message, std::unique_ptr<PendingReply> reply) {
+// The reply object stays the GTK thread's: the worker only passes it on, to a command, to an
+// answer that goes back to the GTK thread, or with a host command to the GTK thread.
+void App::read_in_background(MessageText message, std::unique_ptr<PendingReply> reply) {
     struct Job {
-        std::string message;
+        MessageText message;
         std::string page_uri;
         PendingReply* reply;
     };
     auto job = std::make_shared<Job>(Job{std::move(message), view_->uri(), reply.release()});
     spawn(Pool::task, [this, job] {
-        auto read = read_bridge_request(job->message, invoke_key_, job->page_uri);
-        job->message = {};
+        auto read = read_bridge_request(job->message.text(), invoke_key_, job->page_uri);
+        job->message.reset();
         if (auto* refusal = std::get_if<Refusal>(&read)) return answer_on_gtk_thread(job->reply, error_reply(refusal->text));
         BridgeRequest request = std::move(std::get<BridgeRequest>(read));
-        if (request.command.starts_with(host_command_prefix))
-            return answer_on_gtk_thread(job->reply, error_reply(oversized_message_refusal(max_inline_message_bytes)));
-        dispatch(std::move(request), job->reply);
+        if (!request.command.starts_with(host_command_prefix)) return dispatch(std::move(request), job->reply);
+        struct HostRequest {
+            App* app;
+            BridgeRequest request;
+            PendingReply* reply;
+        };
+        g_main_context_invoke_full(
+            nullptr, G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                auto* host = static_cast<HostRequest*>(data);
+                host->app->run_host_request(host->request, std::unique_ptr<PendingReply>(std::exchange(host->reply, nullptr)));
+                return G_SOURCE_REMOVE;
+            },
+            new HostRequest{this, std::move(request), job->reply}, [](gpointer data) { delete static_cast<HostRequest*>(data); });
     });
+}
+
+void App::run_host_request(const BridgeRequest& request, std::unique_ptr<PendingReply> reply) {
+    std::shared_ptr<PendingReply> shared(std::move(reply));
+    run_host_command(request.command, request.payload, [shared](Reply r) { shared->answer(reply_text(r)); });
 }
 
 void App::dispatch(BridgeRequest request, PendingReply* reply) {

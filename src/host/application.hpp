@@ -65,9 +65,10 @@ private:
         const Dispatcher& dispatcher);
 
     std::string page_script() const;
-    void handle(std::string message, std::unique_ptr<PendingReply> reply);
-    void read_in_background(std::string message, std::unique_ptr<PendingReply> reply);
+    void handle(MessageText message, std::unique_ptr<PendingReply> reply);
+    void read_in_background(MessageText message, std::unique_ptr<PendingReply> reply);
     void dispatch(BridgeRequest request, PendingReply* reply);
+    void run_host_request(const BridgeRequest& request, std::unique_ptr<PendingReply> reply);
     void run_host_command(const std::string& name, const Payload& payload, const HostAnswer& answer);
     void deliver_event(const std::string& event, const std::string& payload);
     void check_ready();

@@ -18,8 +18,8 @@ bool same_key(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string oversized_message_refusal(std::size_t limit) {
-    return "Request refused: the message is larger than " + std::to_string(limit) + " bytes";
+std::string oversized_message_refusal() {
+    return "Request refused: the message is larger than " + std::to_string(max_message_bytes) + " bytes";
 }
 
 bool is_app_origin_uri(std::string_view uri) {

@@ -25,13 +25,11 @@ struct Refusal {
 inline constexpr std::size_t max_message_bytes = std::size_t(4) << 20;
 
 // Messages up to this size are read on the GTK thread as they come; a longer one
-// is read on a worker thread, so the window never waits for it. Host commands run
-// on the GTK thread and take only short arguments (a size, an address, a dialog's
-// options): a longer message is refused for them.
+// is read on a worker thread, so the window never waits for it.
 inline constexpr std::size_t max_inline_message_bytes = std::size_t(64) << 10;
 
-// The refusal of a message longer than `limit`, answered before any of it is read.
-std::string oversized_message_refusal(std::size_t limit = max_message_bytes);
+// The refusal of a longer message, answered before any of it is read.
+std::string oversized_message_refusal();
 
 // True for a URI on the app origin ("varnholt://localhost/..." exactly).
 bool is_app_origin_uri(std::string_view uri);

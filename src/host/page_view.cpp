@@ -92,6 +92,16 @@ WebKitWebContext* new_web_context(WebKitWebsiteDataManager* data) {
 
 }  // namespace
 
+std::string_view MessageText::text() const {
+    gsize size = 0;
+    const auto* data = bytes_ ? static_cast<const char*>(g_bytes_get_data(bytes_, &size)) : nullptr;
+    return data ? std::string_view(data, size) : std::string_view();
+}
+
+void MessageText::reset() {
+    if (bytes_) g_bytes_unref(std::exchange(bytes_, nullptr));
+}
+
 PendingReply::PendingReply(WebKitScriptMessageReply* reply, JSCContext* context)
     : reply_(webkit_script_message_reply_ref(reply)), context_(JSC_CONTEXT(g_object_ref(context))) {}
 
@@ -149,10 +159,8 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
                              pending->answer(error_reply(oversized_message_refusal()));
                              return TRUE;
                          }
-                         gchar* text = jsc_value_to_string(message);
-                         std::string owned(text);
-                         g_free(text);
-                         view->callbacks_.request(std::move(owned), std::move(pending));
+                         view->callbacks_.request(MessageText(jsc_value_to_string_as_bytes(message)),
+                                                  std::move(pending));
                          return TRUE;
                      }),
                      this);

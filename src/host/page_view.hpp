@@ -8,10 +8,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "host/app_context.hpp"
 
 namespace vh::host {
+
+// A page message's text (UTF-8) as the engine made it, held without a copy; it may
+// be read and dropped on any thread.
+class MessageText {
+public:
+    explicit MessageText(GBytes* bytes) : bytes_(bytes) {}
+    ~MessageText() { reset(); }
+    MessageText(MessageText&& other) noexcept : bytes_(std::exchange(other.bytes_, nullptr)) {}
+    MessageText& operator=(MessageText&&) = delete;
+
+    std::string_view text() const;
+    void reset();
+
+private:
+    GBytes* bytes_;
+};
 
 // One pending page request; answered exactly once, on the GTK thread.
 class PendingReply {
@@ -31,8 +49,8 @@ class PageView {
 public:
     struct Callbacks {
         // A bridge message (its text) and where to answer it.
-        std::function<void(std::string message, std::unique_ptr<PendingReply> reply)> request;
-        std::function<void()> page_started;  // a new document starts loading
+        std::function<void(MessageText message, std::unique_ptr<PendingReply> reply)> request;
+        std::function<void()> page_started;   // a new document starts loading
         std::function<void()> page_finished;  // the document has loaded
     };
 

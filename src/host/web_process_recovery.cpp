@@ -7,19 +7,19 @@
 
 #include "host/app_context.hpp"
 #include "host/bridge_request.hpp"
+#include "host/web_process_launch_guard.hpp"
 
 namespace vh::host {
 namespace {
 
-// An end this soon after the previous one counts as one of a series.
-constexpr gint64 series_gap_us = 10 * G_USEC_PER_SEC;
-constexpr guint first_wait_ms = 500;
-constexpr guint longest_wait_ms = 30000;
+constexpr const char* recovery_key = "varnholt-web-process-recovery";
 
 struct Recovery {
     WebKitWebView* view;
+    ReloadPacing pacing;
+    std::string page_uri;  // the last page of the app origin the view showed
     gint64 last_end_us = 0;
-    guint wait_ms = 0;
+    unsigned wait_ms = 0;
     guint pending_reload = 0;  // the source of a reload still to come
 };
 
@@ -35,51 +35,60 @@ const char* reason_text(WebKitWebProcessTerminationReason reason) {
     return "ended";
 }
 
-// The page the view showed, or the app's start page when it showed none yet.
-void reload(WebKitWebView* view) {
-    const char* uri = webkit_web_view_get_uri(view);
-    if (uri && is_app_origin_uri(uri)) webkit_web_view_reload(view);
-    else webkit_web_view_load_uri(view, (std::string(app_origin) + "/").c_str());
+// The page the view showed last, or the app's start page when it showed none yet. It is kept
+// here, since a view whose process ended as it started may have forgotten it.
+void reload(Recovery& recovery) {
+    const std::string uri = recovery.page_uri.empty() ? std::string(app_origin) + "/" : recovery.page_uri;
+    webkit_web_view_load_uri(recovery.view, uri.c_str());
 }
 
-void web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Recovery* recovery) {
+void remember_page(WebKitWebView* view, Recovery& recovery) {
+    const char* uri = webkit_web_view_get_uri(view);
+    if (uri && is_app_origin_uri(uri)) recovery.page_uri = uri;
+}
+
+void web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason, Recovery* recovery) {
     const gint64 now = g_get_monotonic_time();
-    const bool in_series = recovery->last_end_us != 0 && now - recovery->last_end_us < series_gap_us;
-    recovery->wait_ms = in_series ? std::clamp(recovery->wait_ms * 2, first_wait_ms, longest_wait_ms) : 0;
+    recovery->wait_ms = recovery->pacing.wait_ms(now, recovery->last_end_us, recovery->wait_ms);
     recovery->last_end_us = now;
     std::fprintf(stderr, "varnholt: the page's web process %s; reloading the page\n", reason_text(reason));
     if (recovery->pending_reload != 0) return;
     if (recovery->wait_ms == 0) {
-        reload(view);
+        reload(*recovery);
         return;
     }
-    recovery->pending_reload = g_timeout_add(
-        recovery->wait_ms,
-        [](gpointer data) -> gboolean {
-            auto* due = static_cast<Recovery*>(data);
-            due->pending_reload = 0;
-            reload(due->view);
-            return G_SOURCE_REMOVE;
-        },
-        recovery);
+    recovery->pending_reload = g_timeout_add(recovery->wait_ms, [](gpointer data) -> gboolean {
+        auto* due = static_cast<Recovery*>(data);
+        due->pending_reload = 0;
+        reload(*due);
+        return G_SOURCE_REMOVE;
+    }, recovery);
 }
 
 }  // namespace
 
-void reload_when_web_process_ends(WebKitWebView* view) {
-    auto* recovery = new Recovery{view};
-    g_signal_connect_data(
-        view, "web-process-terminated",
-        as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason, gpointer data) {
-            web_process_ended(ended, reason, static_cast<Recovery*>(data));
-        }),
-        recovery,
-        [](gpointer data, GClosure*) {
-            auto* done = static_cast<Recovery*>(data);
-            if (done->pending_reload != 0) g_source_remove(done->pending_reload);
-            delete done;
-        },
-        GConnectFlags(0));
+void reload_when_web_process_ends(WebKitWebView* view, ReloadPacing pacing) {
+    guard_web_process_launches();
+    auto* recovery = new Recovery{view, pacing, {}};
+    g_object_set_data(G_OBJECT(view), recovery_key, recovery);
+    g_signal_connect(view, "notify::uri", as_callback([](WebKitWebView* shown, GParamSpec*, gpointer data) {
+                         remember_page(shown, *static_cast<Recovery*>(data));
+                     }),
+                     recovery);
+    g_signal_connect_data(view, "web-process-terminated",
+                          as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason,
+                                         gpointer data) { web_process_ended(ended, reason, static_cast<Recovery*>(data)); }),
+                          recovery,
+                          [](gpointer data, GClosure*) {
+                              auto* done = static_cast<Recovery*>(data);
+                              if (done->pending_reload != 0) g_source_remove(done->pending_reload);
+                              delete done;
+                          },
+                          GConnectFlags(0));
+}
+
+void pace_web_process_reloads(WebKitWebView* view, ReloadPacing pacing) {
+    if (auto* recovery = static_cast<Recovery*>(g_object_get_data(G_OBJECT(view), recovery_key))) recovery->pacing = pacing;
 }
 
 }  // namespace vh::host
