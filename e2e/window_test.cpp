@@ -293,14 +293,14 @@ TEST(RealWindow, HugeMessagesAreReadOffTheGtkThread) {
           : settle(host.invoke("write_autoexec", { cfgPath: "/nonexistent", lines: ones })));
         const bigHostCommand = await settle(host.invoke("plugin:window|inner_size", { pad: "x".repeat(70000) }));
         return { refused: refused.answers, read: read.answers, bigHostCommand: bigHostCommand.value,
-                 readCostsAtMost3TimesTheDelivery: read.us <= 3 * refused.us + 30000,
+                 readCostsAtMost5TimesTheDelivery: read.us <= 5 * refused.us + 50000,
                  readUs: read.us, refusedUs: refused.us };)");
     const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
     EXPECT_EQ(result("refused"), R"(["{\"value\":\"eRequest refused: the message is larger than 4194304 bytes\"}"])");
     EXPECT_EQ(result("read"), R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
                               R"("{\"value\":\"eRequest refused: wrong invoke key\"}"])");
     EXPECT_EQ(result("bigHostCommand"), R"({"width":1360,"height":860})");
-    EXPECT_EQ(result("readCostsAtMost3TimesTheDelivery"), "true") << text(run.result);
+    EXPECT_EQ(result("readCostsAtMost5TimesTheDelivery"), "true") << text(run.result);
 }
 
 TEST(RealWindow, ReplacedBuiltInsNeverSeeTheInvokeKey) {

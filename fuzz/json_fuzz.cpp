@@ -1,16 +1,37 @@
-// The JSON reader: any bytes are parsed or refused; what the writer makes of a
+// The JSON reader: any bytes are parsed or refused, and skipped or refused alike
+// (command arguments are checked by skipping them); what the writer makes of a
 // parsed value reads back as the same value.
 #include "fuzz_check.hpp"
 #include "json/codec.hpp"
 #include "json/parse.hpp"
+#include "json/reader.hpp"
+
+namespace {
+
+// The refusal of `text` when it is taken whole, or "" when it is taken.
+template <class Take>
+std::string refusal(Take take) {
+    try {
+        take();
+    } catch (const vh::json::ParseError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = vh::fuzz::as_text(data, size);
     vh::json::Value value;
-    try {
-        value = vh::json::parse(vh::fuzz::as_text(data, size));
-    } catch (const vh::json::ParseError&) {
-        return 0;
-    }
+    const std::string parsed = refusal([&] { value = vh::json::parse(text); });
+    const std::string skipped = refusal([&] {
+        vh::json::TextReader reader(text);
+        reader.skip();
+        reader.end();
+    });
+    vh::fuzz::require_same(parsed, skipped, "refusal when skipped");
+    if (!parsed.empty()) return 0;
     const std::string written = vh::json::to_text(value);
     vh::fuzz::require_same(written, vh::json::to_text(vh::json::parse(written)), "compact JSON");
     const std::string pretty = vh::json::to_pretty(value);

@@ -55,7 +55,6 @@ ssize_t answer_for_the_ended_helper(msghdr* message) {
     header->cmsg_len = CMSG_LEN(sizeof(ucred));
     const ucred credentials{stand_in, getuid(), getgid()};
     std::memcpy(CMSG_DATA(header), &credentials, sizeof credentials);
-    message->msg_controllen = CMSG_SPACE(sizeof(ucred));
     message->msg_flags = 0;
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "json/parse.hpp"
+#include "json/plain_runs.hpp"
 
 namespace vh::json {
 namespace {
@@ -31,26 +32,13 @@ void append_utf8(std::string& out, unsigned cp) {
     }
 }
 
-// True when any of the eight bytes ends a plain run: one below 0x20, from 0x80 on, '"' or '\\'.
-bool word_ends_run(std::uint64_t w) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const auto has_zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
-    return ((w & highs) | below_space | has_zero_byte(w ^ (ones * '"')) | has_zero_byte(w ^ (ones * '\\'))) != 0;
-}
-
 bool ends_run(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c == '\\'; }
 
 // Length of the leading run of printable ASCII that holds no quote, backslash or line
-// break, eight bytes at a time: most of a long string is one such run.
+// break: most of a long string is one such run.
 std::size_t plain_run(std::string_view s) {
-    std::size_t at = 0;
-    for (std::uint64_t w; at + sizeof w <= s.size(); at += sizeof w) {
-        std::memcpy(&w, s.data() + at, sizeof w);
-        if (word_ends_run(w)) break;
-    }
-    while (at < s.size() && !ends_run(static_cast<unsigned char>(s[at]))) ++at;
-    return at;
+    return leading_run(s, [](std::uint64_t w) { return (quote_backslash_or_control(w) | (w & high_bits)) != 0; },
+                       ends_run);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "json/plain_runs.hpp"
+
 namespace vh::json {
 namespace {
 
@@ -93,23 +95,9 @@ void append_escape(std::string& out, unsigned char c) {
     }
 }
 
-// True when any of the eight bytes needs an escape: one below 0x20, '"' or '\\'.
-bool word_needs_escape(std::uint64_t w) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    const auto has_zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    const std::uint64_t below_space = (w - ones * 0x20) & ~w & highs;
-    return (below_space | has_zero_byte(w ^ (ones * '"')) | has_zero_byte(w ^ (ones * '\\'))) != 0;
-}
-
-// Length of the leading run of `s` that needs no escape, eight bytes at a time.
+// Length of the leading run of `s` that needs no escape.
 std::size_t clean_run(std::string_view s) {
-    std::size_t at = 0;
-    for (std::uint64_t w; at + sizeof w <= s.size(); at += sizeof w) {
-        std::memcpy(&w, s.data() + at, sizeof w);
-        if (word_needs_escape(w)) break;
-    }
-    while (at < s.size() && !needs_escape(static_cast<unsigned char>(s[at]))) ++at;
-    return at;
+    return leading_run(s, [](std::uint64_t w) { return quote_backslash_or_control(w) != 0; }, needs_escape);
 }
 
 }  // namespace
