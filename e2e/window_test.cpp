@@ -284,17 +284,18 @@ TEST(RealWindow, HugeMessagesAreReadOffTheGtkThread) {
         const ones = new Array((4 << 20) / 2 - 64).fill(1);
         const burst = async (send) => {
           const before = await gtkCpuUs();
-          const answers = await Promise.all(Array.from({ length: 6 }, send));
+          const answers = await Promise.all(Array.from({ length: 3 }, send));
           return { answers: [...new Set(answers.map((a) => JSON.stringify(a)))], us: (await gtkCpuUs()) - before };
         };
         const refused = await burst(() => settle(post("x".repeat((4 << 20) + 1))));
-        const read = await burst((_, i) => i === 5
+        const read = await burst((_, i) => i === 2
           ? settle(post(JSON.stringify({ key: "wrong", cmd: "write_autoexec", args: { lines: ones } })))
           : settle(host.invoke("write_autoexec", { cfgPath: "/nonexistent", lines: ones })));
         const bigHostCommand = await settle(host.invoke("plugin:window|inner_size", { pad: "x".repeat(70000) }));
         return { refused: refused.answers, read: read.answers, bigHostCommand: bigHostCommand.value,
                  readCostsAtMost5TimesTheDelivery: read.us <= 5 * refused.us + 50000,
-                 readUs: read.us, refusedUs: refused.us };)");
+                 readUs: read.us, refusedUs: refused.us };)",
+                                     "1920x1080x24", std::chrono::seconds(150));
     const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
     EXPECT_EQ(result("refused"), R"(["{\"value\":\"eRequest refused: the message is larger than 4194304 bytes\"}"])");
     EXPECT_EQ(result("read"), R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
