@@ -41,7 +41,10 @@ std::string lines_of_ones(std::size_t bytes) {
 std::string session_id_and_noise(std::size_t bytes) {
     std::string noise;
     noise.reserve(bytes / 2);
-    while (noise.size() < bytes / 2) noise += "\\\"\xC3\xA9\\u00e9\xF0\x9F\x98\x80" "abcdefgh";
+    while (noise.size() < bytes / 2)
+        noise +=
+            "\\\"\xC3\xA9\\u00e9\xF0\x9F\x98\x80"
+            "abcdefgh";
     return R"({"noise":")" + noise + R"(","sessionId":")" + std::string(bytes / 2, '/') + "\"}";
 }
 

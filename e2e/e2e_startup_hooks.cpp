@@ -133,8 +133,7 @@ std::vector<pid_t> web_processes_below_us() {
     };
     std::vector<pid_t> web_processes;
     for (const auto& [pid, stat] : processes)
-        if (stat.comm.starts_with("WebKitWebProces") && below_us(pid))
-            web_processes.push_back(pid_t(pid));
+        if (stat.comm.starts_with("WebKitWebProces") && below_us(pid)) web_processes.push_back(pid_t(pid));
     return web_processes;
 }
 
@@ -235,8 +234,8 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_pointer", Pool::task, e2e_pointer});
         all.push_back(CommandSpec{"e2e_tooltip_shown", Pool::task, e2e_tooltip_shown});
         all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
-        all.push_back(CommandSpec{"e2e_kill_web_processes_as_they_start", Pool::task,
-                                  e2e_kill_web_processes_as_they_start});
+        all.push_back(
+            CommandSpec{"e2e_kill_web_processes_as_they_start", Pool::task, e2e_kill_web_processes_as_they_start});
         all.push_back(CommandSpec{"e2e_start_kills", Pool::task, e2e_start_kills});
         all.push_back(CommandSpec{"e2e_gtk_thread_cpu_us", Pool::task, e2e_gtk_thread_cpu_us});
         return all;

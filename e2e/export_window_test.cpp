@@ -92,11 +92,13 @@ TEST(ExportWindow, ADownloadThatCannotBeSavedTellsThePageWhy) {
         download(URL.createObjectURL(new Blob(["x".repeat(1 << 20)])), "big.json");
         await told;
         return outcomes;
-    )js", "1366x768x24", std::chrono::seconds(90), {"TMPDIR=" + tmp.at("")});
+    )js",
+                                "1366x768x24", std::chrono::seconds(90), {"TMPDIR=" + tmp.at("")});
     ASSERT_TRUE(run.result.is_array()) << text(run.result) << run.process.err;
     ASSERT_EQ(run.result.as_array().size(), 2u) << text(run.result);
     EXPECT_EQ(text(run.result.as_array()[0]), R"({"name":"","error":"The download ended before it could be saved"})");
-    EXPECT_EQ(text(run.result.as_array()[1]), R"j({"name":"big.json","error":"No space left on device (os error 28)"})j");
+    EXPECT_EQ(text(run.result.as_array()[1]),
+              R"j({"name":"big.json","error":"No space left on device (os error 28)"})j");
 }
 
 }  // namespace

@@ -296,10 +296,14 @@ TEST(RealWindow, HugeMessagesAreReadOffTheGtkThread) {
                  readCostsAtMost5TimesTheDelivery: read.us <= 5 * refused.us + 50000,
                  readUs: read.us, refusedUs: refused.us };)",
                                      "1920x1080x24", std::chrono::seconds(150));
-    const auto result = [&](const char* key) { return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value()); };
+    const auto result = [&](const char* key) {
+        return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value());
+    };
     EXPECT_EQ(result("refused"), R"(["{\"value\":\"eRequest refused: the message is larger than 4194304 bytes\"}"])");
-    EXPECT_EQ(result("read"), R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
-                              R"("{\"value\":\"eRequest refused: wrong invoke key\"}"])");
+    EXPECT_EQ(
+        result("read"),
+        R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
+        R"("{\"value\":\"eRequest refused: wrong invoke key\"}"])");
     EXPECT_EQ(result("bigHostCommand"), R"({"width":1360,"height":860})");
     EXPECT_EQ(result("readCostsAtMost5TimesTheDelivery"), "true") << text(run.result);
 }

@@ -96,22 +96,21 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
       events_([this](const std::string& event, const std::string& payload) { deliver_event(event, payload); }) {
     view_ = std::make_unique<PageView>(
         context_, page_script(),
-        PageView::Callbacks{
-            [this](MessageText message, std::unique_ptr<PendingReply> reply) {
-                handle(std::move(message), std::move(reply));
-            },
-            [this] {
-                events_.forget_all();
-                page_loaded_ = false;
-                // By now the web process and its message threads run; by the end of the load the
-                // network process's storage thread does too.
-                demote_realtime_threads_in_background();
-            },
-            [this] {
-                demote_realtime_threads_in_background();
-                page_loaded_ = true;
-                check_ready();
-            }});
+        PageView::Callbacks{[this](MessageText message, std::unique_ptr<PendingReply> reply) {
+                                handle(std::move(message), std::move(reply));
+                            },
+                            [this] {
+                                events_.forget_all();
+                                page_loaded_ = false;
+                                // By now the web process and its message threads run; by the end of the load the
+                                // network process's storage thread does too.
+                                demote_realtime_threads_in_background();
+                            },
+                            [this] {
+                                demote_realtime_threads_in_background();
+                                page_loaded_ = true;
+                                check_ready();
+                            }});
     gtk_container_add(GTK_CONTAINER(window_.gtk()), view_->widget());
     paint_page_background(window_.gtk(), view_->webkit(), default_page_background);
     window_.resize_from_edges(view_->widget());
@@ -171,7 +170,8 @@ void App::read_in_background(MessageText message, std::unique_ptr<PendingReply> 
     spawn(Pool::task, [this, job] {
         auto read = read_bridge_request(job->message.text(), invoke_key_, job->page_uri);
         job->message.reset();
-        if (auto* refusal = std::get_if<Refusal>(&read)) return answer_on_gtk_thread(job->reply, error_reply(refusal->text));
+        if (auto* refusal = std::get_if<Refusal>(&read))
+            return answer_on_gtk_thread(job->reply, error_reply(refusal->text));
         BridgeRequest request = std::move(std::get<BridgeRequest>(read));
         if (!request.command.starts_with(host_command_prefix)) return dispatch(std::move(request), job->reply);
         struct HostRequest {
@@ -183,10 +183,12 @@ void App::read_in_background(MessageText message, std::unique_ptr<PendingReply> 
             nullptr, G_PRIORITY_DEFAULT,
             [](gpointer data) -> gboolean {
                 auto* host = static_cast<HostRequest*>(data);
-                host->app->run_host_request(host->request, std::unique_ptr<PendingReply>(std::exchange(host->reply, nullptr)));
+                host->app->run_host_request(host->request,
+                                            std::unique_ptr<PendingReply>(std::exchange(host->reply, nullptr)));
                 return G_SOURCE_REMOVE;
             },
-            new HostRequest{this, std::move(request), job->reply}, [](gpointer data) { delete static_cast<HostRequest*>(data); });
+            new HostRequest{this, std::move(request), job->reply},
+            [](gpointer data) { delete static_cast<HostRequest*>(data); });
     });
 }
 
@@ -197,9 +199,8 @@ void App::run_host_request(const BridgeRequest& request, std::unique_ptr<Pending
 
 void App::dispatch(BridgeRequest request, PendingReply* reply) {
     const std::string name = request.command;
-    const bool started = dispatcher_.invoke_handler(
-        Request{name, std::move(request.payload), [reply](Reply r) { answer_on_gtk_thread(reply, reply_text(r)); },
-                &events_});
+    const bool started = dispatcher_.invoke_handler(Request{
+        name, std::move(request.payload), [reply](Reply r) { answer_on_gtk_thread(reply, reply_text(r)); }, &events_});
     if (!started) answer_on_gtk_thread(reply, error_reply(command_not_found(name)));
 }
 

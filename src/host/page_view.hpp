@@ -50,7 +50,7 @@ public:
     struct Callbacks {
         // A bridge message (its text) and where to answer it.
         std::function<void(MessageText message, std::unique_ptr<PendingReply> reply)> request;
-        std::function<void()> page_started;   // a new document starts loading
+        std::function<void()> page_started;  // a new document starts loading
         std::function<void()> page_finished;  // the document has loaded
     };
 

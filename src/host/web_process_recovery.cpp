@@ -57,12 +57,15 @@ void web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
         reload(*recovery);
         return;
     }
-    recovery->pending_reload = g_timeout_add(recovery->wait_ms, [](gpointer data) -> gboolean {
-        auto* due = static_cast<Recovery*>(data);
-        due->pending_reload = 0;
-        reload(*due);
-        return G_SOURCE_REMOVE;
-    }, recovery);
+    recovery->pending_reload = g_timeout_add(
+        recovery->wait_ms,
+        [](gpointer data) -> gboolean {
+            auto* due = static_cast<Recovery*>(data);
+            due->pending_reload = 0;
+            reload(*due);
+            return G_SOURCE_REMOVE;
+        },
+        recovery);
 }
 
 }  // namespace
@@ -75,20 +78,23 @@ void reload_when_web_process_ends(WebKitWebView* view, ReloadPacing pacing) {
                          remember_page(shown, *static_cast<Recovery*>(data));
                      }),
                      recovery);
-    g_signal_connect_data(view, "web-process-terminated",
-                          as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason,
-                                         gpointer data) { web_process_ended(ended, reason, static_cast<Recovery*>(data)); }),
-                          recovery,
-                          [](gpointer data, GClosure*) {
-                              auto* done = static_cast<Recovery*>(data);
-                              if (done->pending_reload != 0) g_source_remove(done->pending_reload);
-                              delete done;
-                          },
-                          GConnectFlags(0));
+    g_signal_connect_data(
+        view, "web-process-terminated",
+        as_callback([](WebKitWebView* ended, WebKitWebProcessTerminationReason reason, gpointer data) {
+            web_process_ended(ended, reason, static_cast<Recovery*>(data));
+        }),
+        recovery,
+        [](gpointer data, GClosure*) {
+            auto* done = static_cast<Recovery*>(data);
+            if (done->pending_reload != 0) g_source_remove(done->pending_reload);
+            delete done;
+        },
+        GConnectFlags(0));
 }
 
 void pace_web_process_reloads(WebKitWebView* view, ReloadPacing pacing) {
-    if (auto* recovery = static_cast<Recovery*>(g_object_get_data(G_OBJECT(view), recovery_key))) recovery->pacing = pacing;
+    if (auto* recovery = static_cast<Recovery*>(g_object_get_data(G_OBJECT(view), recovery_key)))
+        recovery->pacing = pacing;
 }
 
 }  // namespace vh::host

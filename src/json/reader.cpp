@@ -37,8 +37,8 @@ bool ends_run(unsigned char c) { return c < 0x20 || c >= 0x80 || c == '"' || c =
 // Length of the leading run of printable ASCII that holds no quote, backslash or line
 // break: most of a long string is one such run.
 std::size_t plain_run(std::string_view s) {
-    return leading_run(s, [](std::uint64_t w) { return (quote_backslash_or_control(w) | (w & high_bits)) != 0; },
-                       ends_run);
+    return leading_run(
+        s, [](std::uint64_t w) { return (quote_backslash_or_control(w) | (w & high_bits)) != 0; }, ends_run);
 }
 
 }  // namespace
@@ -170,9 +170,15 @@ void TextReader::skip() {
     std::string key;
     for (;;) {
         switch (peek()) {
-            case Kind::object: begin_object(); break;
-            case Kind::array: begin_array(); break;
-            default: skip_scalar(); break;
+            case Kind::object:
+                begin_object();
+                break;
+            case Kind::array:
+                begin_array();
+                break;
+            default:
+                skip_scalar();
+                break;
         }
         while (open_.size() > base) {
             const bool more = open_.back() == 'o' ? next_member(key) : next_element();
@@ -233,9 +239,13 @@ Value TextReader::scalar() {
 
 void TextReader::skip_scalar() {
     switch (peek()) {
-        case Kind::string: advance(); return string_body(nullptr);
-        case Kind::boolean: return literal(peek_char() == 't' ? "true" : "false");
-        case Kind::null: return literal("null");
+        case Kind::string:
+            advance();
+            return string_body(nullptr);
+        case Kind::boolean:
+            return literal(peek_char() == 't' ? "true" : "false");
+        case Kind::null:
+            return literal("null");
         case Kind::number: {
             // Only a number with an exponent or hundreds of digits can be beyond the range of a double.
             const NumberText n = number_text();
@@ -245,7 +255,9 @@ void TextReader::skip_scalar() {
             }
             return;
         }
-        default: advance(); fail("expected value");
+        default:
+            advance();
+            fail("expected value");
     }
 }
 
@@ -326,10 +338,16 @@ unsigned TextReader::hex4() {
 void TextReader::utf8_sequence(std::string* out, unsigned char lead) {
     int extra = 0;
     unsigned cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; }
-    else fail("invalid unicode code point");
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else fail("invalid unicode code point");
     if (out) *out += char(lead);
     for (int i = 0; i < extra; ++i) {
         if (at_end()) fail("EOF while parsing a string");
@@ -365,14 +383,30 @@ void TextReader::string_body(std::string* out) {
             char e = advance();
             char plain = 0;
             switch (e) {
-                case '"': plain = '"'; break;
-                case '\\': plain = '\\'; break;
-                case '/': plain = '/'; break;
-                case 'b': plain = '\b'; break;
-                case 'f': plain = '\f'; break;
-                case 'n': plain = '\n'; break;
-                case 'r': plain = '\r'; break;
-                case 't': plain = '\t'; break;
+                case '"':
+                    plain = '"';
+                    break;
+                case '\\':
+                    plain = '\\';
+                    break;
+                case '/':
+                    plain = '/';
+                    break;
+                case 'b':
+                    plain = '\b';
+                    break;
+                case 'f':
+                    plain = '\f';
+                    break;
+                case 'n':
+                    plain = '\n';
+                    break;
+                case 'r':
+                    plain = '\r';
+                    break;
+                case 't':
+                    plain = '\t';
+                    break;
                 case 'u': {
                     unsigned cp = hex4();
                     if (cp >= 0xDC00 && cp <= 0xDFFF) fail("lone leading surrogate in hex escape");

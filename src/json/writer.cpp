@@ -97,7 +97,8 @@ void append_escape(std::string& out, unsigned char c) {
 
 // Length of the leading run of `s` that needs no escape.
 std::size_t clean_run(std::string_view s) {
-    return leading_run(s, [](std::uint64_t w) { return quote_backslash_or_control(w) != 0; }, needs_escape);
+    return leading_run(
+        s, [](std::uint64_t w) { return quote_backslash_or_control(w) != 0; }, needs_escape);
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST(Codec, MessagesQuoteABoundedPartOfAValue) {
     // "é" is two bytes: the cut never splits one.
     std::string accented;
     while (accented.size() < 2 * vh::json::max_quoted_bytes) accented += "\xC3\xA9";
-    EXPECT_EQ(vh::json::quoted_part("y" + accented), "y" + accented.substr(0, vh::json::max_quoted_bytes - 2) + "\u2026");
+    EXPECT_EQ(vh::json::quoted_part("y" + accented),
+              "y" + accented.substr(0, vh::json::max_quoted_bytes - 2) + "\u2026");
     EXPECT_EQ(vh::json::quoted_part(std::string(vh::json::max_quoted_bytes, 'q')),
               std::string(vh::json::max_quoted_bytes, 'q'));
 }
@@ -197,17 +198,21 @@ TEST(Parse, ReadsStringsWhateverStandsWhereInThem) {
     const std::string_view decoded[] = {"\"", "\\", "\n", "\xC3\xA9", "\xC3\xA9", "\xF0\x9F\x98\x80", "~"};
     for (std::size_t at = 0; at < 20; ++at) {
         for (std::size_t i = 0; i < std::size(specials); ++i) {
-            const std::string text = "\"" + std::string(at, 'a') + std::string(specials[i]) + std::string(19 - at, 'b') + "\"";
+            const std::string text =
+                "\"" + std::string(at, 'a') + std::string(specials[i]) + std::string(19 - at, 'b') + "\"";
             EXPECT_EQ(vh::json::parse(text).as_string(),
-                      std::string(at, 'a') + std::string(decoded[i]) + std::string(19 - at, 'b')) << text;
+                      std::string(at, 'a') + std::string(decoded[i]) + std::string(19 - at, 'b'))
+                << text;
         }
         const std::string with_control = "\"" + std::string(at, 'a') + "\x01\"";
         try {
             vh::json::parse(with_control);
             ADD_FAILURE() << with_control;
         } catch (const vh::json::ParseError& e) {
-            EXPECT_EQ(std::string(e.what()), "control character (\\u0000-\\u001F) found while parsing a string at line 1 "
-                                             "column " + std::to_string(at + 2));
+            EXPECT_EQ(std::string(e.what()),
+                      "control character (\\u0000-\\u001F) found while parsing a string at line 1 "
+                      "column " +
+                          std::to_string(at + 2));
         }
     }
     EXPECT_THROW(vh::json::parse("\"" + std::string(40, 'a') + "\xC3\""), vh::json::ParseError);

@@ -90,10 +90,8 @@ TEST(FetchCommand, RefusesAddressesOutsideThePlayerPagesWithoutARequest) {
     const std::string host = server.host();
     const std::string refusal = "URL must be from " + host + "/players/";
     const std::vector<std::string> refused = {
-        "http://" + host + "/teams/alpha",
-        host + "/players/alpha",
-        "file://" + host + "/players/alpha",
-        "http://" + host + "/search?next=" + host + "/players/alpha",
+        "http://" + host + "/teams/alpha",           host + "/players/alpha",
+        "file://" + host + "/players/alpha",         "http://" + host + "/search?next=" + host + "/players/alpha",
         "http://" + host + "/players/../etc/passwd", "http://" + host + "/players/nul" + '\0' + "/../../x",
     };
     for (const auto& url : refused) {

@@ -64,8 +64,8 @@ TEST(PlayerAddress, AcceptsOnlyTheSitesPlayerPages) {
     for (const auto& c : cases) EXPECT_EQ(is_player_page_address(c.address, c.host), c.accepted) << c.address;
     // A NUL would cut the address where the client reads it.
     using namespace std::string_view_literals;
-    EXPECT_FALSE(is_player_page_address("https://prosettings.example/players/nul\0/../../etc/passwd"sv,
-                                        "prosettings.example"));
+    EXPECT_FALSE(
+        is_player_page_address("https://prosettings.example/players/nul\0/../../etc/passwd"sv, "prosettings.example"));
 }
 
 }  // namespace

@@ -85,10 +85,10 @@ bool is_player_page_address(std::string_view address, std::string_view host) {
     if (end == std::string_view::npos) return false;
     const std::string_view authority = rest.substr(0, end);
     constexpr std::string_view www = "www.";
-    const bool site = equal_ignoring_case(authority, host) ||
-                      (authority.size() == www.size() + host.size() &&
-                       equal_ignoring_case(authority.substr(0, www.size()), www) &&
-                       equal_ignoring_case(authority.substr(www.size()), host));
+    const bool site =
+        equal_ignoring_case(authority, host) ||
+        (authority.size() == www.size() + host.size() && equal_ignoring_case(authority.substr(0, www.size()), www) &&
+         equal_ignoring_case(authority.substr(www.size()), host));
     if (!site) return false;
     const std::string_view after_authority = rest.substr(end);
     const std::string_view path = after_authority.substr(0, after_authority.find_first_of("?#"));
