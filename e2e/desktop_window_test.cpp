@@ -59,12 +59,13 @@ constexpr const char* corner_flow = R"(
     const corner = { x: at.x + innerWidth - 2, y: at.y + innerHeight - 2 };
     await pointer(corner, { hold: true });
     let step = 0;
-    const following = sized("the window following the corner", () => viewport() !== "1360x860");
-    for (let moved = false; !moved; ) {
+    let moved = false;
+    const following = sized("the window following the corner", () => viewport() !== "1360x860").then(() => (moved = true));
+    while (!moved) {
       step = step === 10 ? 11 : 10;
       await pointer({ x: corner.x - step, y: corner.y - step });
-      moved = await Promise.race([following.then(() => true), new Promise((r) => setTimeout(() => r(false), 200))]);
     }
+    await following;
     const end = { x: corner.x - 500, y: corner.y - 400 };
     await pointer(end);
     const smallest = await sized("the smallest window", () => viewport() === "1120x600");

@@ -165,16 +165,10 @@ pid_t start_program(char** argv) {
 }
 
 void end_program(pid_t pid) {
+    // The programs timed end on SIGTERM; waiting for that end is the whole wait.
     kill(-pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            kill(-pid, SIGKILL);  // whatever of the group outlived it
-            return;
-        }
-        usleep(10'000);
-    }
-    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    kill(-pid, SIGKILL);  // whatever of the group outlived it
 }
 
 }  // namespace vh::bench
