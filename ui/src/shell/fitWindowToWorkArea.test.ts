@@ -66,9 +66,8 @@ describe("fitWindowToWorkArea", () => {
       const ready = new Promise<void>((resolve, reject) => (finish = { resolve, reject: () => reject("x") }));
       const sizes: unknown[] = [];
       const shown = fit((size) => (sizes.push(size), ready));
-      await new Promise((r) => setTimeout(r, 0));
+      await vi.waitFor(() => expect(sizes).toEqual([{ width: 1360, height: 860 }]));
       expect(calls).toEqual(["setSize 1360 860", "center"]);
-      expect(sizes).toEqual([{ width: 1360, height: 860 }]);
       finish[settle]();
       await shown;
       expect(calls.at(-1)).toBe("show");

@@ -26,16 +26,21 @@ it("reads the game at once, and the window started by the entry is shown only on
   const { startWindow } = await import("./windowStart");
   const { shellIsRendered, startStartupTasks } = await import("./startupTasks");
 
-  startWindow();
-  startStartupTasks();
-  startStartupTasks();
-  await vi.waitFor(() => expect(calls).toContain("center"));
-  await new Promise((resolve) => setTimeout(resolve, 50));
-  expect(calls).toEqual(["detect_cs2", "setSize 1312 812", "center"]);
+  vi.useFakeTimers();
+  try {
+    startWindow();
+    startStartupTasks();
+    startStartupTasks();
+    // Every timer run and every answer in: what is left waits for the layout alone.
+    await vi.runAllTimersAsync();
+    expect(calls).toEqual(["detect_cs2", "setSize 1312 812", "center"]);
 
-  shellIsRendered();
-  await vi.waitFor(() => expect(calls).toContain("show"));
-  expect(calls.filter((call) => call === "detect_cs2")).toHaveLength(1);
+    shellIsRendered();
+    await vi.runAllTimersAsync();
+    expect(calls).toEqual(["detect_cs2", "setSize 1312 812", "center", "show"]);
+  } finally {
+    vi.useRealTimers();
+  }
 });
 
 it("runs work the first frame does not need only a moment after the window is shown", async () => {
