@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -20,11 +19,11 @@ TEST(ParsedFile, ReadersOfOneVersionShareOneParse) {
     for (int i = 0; i < 8; ++i)
         readers.emplace_back([&] {
             ++asked;
+            asked.notify_all();
             const auto parsed = cache.get("store", version, [&] {
                 ++parses;
-                // Held until every reader has asked, or a while on a slow machine.
-                for (int wait = 0; wait < 200 && asked < 8; ++wait)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                // Held until every reader has asked.
+                for (int seen = asked; seen < 8; seen = asked) asked.wait(seen);
                 return 42;
             });
             EXPECT_EQ(*parsed, 42);
