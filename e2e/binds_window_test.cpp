@@ -135,18 +135,17 @@ TEST(BindsWindow, TheWholeKeyboardStaysInViewWithTheEditorOpen) {
 std::string drop_down_flow(const std::string& shots) {
     return std::string(page_helpers) + "const shots = \"" + shots + "\";" + R"(
     const shot = (name) => window.__VARNHOLT_HOST__.invoke("e2e_screenshot", { path: shots + "/" + name + ".png" });
-    const settle = () => new Promise((r) => setTimeout(r, 400));
     await useRussian();
     await openScreen("/binds");
     const select = await until("the preset list", () => document.querySelector('select[aria-label="Профи-пресеты"]'));
-    await settle();
+    await drawn();
     await shot("empty");
     choose(select, "vornik");
-    await settle();
+    await drawn();
     await shot("chosen");
     const r = select.getBoundingClientRect();
     select.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, clientX: r.x + 5, clientY: r.y + 5 }));
-    await settle();
+    await until("the open list", () => window.__VARNHOLT_HOST__.invoke("e2e_option_list_shown", {}));
     await shot("open");
     const at = await window.__VARNHOLT_HOST__.currentWindow().outerPosition();
     return [Math.round(at.x + r.x), Math.round(at.y + r.y), Math.round(r.width), Math.round(r.height)];

@@ -1,8 +1,9 @@
 // The test build's start-up hooks: the command table plus a slow one, one that
 // emits an event, one that takes a screenshot, one that moves and clicks the
-// pointer, one that tells whether a tooltip shows, one that kills the page's web
+// pointer, one that tells whether a tooltip or a drop-down's list shows, one that kills the page's web
 // process and one that kills it and each replacement as it starts, one that
-// tells the GTK thread's processor time, a faster pace of reloads, a bare echo
+// tells the GTK thread's processor time, one that waits until the web view has
+// decided on a navigation, a faster pace of reloads, a bare echo
 // channel for the page, and a page script named by VARNHOLT_E2E_SCRIPT that runs
 // once the page is ready. Its result is printed as one JSON line on standard output, then the
 // program quits. When the script has the web process killed, it runs again in
@@ -13,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +26,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -56,9 +59,61 @@ std::string e2e_emit(CommandContext& ctx) {
     return "null";
 }
 
-// Saves a picture of the whole X screen to `path`: the page as drawn, with any native popup over it.
+// A repaint of the program's shown windows, done once each has painted.
+struct Repaint {
+    std::promise<void> done;
+    int pending = 0;
+};
+struct PaintAwaited {
+    Repaint* repaint;
+    GdkFrameClock* clock;
+    gulong handler = 0;
+};
+
+void repainted(Repaint* repaint) {
+    gdk_display_sync(gdk_display_get_default());
+    repaint->done.set_value();
+    delete repaint;
+}
+
+void painted(GdkFrameClock*, gpointer data) {
+    std::unique_ptr<PaintAwaited> awaited(static_cast<PaintAwaited*>(data));
+    g_signal_handler_disconnect(awaited->clock, awaited->handler);
+    if (--awaited->repaint->pending == 0) repainted(awaited->repaint);
+}
+
+// Has each shown window of the program paint once more and returns once the X server holds the
+// paint: a picture of the screen taken then shows what the page last drew.
+void repaint_shown_windows() {
+    auto* asked = new Repaint;
+    auto done = asked->done.get_future();
+    g_main_context_invoke(
+        nullptr,
+        [](gpointer data) -> gboolean {
+            auto* repaint = static_cast<Repaint*>(data);
+            GList* windows = gtk_window_list_toplevels();
+            for (GList* at = windows; at; at = at->next) {
+                GtkWidget* widget = GTK_WIDGET(at->data);
+                if (!gtk_widget_get_mapped(widget)) continue;
+                auto* awaited = new PaintAwaited{repaint, gdk_window_get_frame_clock(gtk_widget_get_window(widget))};
+                awaited->handler = g_signal_connect(awaited->clock, "after-paint", G_CALLBACK(painted), awaited);
+                ++repaint->pending;
+                gtk_widget_queue_draw(widget);
+            }
+            g_list_free(windows);
+            if (repaint->pending == 0) repainted(repaint);
+            return G_SOURCE_REMOVE;
+        },
+        asked);
+    if (done.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+        throw CommandError("the window did not paint");
+}
+
+// Saves a picture of the whole X screen to `path`, once the windows show what the page last drew:
+// the page as drawn, with any native popup over it.
 std::string e2e_screenshot(CommandContext& ctx) {
     const auto path = ctx.args.required<std::string>("path");
+    repaint_shown_windows();
     const auto run = platform::run_process({"import", "-window", "root", path}, std::chrono::seconds(30));
     if (!run.succeeded()) throw CommandError("the screenshot failed: " + run.err + run.start_error);
     return "null";
@@ -84,26 +139,41 @@ std::string e2e_pointer(CommandContext& ctx) {
     return "null";
 }
 
-// Whether a tooltip of the toolkit is on screen, asked on the GTK thread.
-std::string e2e_tooltip_shown(CommandContext&) {
-    std::promise<bool> shown;
-    auto answer = shown.get_future();
+// Whether a popup window of the toolkit that `is_kind` takes is on screen, asked on the GTK thread.
+bool popup_shown(bool (*is_kind)(GdkWindowTypeHint)) {
+    struct Ask {
+        bool (*is_kind)(GdkWindowTypeHint);
+        std::promise<bool> shown;
+    };
+    Ask asked{is_kind, {}};
+    auto answer = asked.shown.get_future();
     g_main_context_invoke(
         nullptr,
         [](gpointer data) -> gboolean {
+            auto& ask = *static_cast<Ask*>(data);
             bool mapped = false;
             GList* windows = gtk_window_list_toplevels();
             for (GList* at = windows; at; at = at->next) {
                 auto* window = GTK_WINDOW(at->data);
-                mapped = mapped || (gtk_window_get_type_hint(window) == GDK_WINDOW_TYPE_HINT_TOOLTIP &&
-                                    gtk_widget_get_mapped(GTK_WIDGET(window)));
+                mapped = mapped ||
+                         (gtk_window_get_window_type(window) == GTK_WINDOW_POPUP &&
+                          ask.is_kind(gtk_window_get_type_hint(window)) && gtk_widget_get_mapped(GTK_WIDGET(window)));
             }
             g_list_free(windows);
-            static_cast<std::promise<bool>*>(data)->set_value(mapped);
+            ask.shown.set_value(mapped);
             return G_SOURCE_REMOVE;
         },
-        &shown);
-    return answer.get() ? "true" : "false";
+        &asked);
+    return answer.get();
+}
+
+std::string e2e_tooltip_shown(CommandContext&) {
+    return popup_shown([](GdkWindowTypeHint hint) { return hint == GDK_WINDOW_TYPE_HINT_TOOLTIP; }) ? "true" : "false";
+}
+
+// Whether the list of a drop-down the engine opens (any popup but a tooltip) is on screen.
+std::string e2e_option_list_shown(CommandContext&) {
+    return popup_shown([](GdkWindowTypeHint hint) { return hint != GDK_WINDOW_TYPE_HINT_TOOLTIP; }) ? "true" : "false";
 }
 
 // Set before a web process is killed; the page script's failure is then no result.
@@ -190,6 +260,49 @@ std::string e2e_start_kills(CommandContext&) {
     return std::to_string(start_kills.killed);
 }
 
+// The addresses the web view was asked to show in place or in a new window, in order.
+struct NavigationsAsked {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> addresses;
+};
+NavigationsAsked navigations_asked;
+
+// Notes each navigation the web view decides on, before its handlers decide.
+gboolean note_navigation(GSignalInvocationHint*, guint, const GValue* params, gpointer) {
+    const auto type = static_cast<WebKitPolicyDecisionType>(g_value_get_enum(&params[2]));
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return TRUE;
+    auto* decision = WEBKIT_NAVIGATION_POLICY_DECISION(g_value_get_object(&params[1]));
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(decision);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    std::lock_guard lock(navigations_asked.mutex);
+    navigations_asked.addresses.push_back(uri ? uri : "");
+    navigations_asked.changed.notify_all();
+    return TRUE;
+}
+
+// Waits until the web view has decided on a navigation to `address`: once it was asked, the GTK
+// thread, which decides while it is asked, has decided by the time it runs anything else.
+std::string e2e_navigation_decided(CommandContext& ctx) {
+    const auto address = ctx.args.required<std::string>("address");
+    {
+        std::unique_lock lock(navigations_asked.mutex);
+        navigations_asked.changed.wait(lock, [&] {
+            return std::ranges::find(navigations_asked.addresses, address) != navigations_asked.addresses.end();
+        });
+    }
+    std::promise<void> decided;
+    g_main_context_invoke(
+        nullptr,
+        [](gpointer data) -> gboolean {
+            static_cast<std::promise<void>*>(data)->set_value();
+            return G_SOURCE_REMOVE;
+        },
+        &decided);
+    decided.get_future().wait();
+    return "null";
+}
+
 // The GTK thread, as install_startup_hooks finds it.
 pthread_t gtk_thread;
 
@@ -233,11 +346,13 @@ std::span<const CommandSpec> startup_command_table() {
         all.push_back(CommandSpec{"e2e_screenshot", Pool::task, e2e_screenshot});
         all.push_back(CommandSpec{"e2e_pointer", Pool::task, e2e_pointer});
         all.push_back(CommandSpec{"e2e_tooltip_shown", Pool::task, e2e_tooltip_shown});
+        all.push_back(CommandSpec{"e2e_option_list_shown", Pool::task, e2e_option_list_shown});
         all.push_back(CommandSpec{"e2e_kill_web_process", Pool::task, e2e_kill_web_process});
         all.push_back(
             CommandSpec{"e2e_kill_web_processes_as_they_start", Pool::task, e2e_kill_web_processes_as_they_start});
         all.push_back(CommandSpec{"e2e_start_kills", Pool::task, e2e_start_kills});
         all.push_back(CommandSpec{"e2e_gtk_thread_cpu_us", Pool::task, e2e_gtk_thread_cpu_us});
+        all.push_back(CommandSpec{"e2e_navigation_decided", Pool::task, e2e_navigation_decided});
         return all;
     }();
     return table;
@@ -292,6 +407,8 @@ void run_page_script(PageScript& page) {
 void install_startup_hooks(App& app) {
     gtk_thread = pthread_self();
     install_echo_channel(app.view().webkit());
+    g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0, note_navigation, nullptr,
+                               nullptr);
     // Ten ends in a row are reloaded within seconds, not minutes.
     pace_web_process_reloads(app.view().webkit(), ReloadPacing{10'000'000, 50, 400});
     const char* path = std::getenv("VARNHOLT_E2E_SCRIPT");

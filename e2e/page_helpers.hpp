@@ -28,6 +28,14 @@ inline constexpr const char* page_helpers = R"(
       Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, "value").set.call(select, value);
       select.dispatchEvent(new Event("change", { bubbles: true }));
     };
+    // Once the page's faces are in, its animations that end have ended and a frame of it is drawn;
+    // e2e_screenshot then waits for the window to show it.
+    const drawn = async () => {
+      await document.fonts.ready;
+      const ending = document.getAnimations().filter((a) => a.effect?.getComputedTiming().endTime !== Infinity);
+      await Promise.all(ending.map((a) => a.finished.catch(() => {})));
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    };
     const openScreen = async (path) => (await until(path, () => document.querySelector(`a[href="${path}"]`))).click();
     // The interface follows the system's language; the flows read the Russian texts.
     const useRussian = async () => {

@@ -116,7 +116,7 @@ std::string flags_flow(const std::string& shot) {
     await openScreen("/pros");
     const flag = (id) => document.querySelector(`[data-card="${id}"] [data-flag]`);
     await until("the cards", () => flag("Kestrun") && flag("Quorvin"));
-    await new Promise((r) => setTimeout(r, 400));
+    await drawn();
     await window.__VARNHOLT_HOST__.invoke("e2e_screenshot", { path: shot });
     const at = await window.__VARNHOLT_HOST__.currentWindow().outerPosition();
     const place = (id) => { const r = flag(id).getBoundingClientRect(); return [at.x + r.x, at.y + r.y, r.width, r.height]; };

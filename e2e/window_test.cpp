@@ -7,12 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "json/parse.hpp"
 #include "json/writer.hpp"
 #include "platform/process.hpp"
+#include "support/file_appears.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
 #include "window_run.hpp"
@@ -112,9 +112,9 @@ TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
         const acl = [];
         for (const name of ["plugin:dialog|message", "plugin:notification|notify", "plugin:fs|read_file"])
           acl.push(await host.invoke(name, {}).catch((e) => e));
-        location.href = "https://quenmar.studio/";
+        location.href = "https://quenmar.studio/away";
         const popup = window.open("https://quenmar.studio/", "_blank");
-        await new Promise((r) => setTimeout(r, 500));
+        await host.invoke("e2e_navigation_decided", { address: "https://quenmar.studio/away" });
         return { wrongKey, noKey, acl, origin: location.origin, popup: popup === null };)");
     EXPECT_EQ(text(run.result),
               R"({"wrongKey":"eRequest refused: wrong invoke key","noKey":"eRequest refused: wrong invoke key",)"
@@ -165,8 +165,7 @@ TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
     const WindowRun run = run_window(home, R"(
         return await window.__VARNHOLT_HOST__.openExternal("https://example.org/page");)");
     EXPECT_EQ(text(run.result), "null");
-    for (int waited = 0; waited < 100 && !std::filesystem::exists(opened); ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(vh::test::file_appears(opened));
     EXPECT_EQ(vh::test::read_all(opened), "https://example.org/page\n");
     const std::string environment = vh::test::read_all(home.path() / "fake-browser.env");
     EXPECT_NE(environment.find("\nHOME=" + home.str() + "\n"), std::string::npos) << environment;
@@ -231,8 +230,7 @@ TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
     EXPECT_EQ(result("huge"), R"({"width":1920,"height":1080})");
     EXPECT_EQ(result("oversized"), R"("eRequest refused: the message is larger than 4194304 bytes")");
     EXPECT_EQ(result("alive"), "true");
-    for (int waited = 0; waited < 100 && !std::filesystem::exists(opened); ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(vh::test::file_appears(opened));
     EXPECT_EQ(vh::test::read_all(opened), "https://a.example/fine\n");
 }
 
