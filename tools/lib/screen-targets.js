@@ -35,7 +35,9 @@ const shell = await settled(() => {
   return [...lines, `main - ${box(main)}`].join("\n");
 });
 document.querySelector('nav a[href="/constructor"]').click();
-await until(() => main.querySelectorAll('[role="tab"]').length > 0 && main.querySelector('input[role="spinbutton"]'));
+await until(
+  () => main.querySelectorAll('[role="tab"]').length > 0 && main.querySelector('input[role="spinbutton"]') && main.querySelector("[data-stage-preview]"),
+);
 const constructor = await settled(() => {
   const lines = [...main.querySelectorAll('[role="tab"]')].map((tab) => `tab:${tab.textContent.trim()} ${centre(tab)} ${box(tab)}`);
   const label = [...main.querySelectorAll("label")].find((l) => /^(Размер|Size)$/.test(l.textContent.trim()));

@@ -1,4 +1,5 @@
 import { useRef, type ReactNode } from "react";
+import { useAfterFirstPaint } from "../../platform/useAfterFirstPaint";
 import { useElementSize } from "../useElementSize";
 import type { AspectRatio } from "../viewmodelPlacement";
 import { STAGE_MARGIN, stageScale } from "./stageLayout";
@@ -15,6 +16,8 @@ export function StageFrame({ aspectRatio = "16:9", children }: { aspectRatio?: A
   const frame = useElementSize(frameRef);
   const base = STAGE_BASE_SIZES[aspectRatio];
   const scale = stageScale(frame, base);
+  // The frame and the panels beside it are drawn first, the scene inside once they are up.
+  const sceneShown = useAfterFirstPaint();
 
   return (
     <div
@@ -55,7 +58,7 @@ export function StageFrame({ aspectRatio = "16:9", children }: { aspectRatio?: A
               "0 28px 80px rgba(0,0,0,0.72), 0 0 0 1px rgba(255,255,255,0.07), 0 0 0 3px rgba(0,229,255,0.08)",
           }}
         >
-          {children}
+          {sceneShown && children}
         </div>
       </div>
     </div>

@@ -2,6 +2,7 @@ import { useState } from "react";
 import { toast } from "sonner";
 import { CommandBridge } from "../../bridge/commandBridge";
 import { errorText } from "../../bridge/errorText";
+import { useAfterFirstPaint } from "../../platform/useAfterFirstPaint";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { SetupAdviceStrip } from "./advice/SetupAdviceStrip";
 import { AutoexecPreviewDialog } from "./autoexec/AutoexecPreviewDialog";
@@ -12,6 +13,16 @@ import type { ConstructorTabId } from "./constructorTabs";
 import { exportCurrentProfile, importProfileFromFile } from "./profile/profileActions";
 import { TabEditor } from "./TabEditor";
 
+/** The editor's place while it is being drawn: a still outline of its panels. */
+function EditorLoading() {
+  return (
+    <div aria-busy="true" className="flex h-full min-h-[260px] gap-3">
+      <div className="w-72 shrink-0 rounded-lg border bg-muted/40" />
+      <div className="min-w-0 flex-1 rounded-lg border bg-muted/20" />
+    </div>
+  );
+}
+
 /** The editor of everything written into the game: toolbar, advice strip, the active tab, the autoexec preview. */
 export function ConstructorScreen() {
   const { detection, cs2Config } = useCs2Detection();
@@ -19,6 +30,8 @@ export function ConstructorScreen() {
   const [loading, setLoading] = useState(false);
   const [writing, setWriting] = useState(false);
   const [preview, setPreview] = useState<GeneratedAutoexec | null>(null);
+  // The toolbar and the advice come in the click's own frame; the editor, the costly part, next.
+  const editorShown = useAfterFirstPaint();
   const gameFound = detection?.found === true;
   const cfgPath = detection?.cfg_path ?? null;
 
@@ -83,7 +96,7 @@ export function ConstructorScreen() {
       />
       <SetupAdviceStrip tab={tab} onOpenTab={setTab} />
       <div className="min-h-0 flex-1" data-testid="tab-editor">
-        <TabEditor tab={tab} />
+        {editorShown ? <TabEditor tab={tab} /> : <EditorLoading />}
       </div>
       {preview && (
         <AutoexecPreviewDialog
