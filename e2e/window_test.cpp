@@ -15,6 +15,7 @@
 #include "support/file_appears.hpp"
 #include "support/harness.hpp"
 #include "support/temp_dir.hpp"
+#include "page_helpers.hpp"
 #include "window_run.hpp"
 
 namespace {
@@ -125,14 +126,16 @@ TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
 
 TEST(RealWindow, OverlongLinksAreRefusedAndThePageCannotBeFramed) {
     TempDir home;
-    const WindowRun run = run_window(home, R"(
+    const WindowRun run = run_window(home, std::string(vh::e2e::page_helpers) + R"(
         const host = window.__VARNHOLT_HOST__;
         const long = await host.openExternal("https://example.org/" + "a".repeat(1 << 20)).catch((e) => e);
         const frame = document.createElement("iframe");
-        const loaded = new Promise((r) => frame.addEventListener("load", r));
+        let loaded = false;
+        frame.addEventListener("load", () => (loaded = true));
         frame.src = location.origin + "/";
         document.body.appendChild(frame);
-        await Promise.race([loaded, new Promise((r) => setTimeout(r, 3000))]);
+        // Loaded whole, or shown at the app's address and stopped as it started, with no element left.
+        await until("the framed page", () => loaded || (frame.contentDocument?.URL === frame.src && !frame.contentDocument.documentElement));
         let framedRoot = null;
         try { framedRoot = frame.contentDocument && frame.contentDocument.getElementById("root") !== null; } catch { framedRoot = "cross-origin"; }
         return { long, framedRoot, alive: await host.invoke("is_recording", {}) === false };)");
