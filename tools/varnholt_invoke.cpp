@@ -14,12 +14,14 @@
 //                                       runs it on this thread and adds the argument
 //                                       keys it looked up to its line ("keys")
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,6 +42,16 @@ void print_line(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// All of standard input, read in blocks into room made once when its size is known.
+std::string read_stdin() {
+    std::string text;
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) == 0 && S_ISREG(st.st_mode)) text.reserve(std::size_t(st.st_size));
+    char block[1 << 16];
+    while (const std::size_t n = std::fread(block, 1, sizeof block, stdin)) text.append(block, n);
+    return text;
 }
 
 std::string quoted(std::string_view text) {
@@ -169,10 +181,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[at];
     vh::Payload payload;
     if (bytes) {
-        payload.is_bytes = true;
+        payload = vh::Payload::bytes();
     } else {
         std::string text = at + 1 < argc ? argv[at + 1] : "{}";
-        if (text == "-") text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        if (text == "-") text = read_stdin();
         try {
             payload = vh::Payload::parse(std::move(text));
         } catch (const vh::json::ParseError& e) {

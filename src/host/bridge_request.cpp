@@ -30,10 +30,10 @@ std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view messag
                                                          std::string_view page_uri) {
     if (!is_app_origin_uri(page_uri)) return Refusal{"Request refused: the page is not of the application's origin"};
     if (message.size() > max_message_bytes) return Refusal{oversized_message_refusal()};
-    // One pass over the text, nothing built of the arguments but their place; of a
-    // repeated member the last counts.
+    // One pass over the text, nothing built of the arguments but their members'
+    // places; of a repeated member the last counts.
     std::optional<json::Value> key, cmd, bytes;
-    std::string_view args;
+    Payload args;
     try {
         json::TextReader reader(message);
         if (reader.peek() == json::TextReader::Kind::object) {
@@ -41,10 +41,7 @@ std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view messag
             std::string name;
             while (reader.next_member(name)) {
                 if (name == "args") {
-                    reader.peek();
-                    const std::size_t start = reader.offset();
-                    reader.skip();
-                    args = message.substr(start, reader.offset() - start);
+                    args = Payload::read(reader, message);
                 } else if (name == "key" || name == "cmd" || name == "bytes") {
                     (name == "key" ? key : name == "cmd" ? cmd : bytes) = reader.leaf();
                 } else {
@@ -61,8 +58,8 @@ std::variant<BridgeRequest, Refusal> read_bridge_request(std::string_view messag
     if (!key || !key->is_string() || !same_key(key->as_string(), invoke_key))
         return Refusal{"Request refused: wrong invoke key"};
     if (!cmd || !cmd->is_string()) return Refusal{"Request refused: malformed message"};
-    BridgeRequest request{cmd->as_string(), {std::string(args), bytes && bytes->is_bool() && bytes->as_bool()}};
-    return request;
+    const bool is_bytes = bytes && bytes->is_bool() && bytes->as_bool();
+    return BridgeRequest{cmd->as_string(), is_bytes ? Payload::bytes() : std::move(args)};
 }
 
 std::string value_reply(std::string_view json) { return "v" + std::string(json); }

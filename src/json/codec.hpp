@@ -82,6 +82,10 @@ struct EnumName {
 // At most this many bytes of a text the input gave are quoted in a message.
 inline constexpr std::size_t max_quoted_bytes = 256;
 
+// A string kept this far is quoted in a message as it would be whole: a value of the
+// wrong kind is never built further.
+inline constexpr std::size_t quotable_bytes = max_quoted_bytes + 1;
+
 // `text` whole when it is short, else its first max_quoted_bytes (cut between two
 // UTF-8 characters) followed by "…": a message stays short whatever it quotes.
 std::string quoted_part(std::string_view text);
@@ -288,7 +292,8 @@ C read_record(TextReader& r, const ReadContext& ctx, const RecordDef<C, F...>& d
     constexpr std::size_t count = sizeof...(F);
     const bool arguments = ctx.source == Source::arguments;
     const TextReader::Kind kind = r.peek();
-    if (kind != TextReader::Kind::object && kind != TextReader::Kind::array) return read_record(r.leaf(), ctx, def);
+    if (kind != TextReader::Kind::object && kind != TextReader::Kind::array)
+        return read_record(r.leaf(quotable_bytes), ctx, def);
     C out{};
     if (kind == TextReader::Kind::array) {
         if (arguments) {
@@ -468,17 +473,20 @@ T read(TextReader& r, const ReadContext& ctx) {
         return std::nullopt;
     } else if constexpr (Record<T>) {
         return detail::read_record(r, ctx, json_fields(static_cast<const T*>(nullptr)));
-    } else if constexpr (Leaf<T>) {
+    } else if constexpr (std::is_same_v<T, std::string>) {
         return json::read<T>(r.leaf(), ctx);
+    } else if constexpr (Leaf<T>) {
+        // Nothing else takes a string longer than a message quotes (enum names are short).
+        return json::read<T>(r.leaf(quotable_bytes), ctx);
     } else if constexpr (requires { typename T::mapped_type; }) {
-        if (r.peek() != Kind::object) return json::read<T>(r.leaf(), ctx);
+        if (r.peek() != Kind::object) return json::read<T>(r.leaf(quotable_bytes), ctx);
         T out;
         std::string key;
         r.begin_object();
         while (r.next_member(key)) out[key] = json::read<typename T::mapped_type>(r, ctx);
         return out;
     } else if constexpr (requires { typename T::value_type::second_type; }) {
-        if (r.peek() != Kind::object) return json::read<T>(r.leaf(), ctx);
+        if (r.peek() != Kind::object) return json::read<T>(r.leaf(quotable_bytes), ctx);
         T out;
         std::string key;
         r.begin_object();
@@ -488,7 +496,7 @@ T read(TextReader& r, const ReadContext& ctx) {
         }
         return out;
     } else {
-        if (r.peek() != Kind::array) return json::read<T>(r.leaf(), ctx);
+        if (r.peek() != Kind::array) return json::read<T>(r.leaf(quotable_bytes), ctx);
         T out;
         r.begin_array();
         while (r.next_element()) out.push_back(json::read<typename T::value_type>(r, ctx));

@@ -1,5 +1,6 @@
 #include "json/reader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -188,7 +189,7 @@ void TextReader::skip() {
     }
 }
 
-Value TextReader::leaf() {
+Value TextReader::leaf(std::size_t max_string_bytes) {
     switch (peek()) {
         case Kind::object:
             skip();
@@ -196,6 +197,12 @@ Value TextReader::leaf() {
         case Kind::array:
             skip();
             return finish(Value(Array{}));
+        case Kind::string: {
+            advance();
+            std::string kept;
+            string_body(&kept, max_string_bytes);
+            return finish(Value(std::move(kept)));
+        }
         default:
             return scalar();
     }
@@ -368,11 +375,12 @@ std::string TextReader::string_body() {
     return out;
 }
 
-void TextReader::string_body(std::string* out) {
+void TextReader::string_body(std::string* out, std::size_t keep) {
     for (;;) {
+        if (out && out->size() >= keep) out = nullptr;
         // A run of plain characters moves the column and nothing else.
         const std::size_t run = plain_run(text_.substr(pos_));
-        if (out) out->append(text_.data() + pos_, run);
+        if (out) out->append(text_.data() + pos_, std::min(run, keep - out->size()));
         pos_ += run;
         column_ += static_cast<std::uint32_t>(run);
         if (at_end()) fail("EOF while parsing a string");

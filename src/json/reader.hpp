@@ -17,6 +17,10 @@ public:
     enum class Kind { null, boolean, number, string, array, object };
 
     explicit TextReader(std::string_view text) : text_(text) {}
+    // Reads `text` from `offset` on, the last character taken before it being at `at`:
+    // a reader back at a place noted on an earlier pass.
+    TextReader(std::string_view text, std::size_t offset, Position at)
+        : text_(text), pos_(offset), line_(at.line), column_(at.column) {}
 
     // The kind of the next value, blanks skipped; fails at the end of the text
     // or at a character no value starts with.
@@ -36,8 +40,9 @@ public:
     // The next value, checked and dropped; containers are walked without recursion.
     void skip();
     // The next value when it is no container; a container is skipped and stands
-    // as an empty one, enough for a message about a value of the wrong kind.
-    Value leaf();
+    // as an empty one, enough for a message about a value of the wrong kind. Of a
+    // longer string only the first `max_string_bytes` are kept, the rest checked.
+    Value leaf(std::size_t max_string_bytes = std::string::npos);
 
     // Fails unless only blanks follow the document.
     void end();
@@ -70,9 +75,10 @@ private:
     NumberText number_text();
     Value number();
     unsigned hex4();
-    // Each also appends what it reads to `out` unless it is null.
+    // Each also appends what it reads to `out` unless it is null; string_body stops
+    // appending once `out` holds `keep` bytes.
     void utf8_sequence(std::string* out, unsigned char lead);
-    void string_body(std::string* out);
+    void string_body(std::string* out, std::size_t keep = std::string::npos);
     std::string string_body();
 
     std::string_view text_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "json/codec.hpp"
+#include "json/member_index.hpp"
 #include "json/reader.hpp"
 #include "json/value.hpp"
 
@@ -33,15 +34,31 @@ public:
 };
 
 // The request payload: the arguments' JSON text, one whole value (none when
-// empty), or raw bytes that no command accepts. Arguments are read straight
-// from the text, so a huge value is built only when a command takes it.
-struct Payload {
-    std::string json;
-    bool is_bytes = false;
+// empty), or raw bytes that no command accepts. The text is checked once, and
+// the places of its top-level members noted on the way; arguments are then read
+// straight from their place, so a huge value is built only when a command takes it.
+class Payload {
+public:
+    // No arguments at all.
+    Payload() = default;
 
     // Checks that `text` is one JSON value; throws json::ParseError.
     static Payload parse(std::string text);
+    // The next value of `reader`, which reads `text`, checked as it is taken.
+    static Payload read(json::TextReader& reader, std::string_view text);
     static Payload of(const json::Value& value);
+    static Payload bytes();
+
+    const std::string& json() const { return json_; }
+    bool is_bytes() const { return is_bytes_; }
+    // A reader at the value of the last member named `key`; none when the
+    // payload is no object or has no such member.
+    std::optional<json::TextReader> member(std::string_view key) const { return members_.find(json_, key); }
+
+private:
+    std::string json_;
+    json::MemberIndex members_;
+    bool is_bytes_ = false;
 };
 
 // Reads a command's arguments by key; every refusal names the key and command.
@@ -69,8 +86,7 @@ public:
     std::string_view command() const { return command_; }
 
 private:
-    // A reader at the value of the last member named `key`; none when the payload
-    // is no object or has no such member.
+    // Payload::member, once the key is noted and a bytes payload refused.
     std::optional<json::TextReader> lookup(std::string_view key) const;
     [[noreturn]] void refuse(std::string_view key, const std::string& reason) const;
 

@@ -20,12 +20,12 @@ TEST(BridgeRequest, ReadsCommandAndArguments) {
     ASSERT_TRUE(std::holds_alternative<BridgeRequest>(read));
     const BridgeRequest& request = std::get<BridgeRequest>(read);
     EXPECT_EQ(request.command, "detect_cs2");
-    EXPECT_FALSE(request.payload.is_bytes);
-    EXPECT_EQ(request.payload.json, R"({"overridePath":null})");
+    EXPECT_FALSE(request.payload.is_bytes());
+    EXPECT_EQ(request.payload.json(), R"({"overridePath":null})");
 
     auto bytes = read_bridge_request(R"({"key":"U3LS+clg8iF:IAG&<)V8","cmd":"list_backups","bytes":true})", key, page);
-    EXPECT_TRUE(std::get<BridgeRequest>(bytes).payload.is_bytes);
-    EXPECT_EQ(std::get<BridgeRequest>(bytes).payload.json, "");
+    EXPECT_TRUE(std::get<BridgeRequest>(bytes).payload.is_bytes());
+    EXPECT_EQ(std::get<BridgeRequest>(bytes).payload.json(), "");
 
     // Of a repeated member the last counts; the arguments are taken as their text stands.
     auto repeated = read_bridge_request(R"({"cmd":"x","key":"U3LS+clg8iF:IAG&<)V8","args":[1],"cmd":"detect_cs2",)"
@@ -33,7 +33,7 @@ TEST(BridgeRequest, ReadsCommandAndArguments) {
                                         key, page);
     ASSERT_TRUE(std::holds_alternative<BridgeRequest>(repeated));
     EXPECT_EQ(std::get<BridgeRequest>(repeated).command, "detect_cs2");
-    EXPECT_EQ(std::get<BridgeRequest>(repeated).payload.json, R"({ "a" : [ 1 , 2 ] })");
+    EXPECT_EQ(std::get<BridgeRequest>(repeated).payload.json(), R"({ "a" : [ 1 , 2 ] })");
 }
 
 TEST(BridgeRequest, RefusesWrongKeysAndOtherOrigins) {
