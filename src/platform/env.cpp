@@ -29,7 +29,9 @@ Lookup app_data_dir() {
 
 std::string join_path(std::string_view base, std::string_view name) {
     if (base.empty()) return std::string(name);
-    std::string out(base);
+    std::string out;
+    out.reserve(base.size() + 1 + name.size());
+    out += base;
     if (out.back() != '/') out += '/';
     out += name;
     return out;

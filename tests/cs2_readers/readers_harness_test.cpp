@@ -26,8 +26,9 @@ TEST(DetectCs2Harness, EmptyHome) {
 
 TEST(DetectCs2Harness, ChosenFolderWithoutExecutable) {
     TempDir dir;
-    // The folder is named exactly as passed: doubled and trailing separators kept.
-    for (const std::string& folder : {dir.str() + "//games/", std::string()}) {
+    // The folder is named exactly as passed: doubled and trailing separators kept, and
+    // also when it is too long to name a file.
+    for (const std::string& folder : {dir.str() + "//games/", std::string(), dir.str() + std::string(5000, 'x')}) {
         const auto run = invoke("detect_cs2", R"({"overridePath":")" + folder + R"("})", home(dir));
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.out, "\"cs2.exe не найден в указанной папке: " + folder + "\"");

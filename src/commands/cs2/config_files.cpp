@@ -33,7 +33,7 @@ CurrentConfig read_game_config(const std::optional<std::string>& cfg_path,
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < std::size(config_files); ++i) {
         const auto& folder = config_files[i].in_user_folder ? userdata_cfg_path : cfg_path;
-        if (!folder) continue;
+        if (!folder || !platform::can_name_file(*folder)) continue;
         texts[i] = platform::read_text_file(platform::join_path(*folder, config_files[i].name));
         if (texts[i]) bytes += texts[i]->size();
     }

@@ -55,6 +55,7 @@ Cs2Installation detect_automatic(const std::vector<std::string>& steam_root_cand
 }
 
 std::optional<Cs2Installation> detect_in_folder(const std::string& game_folder) {
+    if (!platform::can_name_file(game_folder)) return std::nullopt;
     const auto executables = game_executables(game_folder);
     if (std::none_of(executables.begin(), executables.end(), platform::path_exists)) return std::nullopt;
     Cs2Installation answer;

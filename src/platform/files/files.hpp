@@ -133,6 +133,11 @@ std::optional<std::string> read_text_file(const DataFolder& folder, std::string_
 // (EINVAL, or "missing" where a function answers that).
 inline bool holds_nul(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
+// True when `path` could name a file: it holds no NUL and is shorter than the
+// system's longest path, beyond which every call fails. A caller answers a path
+// that cannot name a file as a missing one, before building other paths from it.
+bool can_name_file(std::string_view path);
+
 // A file found and opened once, to be read, copied or replaced: what is read,
 // copied and checked of it is the very file whose name a write then takes,
 // whatever is done meanwhile to the links and folders on its path.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstring>
 
 #include "platform/files/files.hpp"
@@ -14,6 +15,8 @@ std::optional<FileStatus> file_status(const std::string& path) {
     if (holds_nul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
     return FileStatus{S_ISDIR(st.st_mode), std::int64_t(st.st_mtim.tv_sec)};
 }
+
+bool can_name_file(std::string_view path) { return path.size() < PATH_MAX && !holds_nul(path); }
 
 bool path_exists(const std::string& path) { return file_status(path).has_value(); }
 
