@@ -103,22 +103,29 @@ TEST(RealWindow, CommandsAnswerWhatTheHarnessPrints) {
     EXPECT_EQ(text(run.result.find("bytes") ? *run.result.find("bytes") : vh::json::Value()), bytes.out);
 }
 
+// The host's handler lives in the bridge's own script world: a page script reaches it only through
+// the bridge's channel, which puts the real key first and measures the message with it.
 TEST(RealWindow, WrongKeysForeignPagesAndUngrantedHostCommandsAreRefused) {
     TempDir home;
     const WindowRun run = run_window(home, R"(
         const host = window.__VARNHOLT_HOST__;
-        const post = (message) => window.webkit.messageHandlers.varnholt.postMessage(message);
-        const wrongKey = await post(JSON.stringify({ key: "00000000000000000000", cmd: "e2e_sleep", args: { ms: 1 } }));
-        const noKey = await post(JSON.stringify({ cmd: "list_backups", args: {} }));
+        const handlerHidden = typeof window.webkit?.messageHandlers?.varnholt === "undefined";
+        const forged = (id, tail) => new Promise((resolve) => {
+          addEventListener("varnholt:reply", (e) => { if (e.detail.startsWith(id + ",")) resolve(e.detail); });
+          dispatchEvent(new CustomEvent("varnholt:request", { detail: id + tail }));
+        });
+        const wrongKey = await forged(900000, ',"key":"00000000000000000000","cmd":"e2e_sleep","args":{"ms":1}}');
+        const overWithItsKey = await forged(900001, ',"cmd":"x","pad":"' + "x".repeat((4 << 20) - 30) + '"}');
         const acl = [];
         for (const name of ["plugin:dialog|message", "plugin:notification|notify", "plugin:fs|read_file"])
           acl.push(await host.invoke(name, {}).catch((e) => e));
         location.href = "https://quenmar.studio/away";
         const popup = window.open("https://quenmar.studio/", "_blank");
         await host.invoke("e2e_navigation_decided", { address: "https://quenmar.studio/away" });
-        return { wrongKey, noKey, acl, origin: location.origin, popup: popup === null };)");
+        return { handlerHidden, wrongKey, overWithItsKey, acl, origin: location.origin, popup: popup === null };)");
     EXPECT_EQ(text(run.result),
-              R"({"wrongKey":"eRequest refused: wrong invoke key","noKey":"eRequest refused: wrong invoke key",)"
+              R"({"handlerHidden":true,"wrongKey":"900000,eRequest refused: wrong invoke key",)"
+              R"("overWithItsKey":"900001,eRequest refused: the message is larger than 4194304 bytes",)"
               R"("acl":["Command plugin:dialog|message not allowed by ACL",)"
               R"("Command plugin:notification|notify not allowed by ACL",)"
               R"("Command plugin:fs|read_file not allowed by ACL"],"origin":"varnholt://localhost","popup":true})");
@@ -183,7 +190,6 @@ TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
     const auto opened = install_fake_browser(home);
     const WindowRun run = run_window(home, R"(
         const host = window.__VARNHOLT_HOST__;
-        const post = (message) => window.webkit.messageHandlers.varnholt.postMessage(message);
         const error = (p) => p.then((v) => ({ value: v }), (e) => e);
         const events = [];
         for (const [name, args] of [["listen", { event: 5 }], ["listen", {}], ["listen", new Uint8Array([1])],
@@ -207,7 +213,7 @@ TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
           sizes.push(await error(w.setSize(width, height)));
         await w.setSize(100000, 100000);
         const huge = await w.innerSize();
-        const oversized = await post("x".repeat((4 << 20) + 1));
+        const oversized = await error(host.invoke("write_autoexec", { lines: ["x".repeat(4 << 20)] }));
         return { events, addresses, sizes, huge, oversized, alive: await host.invoke("is_recording", {}) === false };)");
     const auto result = [&](const char* key) {
         return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value());
@@ -231,7 +237,7 @@ TEST(RealWindow, HostileCallsAreAnsweredWithErrorsAndLeaveTheWindowWhole) {
               R"("invalid args `width` for command `plugin:window|set_size`: not a window size",)"
               R"("invalid args `height` for command `plugin:window|set_size`: not a window size"])");
     EXPECT_EQ(result("huge"), R"({"width":1920,"height":1080})");
-    EXPECT_EQ(result("oversized"), R"("eRequest refused: the message is larger than 4194304 bytes")");
+    EXPECT_EQ(result("oversized"), R"("Request refused: the message is larger than 4194304 bytes")");
     EXPECT_EQ(result("alive"), "true");
     ASSERT_TRUE(vh::test::file_appears(opened));
     EXPECT_EQ(vh::test::read_all(opened), "https://a.example/fine\n");
@@ -272,40 +278,53 @@ TEST(RealWindow, AWebProcessKilledAsItStartsTenTimesLeavesTheProgramRunningWithI
     EXPECT_EQ(text(run.result), R"({"kills":10,"path":"/settings","alive":true})") << run.process.err;
 }
 
-// Messages of 4 MiB, read and answered, cost the GTK thread about what the engine's own delivery
-// of a refused message of the same size does: their reading falls to a worker thread, and the
-// window answers in the meantime. Processor times, unlike wall times, do not grow with the load.
+// A message over the cap is refused in the web process: the GTK thread spends on three of 8 MiB
+// what it spends while the page only builds them (the least of four bursts of each), give or take
+// 20 ms of processor time (one such message delivered to the host costs it about 50-100 ms). Messages of 4 MiB, read
+// and answered, cost it about what the engine's own delivery of one of that size to a handler that answers at once
+// does: their reading falls to a worker thread. Processor times, unlike wall times, do not grow with the load.
 TEST(RealWindow, HugeMessagesAreReadOffTheGtkThread) {
     TempDir home;
     const WindowRun run = run_window(home, R"(
         const host = window.__VARNHOLT_HOST__;
-        const post = (message) => window.webkit.messageHandlers.varnholt.postMessage(message);
+        const echo = (message) => window.webkit.messageHandlers.varnholt_echo.postMessage(message);
         const settle = (p) => p.then((value) => ({ value }), (error) => error);
         const gtkCpuUs = async () => Number(await host.invoke("e2e_gtk_thread_cpu_us", {}));
         const ones = new Array((4 << 20) / 2 - 64).fill(1);
+        const overCap = new Array(4 << 20).fill(1);
         const burst = async (send) => {
           const before = await gtkCpuUs();
           const answers = await Promise.all(Array.from({ length: 3 }, send));
           return { answers: [...new Set(answers.map((a) => JSON.stringify(a)))], us: (await gtkCpuUs()) - before };
         };
-        const refused = await burst(() => settle(post("x".repeat((4 << 20) + 1))));
-        const read = await burst((_, i) => i === 2
-          ? settle(post(JSON.stringify({ key: "wrong", cmd: "write_autoexec", args: { lines: ones } })))
-          : settle(host.invoke("write_autoexec", { cfgPath: "/nonexistent", lines: ones })));
+        // The page's own background work falls on some bursts: the least of four of each counts.
+        const built = [], refused = [];
+        for (let round = 0; round < 4; ++round) {
+          built.push(await burst(async () => JSON.stringify({ lines: overCap }).length > 4 << 20));
+          refused.push(await burst(() => settle(host.invoke("write_autoexec", { lines: overCap }))));
+        }
+        const least = (bursts) => Math.min(...bursts.map((b) => b.us));
+        const answers = (bursts) => [...new Set(bursts.flatMap((b) => b.answers))];
+        const delivered = await burst(() => settle(echo(JSON.stringify({ key: "x".repeat(20), cmd: "write_autoexec",
+                                                                         args: { cfgPath: "/nonexistent", lines: ones } }))));
+        const read = await burst(() => settle(host.invoke("write_autoexec", { cfgPath: "/nonexistent", lines: ones })));
         const bigHostCommand = await settle(host.invoke("plugin:window|inner_size", { pad: "x".repeat(70000) }));
-        return { refused: refused.answers, read: read.answers, bigHostCommand: bigHostCommand.value,
-                 readCostsAtMost5TimesTheDelivery: read.us <= 5 * refused.us + 50000,
-                 readUs: read.us, refusedUs: refused.us };)",
+        return { built: answers(built), refused: answers(refused), read: read.answers, bigHostCommand: bigHostCommand.value,
+                 refusedCostsNothing: least(refused) <= least(built) + 20000,
+                 readCostsAtMost5TimesTheDelivery: read.us <= 5 * delivered.us + 50000,
+                 builtUs: built.map((b) => b.us), refusedUs: refused.map((b) => b.us), deliveredUs: delivered.us,
+                 readUs: read.us };)",
                                      "1920x1080x24", std::chrono::seconds(150));
     const auto result = [&](const char* key) {
         return text(run.result.find(key) ? *run.result.find(key) : vh::json::Value());
     };
-    EXPECT_EQ(result("refused"), R"(["{\"value\":\"eRequest refused: the message is larger than 4194304 bytes\"}"])");
+    EXPECT_EQ(result("built"), R"(["true"])");
+    EXPECT_EQ(result("refused"), R"(["\"Request refused: the message is larger than 4194304 bytes\""])");
     EXPECT_EQ(
         result("read"),
-        R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\"",)"
-        R"("{\"value\":\"eRequest refused: wrong invoke key\"}"])");
+        R"(["\"invalid args `lines` for command `write_autoexec`: invalid type: integer `1`, expected a string\""])");
     EXPECT_EQ(result("bigHostCommand"), R"({"width":1360,"height":860})");
+    EXPECT_EQ(result("refusedCostsNothing"), "true") << text(run.result);
     EXPECT_EQ(result("readCostsAtMost5TimesTheDelivery"), "true") << text(run.result);
 }
 

@@ -95,7 +95,7 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
       window_(context_.main_window, context_.window_icon_rgba),
       events_([this](const std::string& event, const std::string& payload) { deliver_event(event, payload); }) {
     view_ = std::make_unique<PageView>(
-        context_, page_script(),
+        context_, page_script(), channel_script(),
         PageView::Callbacks{[this](MessageText message, std::unique_ptr<PendingReply> reply) {
                                 handle(std::move(message), std::move(reply));
                             },
@@ -130,20 +130,36 @@ App::App(ApplicationContext context, std::string invoke_key, std::vector<std::un
     window_.after_first_shown(http_prepare_delay_ms, platform::prepare_http_client);
 }
 
+namespace {
+
+// A bridge script with the origin, the message cap and its refusal filled in; the key goes only
+// where it is given.
+std::string bridge_script(std::string_view source, std::string_view invoke_key) {
+    const std::string cap = std::to_string(max_message_bytes), refusal = oversized_message_refusal();
+    const std::pair<std::string_view, std::string_view> values[] = {{"@APP_ORIGIN@", app_origin},
+                                                                    {"@INVOKE_KEY@", invoke_key},
+                                                                    {"@MAX_MESSAGE_BYTES@", cap},
+                                                                    {"@OVERSIZED_REFUSAL@", refusal}};
+    std::string script(source);
+    for (const auto& [placeholder, value] : values)
+        for (std::size_t at = script.find(placeholder); at != std::string::npos;
+             at = script.find(placeholder, at + value.size()))
+            script.replace(at, placeholder.size(), value);
+    return script;
+}
+
+}  // namespace
+
 std::string App::page_script() const {
-    std::string script(bridge_page_script());
-    const auto replace = [&script](std::string_view placeholder, std::string_view value) {
-        const std::size_t at = script.find(placeholder);
-        if (at != std::string::npos) script.replace(at, placeholder.size(), value);
-    };
-    replace("@APP_ORIGIN@", app_origin);
-    replace("@INVOKE_KEY@", invoke_key_);
+    std::string script = bridge_script(bridge_page_script(), {});
     for (const auto& plugin : plugins_) {
         script += '\n';
         script += plugin->page_script();
     }
     return script;
 }
+
+std::string App::channel_script() const { return bridge_script(bridge_channel_script(), invoke_key_); }
 
 void App::handle(MessageText message, std::unique_ptr<PendingReply> reply) {
     if (message.text().size() > max_inline_message_bytes)

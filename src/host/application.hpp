@@ -64,7 +64,8 @@ private:
     App(ApplicationContext context, std::string invoke_key, std::vector<std::unique_ptr<Plugin>> plugins,
         const Dispatcher& dispatcher);
 
-    std::string page_script() const;
+    std::string page_script() const;  // the page's bridge and the plug-ins' scripts
+    std::string channel_script() const;  // the bridge's own world: the key and the host's handler
     void handle(MessageText message, std::unique_ptr<PendingReply> reply);
     void read_in_background(MessageText message, std::unique_ptr<PendingReply> reply);
     void dispatch(BridgeRequest request, PendingReply* reply);

@@ -11,6 +11,8 @@ namespace vh::host {
 namespace {
 
 constexpr const char* message_handler = "varnholt";
+// The bridge's own script world: the host's message handler is reachable from it alone.
+constexpr const char* bridge_world = "varnholt-bridge";
 
 std::string data_folder(const char* base, const std::string& identifier) {
     gchar* path = g_build_filename(base, identifier.c_str(), nullptr);
@@ -65,9 +67,12 @@ bool over_message_cap(JSCValue* message) {
 }
 
 void add_user_script(WebKitUserContentManager* content, const char* source, WebKitUserContentInjectedFrames frames,
-                     const gchar* const* allow_list) {
+                     const gchar* const* allow_list, const char* world = nullptr) {
     WebKitUserScript* script =
-        webkit_user_script_new(source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
+        world
+            ? webkit_user_script_new_for_world(source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
+                                               allow_list, nullptr)
+            : webkit_user_script_new(source, frames, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
 }
@@ -119,7 +124,8 @@ void PendingReply::answer(const std::string& text) {
     g_object_unref(value);
 }
 
-PageView::PageView(const ApplicationContext& context, const std::string& page_script, Callbacks callbacks)
+PageView::PageView(const ApplicationContext& context, const std::string& page_script, const std::string& channel_script,
+                   Callbacks callbacks)
     : context_(context), callbacks_(std::move(callbacks)) {
     const std::string& id = context.identity.identifier;
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
@@ -140,12 +146,15 @@ PageView::PageView(const ApplicationContext& context, const std::string& page_sc
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     const std::string allow = std::string(app_origin) + "/*";
     const gchar* allow_list[] = {allow.c_str(), nullptr};
+    add_user_script(content, channel_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, allow_list, bridge_world);
     add_user_script(content, page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, allow_list);
     // The engine enforces frame-ancestors only on network loads, not on the app's own scheme, so
     // a frame showing the app's page is stopped before anything of it runs.
     add_user_script(content, "if (window.top !== window) { window.stop(); document.documentElement?.remove(); }",
                     WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, allow_list);
-    webkit_user_content_manager_register_script_message_handler_with_reply(content, message_handler, nullptr);
+    // Page scripts cannot post to it: the channel refuses an oversized message in the web process,
+    // before the engine copies it into this one on the GTK thread.
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, message_handler, bridge_world);
     g_signal_connect(content, (std::string("script-message-with-reply-received::") + message_handler).c_str(),
                      as_callback([](WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                                     gpointer self) -> gboolean {

@@ -54,7 +54,9 @@ public:
         std::function<void()> page_finished;  // the document has loaded
     };
 
-    PageView(const ApplicationContext& context, const std::string& page_script, Callbacks callbacks);
+    // The page script runs in the page's world, the channel script in the bridge's own.
+    PageView(const ApplicationContext& context, const std::string& page_script, const std::string& channel_script,
+             Callbacks callbacks);
     PageView(const PageView&) = delete;
     PageView& operator=(const PageView&) = delete;
 

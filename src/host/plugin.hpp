@@ -46,6 +46,7 @@ std::unique_ptr<Plugin> make_notification_plugin();
 
 // The page-side scripts, embedded at build time.
 std::string_view bridge_page_script();
+std::string_view bridge_channel_script();
 std::string_view shell_page_script();
 std::string_view dialog_page_script();
 std::string_view notification_page_script();

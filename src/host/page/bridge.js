@@ -1,54 +1,79 @@
 // Injected at document start into the app origin's top frame only: the page's
-// one door to the host. Requests carry the per-launch invoke key; answers are
-// the parsed value, errors the plain error text.
+// one door to the host. Requests go to the bridge's own script world (the
+// channel), which holds the invoke key and the host's message handler; answers
+// are the parsed value, errors the plain error text.
 (() => {
   "use strict";
   if (window !== window.top || location.origin !== "@APP_ORIGIN@") return;
   // Every built-in the bridge calls is taken now, before any page script
-  // runs, so a page that replaces one later cannot see the invoke key. The key
-  // itself is only ever joined into the message text, never handed to a
-  // function or an object the page could reach (a toJSON on Object.prototype).
+  // runs, so a page that replaces one later cannot read or redirect the
+  // bridge's requests and answers.
   const { stringify, parse } = JSON;
   const toText = String;
+  const toNumber = Number;
+  const apply = Reflect.apply;
+  const { indexOf, slice } = String.prototype;
   const isView = ArrayBuffer.isView;
   const reject = Promise.reject.bind(Promise);
+  const PromiseOf = Promise;
+  const RequestEvent = CustomEvent;
+  const dispatch = window.dispatchEvent.bind(window);
   const freeze = Object.freeze;
   const defineProperty = Object.defineProperty;
   const computedStyle = window.getComputedStyle.bind(window);
-  const keyJson = stringify("@INVOKE_KEY@");
-  const channel = window.webkit.messageHandlers.varnholt;
-  const post = channel.postMessage.bind(channel);
+  const maxMessageLength = @MAX_MESSAGE_BYTES@;
+  const oversized = "@OVERSIZED_REFUSAL@";
+  const waiting = new Map();
+  const [wait, take, forget] = [waiting.set, waiting.get, waiting.delete];
+  let lastId = 0;
   const listeners = new Map();
+
+  window.addEventListener("varnholt:reply", (event) => {
+    const reply = event.detail;
+    if (typeof reply !== "string") return;
+    const comma = apply(indexOf, reply, [","]);
+    const id = toNumber(apply(slice, reply, [0, comma]));
+    const settle = apply(take, waiting, [id]);
+    if (!settle) return;
+    apply(forget, waiting, [id]);
+    settle(apply(slice, reply, [comma + 1]));
+  });
 
   const errorText = (error) => toText(error && error.message !== undefined ? error.message : error);
 
-  // {"key":…,"cmd":…,"args":…,"bytes":…}; args that have no JSON form are left out.
-  function messageText(cmd, args) {
+  // ,"cmd":…,"args":…,"bytes":…} — the message after its key; args that have no JSON form are left out.
+  function messageTail(cmd, args) {
     const bytes = args instanceof ArrayBuffer || isView(args);
     const argsJson = stringify(bytes || args === undefined ? {} : args);
     return (
-      '{"key":' + keyJson + ',"cmd":' + stringify(toText(cmd)) + (argsJson === undefined ? "" : ',"args":' + argsJson) +
+      ',"cmd":' + stringify(toText(cmd)) + (argsJson === undefined ? "" : ',"args":' + argsJson) +
       ',"bytes":' + (bytes ? "true" : "false") + "}"
     );
   }
 
+  // The channel answers every request it is handed, and refuses one whose message, key
+  // included, is over the cap; a tail over the cap alone is refused here, never handed over.
+  function post(tail) {
+    if (tail.length > maxMessageLength) return reject(oversized);
+    const id = ++lastId;
+    return new PromiseOf((settle) => {
+      apply(wait, waiting, [id, settle]);
+      dispatch(new RequestEvent("varnholt:request", { detail: id + tail }));
+    });
+  }
+
   function invoke(cmd, args) {
-    let message;
+    let tail;
     try {
-      message = messageText(cmd, args);
+      tail = messageTail(cmd, args);
     } catch (error) {
       return reject(errorText(error));
     }
-    return post(message).then(
-      (reply) => {
-        if (typeof reply !== "string" || reply === "") throw "malformed reply from the host";
-        if (reply[0] === "v") return parse(reply.slice(1));
-        throw reply.slice(1);
-      },
-      (error) => {
-        throw errorText(error);
-      },
-    );
+    return post(tail).then((reply) => {
+      if (typeof reply !== "string" || reply === "") throw "malformed reply from the host";
+      if (reply[0] === "v") return parse(apply(slice, reply, [1]));
+      throw apply(slice, reply, [1]);
+    });
   }
 
   async function listen(event, handler) {
