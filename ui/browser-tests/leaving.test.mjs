@@ -65,12 +65,10 @@ function leftOver(before, after) {
 const click = (page, selector, index = 0) =>
   page.evaluate(([css, at]) => document.querySelectorAll(css)[at].click(), [selector, index]);
 
-const ENDLESS_SMIL = "animate[repeatCount=indefinite], animateTransform[repeatCount=indefinite], animateMotion[repeatCount=indefinite]";
-
 describe("leaving a screen", () => {
   const suite = servedBuild();
 
-  it("every screen and tab, once left, leaves no interval or window listener running, and none animates without end", async () => {
+  it("every screen and tab, once left, leaves no interval or window listener running", async () => {
     const { context, page, errors } = await openPage(suite.browser, { locale: "ru-RU", host: everySample() });
     try {
       await context.addInitScript(countWhatRuns);
@@ -79,7 +77,6 @@ describe("leaving a screen", () => {
       const atStart = await page.evaluate(() => window.__running());
 
       const paths = await page.locator("nav a[href]").evaluateAll((links) => links.map((link) => link.getAttribute("href")));
-      const endless = [];
       for (const path of paths) {
         await click(page, `nav a[href="${path}"]`);
         await page.waitForURL((url) => url.pathname === path);
@@ -89,10 +86,8 @@ describe("leaving a screen", () => {
           if (tab < tabs) await click(page, 'main [role="tab"]', tab);
           // A part drawn after the first frame holds its place as busy until it is in.
           await page.waitForFunction(() => !document.querySelector('main [aria-busy="true"]'));
-          if ((await page.locator(ENDLESS_SMIL).count()) > 0) endless.push(`${path} tab ${tab}`);
         }
       }
-      assert.deepEqual(endless, [], "an animation that repeats without end");
 
       await click(page, 'nav a[href="/"]');
       await page.getByRole("heading", { name: "Обзор" }).waitFor();

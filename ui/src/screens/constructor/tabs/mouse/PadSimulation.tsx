@@ -1,30 +1,13 @@
-import { useEffect, useRef } from "react";
 import type { MouseFeel } from "../../../../mouse/computeMouseFeel";
 import { PAD, padGeometry } from "./padGeometry";
 
 const MOUSE = { width: 54, height: 78 } as const;
-const SWEEP = { from: 50, to: 536 } as const;
-
-/**
- * The mouse sweeps across and back once when the pad is drawn and again whenever the turns it
- * shows change; in between the drawing rests, so the page is not redrawn every frame.
- */
-function useSweep(feel: MouseFeel) {
-  const sweep = useRef<SVGAnimateTransformElement>(null);
-  const shown = `${feel.cm360} ${feel.mousepadWidthCm} ${feel.mousepadHeightCm}`;
-  useEffect(() => {
-    // The test environment's elements have no animation timing.
-    sweep.current?.beginElement?.();
-  }, [shown]);
-  return sweep;
-}
 
 /** The mouse pad at its real proportions, a mark at every full turn, and a mouse sweeping across. */
 export function PadSimulation({ feel }: { feel: MouseFeel }) {
   const { height, viewHeight, marks } = padGeometry(feel);
   const middle = PAD.top + height / 2;
   const mouseTop = middle - MOUSE.height / 2;
-  const sweep = useSweep(feel);
   return (
     <div className="space-y-2 rounded-lg border bg-card/60 p-4">
       <div className="flex items-start justify-between gap-3">
@@ -65,17 +48,16 @@ export function PadSimulation({ feel }: { feel: MouseFeel }) {
             </text>
           </g>
         ))}
-        <g filter="url(#pad-mouse-shadow)" transform={`translate(${SWEEP.from} ${mouseTop})`}>
+        <g filter="url(#pad-mouse-shadow)">
           <animateTransform
-            ref={sweep}
             attributeName="transform"
             type="translate"
-            values={`${SWEEP.from} ${mouseTop}; ${SWEEP.to} ${mouseTop}; ${SWEEP.from} ${mouseTop}`}
+            values={`50 ${mouseTop}; 536 ${mouseTop}; 50 ${mouseTop}`}
             keyTimes="0; 0.55; 1"
             calcMode="spline"
             keySplines="0.42 0 0.58 1; 0.42 0 0.58 1"
             dur="4.8s"
-            begin="indefinite"
+            repeatCount="indefinite"
           />
           <rect width={MOUSE.width} height={MOUSE.height} rx={24} fill="#e6edf3" />
           <line x1={MOUSE.width / 2} x2={MOUSE.width / 2} y1={4} y2={30} stroke="#9aa5b1" strokeWidth={1.5} />
