@@ -129,8 +129,7 @@ std::string e2e_pointer(CommandContext& ctx) {
     std::vector<std::string> argv = {"xdotool", "mousemove", std::to_string(x), std::to_string(y)};
     const auto clicks =
         ctx.args.optional<std::uint64_t>("clicks").value_or(ctx.args.optional<bool>("click").value_or(false) ? 1 : 0);
-    // The clicks go with no pause between them, so a double click stays one on a loaded machine.
-    if (clicks > 0) argv.insert(argv.end(), {"click", "--repeat", std::to_string(clicks), "--delay", "0", "1"});
+    if (clicks > 0) argv.insert(argv.end(), {"click", "--repeat", std::to_string(clicks), "1"});
     if (const auto hold = ctx.args.optional<bool>("hold"))
         argv.insert(argv.end(), {*hold ? "mousedown" : "mouseup", "1"});
     const auto run = platform::run_process(argv, std::chrono::seconds(10));
