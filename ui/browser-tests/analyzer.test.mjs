@@ -1,7 +1,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
+import { launchBrowser, openKeptPage } from "./support/browser.mjs";
 import { gameAnswers, monitorAnswers, sessionAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
@@ -19,7 +19,7 @@ describe("analyzer in browser mode", () => {
   });
 
   async function withAnalyzer(body) {
-    const { context, page, errors } = await openPage(browser, {
+    const { page, errors, release } = await openKeptPage(browser, {
       locale: "ru-RU",
       host: { ...gameAnswers, ...monitorAnswers, ...sessionAnswers() },
     });
@@ -29,7 +29,7 @@ describe("analyzer in browser mode", () => {
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

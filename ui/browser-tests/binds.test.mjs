@@ -1,6 +1,6 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "./support/browser.mjs";
+import { openKeptPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
 import { gameAnswers } from "./support/fake-host.mjs";
@@ -11,7 +11,7 @@ describe("key binds screen in browser mode", () => {
   const suite = servedBuild();
 
   async function withBinds(body, options = {}) {
-    const { context, page, errors } = await openPage(suite.browser, { host: gameAnswers, ...options });
+    const { page, errors, release } = await openKeptPage(suite.browser, { host: gameAnswers, ...options });
     try {
       await page.goto(suite.server.url + "/binds");
       await page.locator('[data-key="MOUSE1"]').waitFor();
@@ -23,7 +23,7 @@ describe("key binds screen in browser mode", () => {
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

@@ -1,15 +1,15 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "./support/browser.mjs";
+import { openKeptPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
-import { gameAnswers, gameCommands, hardwareAnswers, installFakeHost } from "./support/fake-host.mjs";
+import { gameAnswers, gameCommands, hardwareAnswers } from "./support/fake-host.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
 
 describe("constructor video and game tabs and the advice strip in browser mode", () => {
   const suite = servedBuild();
 
   async function withConstructor(body, options = {}) {
-    const { context, page, errors } = await openPage(suite.browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
+    const { page, errors, release } = await openKeptPage(suite.browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
     try {
       await page.goto(suite.server.url + "/constructor");
       await page.getByRole("tab").first().waitFor();
@@ -18,7 +18,7 @@ describe("constructor video and game tabs and the advice strip in browser mode",
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 
@@ -85,11 +85,12 @@ describe("constructor video and game tabs and the advice strip in browser mode",
     }));
 
   it("refuses to write a value the video file cannot take, naming the field and its range", async () => {
-    const { context, page, errors } = await openPage(suite.browser);
     const calls = [];
-    await installFakeHost(context, async (command, args) => {
-      if (command === "write_video_config") calls.push(args.config);
-      return command === "write_video_config" ? `${args.userdataCfgPath}/cs2_video.txt` : gameCommands(command);
+    const { page, errors, release } = await openKeptPage(suite.browser, {
+      host: async (command, args) => {
+        if (command === "write_video_config") calls.push(args.config);
+        return command === "write_video_config" ? `${args.userdataCfgPath}/cs2_video.txt` : gameCommands(command);
+      },
     });
     try {
       await page.goto(suite.server.url + "/constructor");
@@ -115,7 +116,7 @@ describe("constructor video and game tabs and the advice strip in browser mode",
       assert.deepEqual([calls.length, calls[0].resolution_width, calls[0].resolution_height], [1, 2560, 1440]);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   });
 

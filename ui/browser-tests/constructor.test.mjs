@@ -2,7 +2,7 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
+import { launchBrowser, openKeptPage } from "./support/browser.mjs";
 import { gameAnswers, hardwareAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
@@ -20,7 +20,7 @@ describe("constructor in browser mode", () => {
   });
 
   async function withConstructor(body, options = {}) {
-    const { context, page, errors } = await openPage(browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
+    const { page, errors, release } = await openKeptPage(browser, { host: { ...gameAnswers, ...hardwareAnswers }, ...options });
     try {
       await page.goto(server.url + "/constructor");
       await page.getByRole("tab", { name: "Прицел" }).waitFor();
@@ -29,7 +29,7 @@ describe("constructor in browser mode", () => {
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

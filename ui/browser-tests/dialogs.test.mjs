@@ -4,7 +4,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
-import { openPage } from "./support/browser.mjs";
+import { openKeptPage } from "./support/browser.mjs";
 import { everySample, gameCommands, installFakeHost } from "./support/fake-host.mjs";
 
 const box = (locator) => locator.evaluate((el) => el.getBoundingClientRect().toJSON());
@@ -14,14 +14,14 @@ describe("dialogs and first views", () => {
 
   async function withPage(path, body, options = { width: 1366, height: 768 }, commands = null) {
     const host = commands ? async (command) => commands(command) ?? gameCommands(command) : everySample();
-    const { context, page, errors } = await openPage(suite.browser, { ...options, host });
+    const { page, errors, release } = await openKeptPage(suite.browser, { ...options, host });
     try {
       await page.goto(suite.server.url + path);
       await page.locator("main h1, main [role=tablist]").first().waitFor();
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

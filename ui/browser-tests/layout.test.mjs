@@ -3,7 +3,7 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { servedBuild } from "./support/browser-suite.mjs";
-import { openPage } from "./support/browser.mjs";
+import { openKeptPage } from "./support/browser.mjs";
 import { pixelsAt } from "./preview-gallery/pixels.mjs";
 import { everySample } from "./support/fake-host.mjs";
 
@@ -13,13 +13,13 @@ describe("layout in browser mode", () => {
   const suite = servedBuild();
 
   async function withPage(path, body) {
-    const { context, page, errors } = await openPage(suite.browser, { ...SMALL_WINDOW, host: everySample() });
+    const { page, errors, release } = await openKeptPage(suite.browser, { ...SMALL_WINDOW, host: everySample() });
     try {
       await page.goto(suite.server.url + path);
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

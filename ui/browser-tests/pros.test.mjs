@@ -1,8 +1,8 @@
 import { describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { openPage } from "./support/browser.mjs";
+import { openKeptPage } from "./support/browser.mjs";
 import { servedBuild } from "./support/browser-suite.mjs";
-import { gameCommands, installFakeHost } from "./support/fake-host.mjs";
+import { gameCommands } from "./support/fake-host.mjs";
 import { untranslatedTexts } from "./support/untranslated.mjs";
 
 const BASE = "https://prosettings.example/players/";
@@ -21,12 +21,14 @@ function record(url, name, raw) {
 
 /** A page with the fake host; `commands` answers what the game's default does not. */
 async function prosPage(suite, { locale = "ru-RU", commands = () => undefined } = {}) {
-  const opened = await openPage(suite.browser, { locale });
   const calls = [];
-  await installFakeHost(opened.context, async (command, args) => {
-    calls.push({ command, args });
-    const answer = await commands(command, args);
-    return answer === undefined ? gameCommands(command, args) : answer;
+  const opened = await openKeptPage(suite.browser, {
+    locale,
+    host: async (command, args) => {
+      calls.push({ command, args });
+      const answer = await commands(command, args);
+      return answer === undefined ? gameCommands(command, args) : answer;
+    },
   });
   await opened.page.goto(suite.server.url + "/pros");
   await opened.page.locator("[data-card]").first().waitFor();
@@ -43,7 +45,7 @@ describe("pro players screen in browser mode with a fake bridge", () => {
   const suite = servedBuild();
 
   it("lists, counts, searches and sorts the 24 cards, and creates the empty cache", async () => {
-    const { context, page, errors } = await prosPage(suite);
+    const { page, errors, release } = await prosPage(suite);
     await page.getByRole("heading", { name: "Про-игроки" }).waitFor();
     assert.equal(await page.locator("[data-pros-count]").textContent(), "24 профессиональных конфигов · 0 обновлено с prosettings.example");
     assert.equal(await page.locator("[data-card]").count(), 24);
@@ -67,13 +69,13 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await page.getByPlaceholder("Поиск по имени, нику, команде...").fill("нет такого");
     await page.getByText("Ничего не найдено").waitFor();
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 
   it("refreshes every card one request at a time, with two failures", async () => {
     let inFlight = 0;
     let most = 0;
-    const { context, page, errors, calls } = await prosPage(suite, {
+    const { page, errors, calls, release } = await prosPage(suite, {
       commands: async (command, { url }) => {
         if (command !== "fetch_prosettings_player") return undefined;
         most = Math.max(most, ++inFlight);
@@ -108,11 +110,11 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await kestrun.getByText("ProSettings").waitFor();
     assert.equal(await page.locator("[data-refresh-progress]").count(), 0);
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 
   it("carries a card's eDPI into the constructor, writes its autoexec and loads its crosshair", async () => {
-    const { context, page, errors, calls } = await prosPage(suite, {
+    const { page, errors, calls, release } = await prosPage(suite, {
       commands: (command, { cfgPath }) => (command === "write_autoexec" ? `${cfgPath}/autoexec.cfg` : undefined),
     });
     await page.locator('[data-card="Kestrun"]').click();
@@ -155,13 +157,13 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await page.mouse.click(5, 400); // the backdrop closes the card
     await dialog.waitFor({ state: "detached" });
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 
   it("imports one section of a pasted page into the stores and shows the back end's refusal", async () => {
-    let release;
-    const answered = new Promise((resolve) => (release = resolve));
-    const { context, page, errors, calls } = await prosPage(suite, {
+    let answer;
+    const answered = new Promise((resolve) => (answer = resolve));
+    const { page, errors, calls, release } = await prosPage(suite, {
       commands: async (command, { url }) => {
         if (command !== "fetch_prosettings_player") return undefined;
         if (!url.startsWith(BASE)) throw "URL must be from prosettings.example/players/";
@@ -182,7 +184,7 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await address.press("Enter");
     await dialog.getByRole("button", { name: "Загрузка..." }).waitFor();
     await address.press("Enter");
-    release();
+    answer();
     await dialog.locator("[data-import-summary]").getByText("Ysolt<b>").waitFor();
     assert.equal(calls.filter((c) => c.command === "fetch_prosettings_player").length, 2);
     assert.equal(await dialog.locator('[data-section="mouse"]').textContent(), "Мышь2 полей");
@@ -200,14 +202,14 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await dialog.getByRole("button", { name: "Закрыть" }).click();
     await dialog.waitFor({ state: "detached" });
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 
   it("keeps the crosshair previews whole beside huge values and shows the import's share code", async () => {
     const SHARE_CODE = "CSGO-aBcDe-FgHiJ-kLmNo-PqRsT-uVwXy";
     const usual = { dpi: "800", sensitivity: "1.25", edpi: "1000", resolution: "1280 x 960", aspect_ratio: "4:3", scaling_mode: "Stretched" };
     const huge = { dpi: "99999999999999999999", sensitivity: "123456789.123456789", hz: "88888888888888888888" };
-    const { context, page, errors } = await prosPage(suite, {
+    const { page, errors, release } = await prosPage(suite, {
       commands: (command, { url }) => {
         if (command !== "fetch_prosettings_player") return undefined;
         if (url.endsWith("/kestrun/")) return record(url, "x", huge);
@@ -239,11 +241,11 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     assert.equal(await code.evaluate((el) => el.scrollWidth <= el.clientWidth), true);
     assert.equal((await size(summary.locator('[data-preview="crosshair"]'))).width, 60);
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 
   it("reads fully in English: the screen, the card dialog, the import dialog and their toasts", async () => {
-    const { context, page, errors } = await prosPage(suite, {
+    const { page, errors, release } = await prosPage(suite, {
       locale: "en-US",
       commands: (command, { url }) =>
         command === "fetch_prosettings_player" ? record(url, "Кирилл", { sensitivity: "2", resolution: "1280x960" }) : undefined,
@@ -272,6 +274,6 @@ describe("pro players screen in browser mode with a fake bridge", () => {
     await toast(page, "Applied: crosshair, mouse, HUD/radar, video/graphics, gameplay — Кирилл");
     assert.deepEqual(await untranslatedTexts(page), []);
     assert.deepEqual(errors.map(String), []);
-    await context.close();
+    await release();
   });
 });

@@ -1,7 +1,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
+import { launchBrowser, openKeptPage } from "./support/browser.mjs";
 import { gameAnswers } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
@@ -20,14 +20,14 @@ describe("settings screen in browser mode", () => {
   });
 
   async function withSettings(options, body) {
-    const { context, page, errors } = await openPage(browser, { host: gameAnswers, ...options });
+    const { context, page, errors, release } = await openKeptPage(browser, { host: gameAnswers, ...options });
     try {
       await page.goto(server.url + "/settings");
       await page.getByRole("heading", { name: options.locale === "en-US" ? "Settings" : "Настройки" }).waitFor();
       await body(page, context);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 

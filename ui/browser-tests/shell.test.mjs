@@ -1,7 +1,7 @@
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { serveFolder } from "./support/static-server.mjs";
-import { launchBrowser, openPage } from "./support/browser.mjs";
+import { launchBrowser, openKeptPage } from "./support/browser.mjs";
 import { everySample } from "./support/fake-host.mjs";
 
 const dist = process.env.VARNHOLT_UI_DIST ?? new URL("../dist", import.meta.url).pathname;
@@ -19,12 +19,12 @@ describe("shell in browser mode", () => {
   });
 
   async function withPage(options, body) {
-    const { context, page, errors } = await openPage(browser, { host: everySample(), ...options });
+    const { page, errors, release } = await openKeptPage(browser, { host: everySample(), ...options });
     try {
       await body(page);
       assert.deepEqual(errors.map(String), []);
     } finally {
-      await context.close();
+      await release();
     }
   }
 
