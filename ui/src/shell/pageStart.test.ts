@@ -38,19 +38,12 @@ describe("page start", () => {
     expect(order).toEqual([...order].sort((a, b) => a - b));
   });
 
-  it("renders first once both the faces and the game's values are in", async () => {
+  it("renders first once the faces are in, without waiting for the game", async () => {
     vi.useFakeTimers();
-    let gameRead: () => void = () => {};
-    const page = await startPage(Promise.resolve(), new Promise((resolve) => (gameRead = resolve)));
+    let fontsIn: () => void = () => {};
+    const page = await startPage(new Promise((resolve) => (fontsIn = resolve)), new Promise(() => {}));
     expect(await settledWithin(page.firstRenderReady, 10)).toBe(false);
-    gameRead();
+    fontsIn();
     expect(await settledWithin(page.firstRenderReady, 0)).toBe(true);
-  });
-
-  it("does not wait for a slow game longer than its limit", async () => {
-    vi.useFakeTimers();
-    const page = await startPage(Promise.resolve(), new Promise(() => {}));
-    expect(await settledWithin(page.firstRenderReady, page.GAME_WAIT_LIMIT_MS - 1)).toBe(false);
-    expect(await settledWithin(page.firstRenderReady, 1)).toBe(true);
   });
 });

@@ -6,18 +6,15 @@ import { startStartupTasks } from "./startupTasks";
 import { loadSystemInfo } from "../stores/hooks/useSystemInfo";
 import { loadGameAtStartup } from "../stores/loadGameAtStartup";
 
-/** The longest the first render waits for the game's values; past it the screen shows them loading. */
-export const GAME_WAIT_LIMIT_MS = 250;
-
 // The game's load first: its two commands, one after the other, are the longest wait. The faces
 // last: asking for them holds the script a few milliseconds before the call returns.
-const game = Promise.race([
-  loadGameAtStartup(),
-  new Promise<void>((resolve) => setTimeout(resolve, GAME_WAIT_LIMIT_MS)),
-]);
+void loadGameAtStartup();
 if (window.location.pathname === "/") void loadSystemInfo();
 startStartupTasks();
 const fonts = interfaceFontsLoaded();
 
-/** The first render draws the interface's faces and the game's values at once, not one after the other. */
-export const firstRenderReady: Promise<unknown> = Promise.all([fonts, game]);
+/**
+ * The first render waits for the interface's faces only: the game's values come later, shown by
+ * placeholders until then, so the frame answers clicks as soon as it is drawn.
+ */
+export const firstRenderReady: Promise<unknown> = fonts;

@@ -1,3 +1,4 @@
+import { create } from "zustand";
 import { CommandBridge } from "../bridge/commandBridge";
 import { errorText } from "../bridge/errorText";
 import { useAppDataStore } from "./appDataStore";
@@ -5,6 +6,13 @@ import { importConfigAfterHydration } from "./configImport/importConfig";
 import { watchGameFiles } from "./watchGameFiles";
 
 let loading: Promise<void> | null = null;
+
+// True while the start-up load runs: the editing stores still hold the values of the last start,
+// which the game's are about to replace.
+const startupLoad = create<{ running: boolean }>()(() => ({ running: false }));
+
+/** Whether the game's settings shown from the editing stores may still be the last start's. */
+export const useGameValuesPending = () => startupLoad((s) => s.running);
 
 /**
  * Finds the game, reads its configuration into the editing stores and starts the watcher: once
@@ -16,9 +24,18 @@ export function loadGameAtStartup(): Promise<void> {
 }
 
 async function load(): Promise<void> {
-  const store = useAppDataStore.getState();
   // A game already known (chosen by hand before this ran) is not looked for again.
-  if (store.cs2Detection !== null) return;
+  if (useAppDataStore.getState().cs2Detection !== null) return;
+  startupLoad.setState({ running: true });
+  try {
+    await detectAndImport();
+  } finally {
+    startupLoad.setState({ running: false });
+  }
+}
+
+async function detectAndImport(): Promise<void> {
+  const store = useAppDataStore.getState();
   store.setLoadingCs2(true);
   store.setCs2Error(null);
   try {

@@ -13,6 +13,8 @@ interface CrosshairCardProps {
   config: CurrentConfig | null;
   steamId: string | null;
   detecting: boolean;
+  /** The viewmodel and HUD are not the game's yet: the preview waits for them. */
+  pending: boolean;
   video: VideoSettings;
   viewmodel: ViewmodelSettings;
   hud: HudSettings;
@@ -22,24 +24,28 @@ interface CrosshairCardProps {
 const textOrNoData = (text: string | null | undefined) => (text == null ? "нет данных" : settingText(text));
 const onOff = (text: string | null | undefined) => (isOnText(text) ? "вкл" : "выкл");
 
-export function CrosshairCard({ config, steamId, detecting, video, viewmodel, hud, en }: CrosshairCardProps) {
+export function CrosshairCard({ config, steamId, detecting, pending, video, viewmodel, hud, en }: CrosshairCardProps) {
   const crosshair = config?.crosshair;
   return (
     <SectionCard icon={Crosshair} title="Текущий прицел" wide>
       <div className="grid gap-4 md:grid-cols-2">
         <div className="h-[250px] overflow-hidden rounded-md border border-border">
-          <CrosshairPreview
-            params={previewCrosshairFromConfig(config)}
-            fill
-            scene="mirage"
-            aspectRatio={previewAspect(video)}
-            fit="contain"
-            showViewmodel
-            viewmodelImg={VIEWMODEL_PICTURE}
-            viewmodel={viewmodel}
-            hud={hud}
-            showHud
-          />
+          {pending ? (
+            <div data-skeleton className="size-full bg-muted/40" />
+          ) : (
+            <CrosshairPreview
+              params={previewCrosshairFromConfig(config)}
+              fill
+              scene="mirage"
+              aspectRatio={previewAspect(video)}
+              fit="contain"
+              showViewmodel
+              viewmodelImg={VIEWMODEL_PICTURE}
+              viewmodel={viewmodel}
+              hud={hud}
+              showHud
+            />
+          )}
         </div>
         {config ? (
           <div className="space-y-2">

@@ -6,6 +6,7 @@ import { computeMouseFeel } from "../../mouse/computeMouseFeel";
 import { useGameSettingsStore } from "../../stores/gameSettingsStore";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { useSystemInfo } from "../../stores/hooks/useSystemInfo";
+import { useGameValuesPending } from "../../stores/loadGameAtStartup";
 import { chooseGameFolder } from "./chooseGameFolder";
 import { CrosshairCard } from "./CrosshairCard";
 import { Cs2Card } from "./Cs2Card";
@@ -34,6 +35,8 @@ export function DashboardScreen() {
   const video = useGameSettingsStore((s) => s.video);
   const viewmodel = useGameSettingsStore((s) => s.viewmodel);
   const hud = useGameSettingsStore((s) => s.hud);
+  // Until the start-up load is done, the settings above are the last start's: not shown as live.
+  const gamePending = useGameValuesPending();
   const [cloudSyncOn, setCloudSyncOn] = useState(false);
 
   useEffect(() => {
@@ -51,8 +54,8 @@ export function DashboardScreen() {
   const configsRead = hasReadConfigs(cs2Config);
   const chips = statusChips({ detecting: loading, found: detection?.found === true, configsRead, cloudSyncOn });
   const tiles = [
-    mouseTile({ cm360: feel.cm360, edpi: feel.edpi, categoryLabel: feel.category.label }, en),
-    videoTile(video, en),
+    { ...mouseTile({ cm360: feel.cm360, edpi: feel.edpi, categoryLabel: feel.category.label }, en), pending: gamePending },
+    { ...videoTile(video, en), pending: gamePending },
     systemTile(systemInfo, en),
   ];
 
@@ -96,12 +99,13 @@ export function DashboardScreen() {
           onChooseFolder={() => void chooseFolder()}
           onSelectProfile={(profile) => void selectSteamProfile(profile)}
         />
-        <MouseCard feel={feel} en={en} />
+        <MouseCard feel={feel} pending={gamePending} en={en} />
         <MemoryUsageCard info={systemInfo} loading={isLoadingSystem} en={en} />
         <CrosshairCard
           config={cs2Config}
           steamId={detection?.steam_id ?? null}
           detecting={loading}
+          pending={gamePending}
           video={video}
           viewmodel={viewmodel}
           hud={hud}
