@@ -1,3 +1,4 @@
+import { pageQuiet } from "../platform/pageQuiet";
 import { languageOf, type Language } from "./language";
 import { applyPatterns } from "./phrasePatterns";
 import { firstPhrasesLoaded, loadFirstPhrases, loadPhrases, PATTERNS, PHRASES, phrasesLoaded } from "./phrases";
@@ -163,14 +164,15 @@ export function startRuntimeTranslator(root: Element, language: string, memory: 
   };
   if (languageOf(language) !== "en" || phrasesLoaded()) start();
   else {
-    // The first screen's phrases first; the rest once the start-up has had its frames, and then
-    // whatever the first ones left is translated.
+    // The first screen's phrases first; the rest once the start-up has had its frames and the
+    // page is quiet, and then, in a task of its own, whatever the first ones left is translated.
     const translateRest = () => {
       if (!stopped) translatePage(root, language, memory);
     };
+    const loadRest = () => loadPhrases().then(pageQuiet).then(translateRest);
     const startWithFirst = () => {
       start();
-      setTimeout(() => void loadPhrases().then(translateRest, () => {}), REST_OF_PHRASES_AFTER_MS);
+      setTimeout(() => void pageQuiet().then(loadRest).catch(() => {}), REST_OF_PHRASES_AFTER_MS);
     };
     if (firstPhrasesLoaded()) startWithFirst();
     else void loadFirstPhrases().then(startWithFirst, startWithFirst);

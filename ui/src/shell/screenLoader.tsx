@@ -2,6 +2,7 @@ import { lazy, type ComponentType } from "react";
 import { i18n } from "../i18n/i18n";
 import { languageOf } from "../i18n/language";
 import { loadPhrases } from "../i18n/phrases";
+import { pageQuiet, urgentLoad } from "../platform/pageQuiet";
 
 export interface OnDemandScreen {
   Screen: ComponentType;
@@ -31,7 +32,8 @@ export function onDemand<Name extends string>(
         throw error;
       },
     ));
-  const Pending = lazy(async () => ({ default: await load() }));
+  // A visit's load comes before the loads ahead of need.
+  const Pending = lazy(async () => ({ default: await urgentLoad(load()) }));
   const Screen = () => {
     const Loaded = loaded;
     return Loaded ? <Loaded /> : <Pending />;
@@ -39,22 +41,14 @@ export function onDemand<Name extends string>(
   return { Screen, load };
 }
 
-// Each load waits for an idle moment of the page, or this long at most.
-const IDLE_WAIT_LIMIT_MS = 2000;
-const whenIdle = (run: () => void) =>
-  typeof window.requestIdleCallback === "function"
-    ? window.requestIdleCallback(run, { timeout: IDLE_WAIT_LIMIT_MS })
-    : window.setTimeout(run, 0);
-
 /**
- * Loads the screens one after the other, each in an idle moment of the page, so that none holds
- * up a click for long and a first visit finds its script evaluated. A failed load is left to the
+ * Loads the screens one after the other, each once the page is quiet, so that a click is handled
+ * before the next load and a first visit finds its script evaluated. A failed load is left to the
  * visit, which tries again.
  */
-export function loadWhenIdle(screens: readonly OnDemandScreen[]): Promise<void> {
-  return screens.reduce<Promise<void>>(
-    (before, screen) =>
-      before.then(() => new Promise<void>((resolve) => whenIdle(() => void screen.load().catch(() => {}).finally(resolve)))),
-    Promise.resolve(),
-  );
+export async function loadWhenIdle(screens: readonly OnDemandScreen[]): Promise<void> {
+  for (const screen of screens) {
+    await pageQuiet();
+    await screen.load().catch(() => {});
+  }
 }
