@@ -19,9 +19,15 @@ describe("text contrast", () => {
           localStorage.setItem("theme-storage", JSON.stringify({ state: { theme: chosen }, version: 0 }));
         }, theme);
         const failures = {};
+        await page.goto(suite.server.url + SCREENS[0]);
         for (const path of SCREENS) {
-          await page.goto(suite.server.url + path);
-          await page.locator("main h1, main [role=tablist]").first().waitFor();
+          if (path !== SCREENS[0]) {
+            // Reached through the sidebar, without loading the page anew; the screen left behind
+            // is marked, so the wait is for the one opened.
+            await page.evaluate(() => document.querySelectorAll("main h1, main [role=tablist]").forEach((el) => el.setAttribute("data-left", "")));
+            await page.locator(`nav a[href="${path}"]`).click();
+          }
+          await page.locator("main h1:not([data-left]), main [role=tablist]:not([data-left])").first().waitFor();
           // Screens that load show their loaded state; the sample answers come at once.
           await page.waitForFunction(() => !document.querySelector("main .animate-pulse, main .animate-spin"));
           const low = await page.evaluate(lowContrastTexts, 4.5);
