@@ -228,7 +228,10 @@ describe("constructor in browser mode", () => {
       await dpi.pressSequentially("800");
       assert.equal(await dpi.inputValue(), "800");
       assert.equal((await mouse()).myDpi, 800);
-      assert.equal(await page.getByRole("spinbutton", { name: "Текущий DPI" }).inputValue(), "800");
+      // The converter's box follows the store in a render of its own, which a loaded machine may
+      // not have drawn yet.
+      const current = await page.getByRole("spinbutton", { name: "Текущий DPI" }).elementHandle();
+      await page.waitForFunction((box) => box.value === "800", current);
 
       await dpi.press("Control+a");
       await dpi.press("Backspace");
