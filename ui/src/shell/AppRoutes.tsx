@@ -3,10 +3,11 @@ import { Route, Routes } from "react-router-dom";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
 import { AppLayout } from "./AppLayout";
 import { loadWhenIdle, onDemand } from "./screenLoader";
-import { afterWindowShown } from "./startupTasks";
+import { windowShown } from "./windowStart";
 
 // The dashboard, the first screen, comes with the page; every other screen is a script file of its
-// own, loaded in idle moments once the window is shown, or when first opened if that is sooner.
+// own, loaded soon after the window's showing whenever the page is quiet, or when first opened if
+// that is sooner: a first visit a second after the start finds its script in.
 const screens = {
   constructor: onDemand(() => import("../screens/constructor/ConstructorScreen"), "ConstructorScreen"),
   binds: onDemand(() => import("../screens/binds/BindsScreen"), "BindsScreen"),
@@ -16,6 +17,9 @@ const screens = {
   optimizer: onDemand(() => import("../screens/optimizer/OptimizerScreen"), "OptimizerScreen"),
   settings: onDemand(() => import("../screens/settings/SettingsScreen"), "SettingsScreen"),
 };
+// Clicks on the window just shown come before any of those loads.
+const LOADS_AFTER_SHOWING_MS = 400;
+
 const ConstructorScreen = screens.constructor.Screen;
 const BindsScreen = screens.binds.Screen;
 const ProsScreen = screens.pros.Screen;
@@ -25,7 +29,10 @@ const OptimizerScreen = screens.optimizer.Screen;
 const SettingsScreen = screens.settings.Screen;
 
 export function AppRoutes() {
-  useEffect(() => afterWindowShown(() => void loadWhenIdle(Object.values(screens))), []);
+  useEffect(
+    () => void windowShown.then(() => setTimeout(() => void loadWhenIdle(Object.values(screens)), LOADS_AFTER_SHOWING_MS)),
+    [],
+  );
   return (
     <Routes>
       <Route element={<AppLayout />}>
