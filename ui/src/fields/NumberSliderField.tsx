@@ -20,7 +20,11 @@ export interface NumberSliderFieldProps {
 const boxWidth = (text: string, min: number, max: number) =>
   `calc(${Math.max(4, text.length, String(min).length, String(max).length)}ch + 1.25rem)`;
 
-/** A labelled number box over a range slider; the box commits on Enter or when it loses focus. */
+/**
+ * A labelled number box over a range slider; the box commits on Enter or when it loses focus.
+ * The box's size is its own (width and height set), so it is size-contained: a typed key then lays
+ * out and repaints the box alone, not the row and panel around it.
+ */
 export function NumberSliderField({ label, value, min, max, step = 0.1, decimals, display, onChange }: NumberSliderFieldProps) {
   const id = useId();
   const format = (shown: number) =>
@@ -46,7 +50,7 @@ export function NumberSliderField({ label, value, min, max, step = 0.1, decimals
             aria-valuemax={max}
             aria-valuenow={value}
             aria-valuetext={format(value)}
-            className="h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
+            className="contain-strict h-7 rounded-md border bg-input px-2 text-right font-mono text-sm"
             style={{ width: boxWidth(box.value, min, max) }}
             {...box}
           />
