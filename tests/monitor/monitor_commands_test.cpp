@@ -92,13 +92,15 @@ TEST(MonitorCommands, HangingNvidiaSmiIsKilledAtItsLimit) {
     write_machine(root);
     // The tool notes when it started; it sleeps far past the limit and its slack.
     write_tool(bin, "/bin/date +%s%N > " + bin.str() + "/started\necho '45, 61, 3120, 8192'\nexec /bin/sleep 120");
+    const auto asked = std::chrono::system_clock::now().time_since_epoch();
     json::Value s = sample(machine(root, bin));
     const auto answered = std::chrono::system_clock::now().time_since_epoch();
     const auto started = std::chrono::nanoseconds(std::stoll(test::read_all(bin.str() + "/started")));
-    // Timed from the tool's start, so the program's own start on a loaded machine is not counted;
-    // the slack covers killing the tool and answering there.
+    // The limit runs from the tool's launch, which comes after the question and before the tool's
+    // first line: the answer comes at least the limit after the question and at most limit and
+    // slack after that line, whatever a loaded machine adds to the program's or the tool's start.
     constexpr auto limit = std::chrono::seconds(5), slack = std::chrono::seconds(10);
-    EXPECT_GE(answered - started, limit);
+    EXPECT_GE(answered - asked, limit);
     EXPECT_LT(answered - started, limit + slack);
     EXPECT_EQ(s.find("gpu_usage_percent")->as_number(), 55.0);
     EXPECT_TRUE(s.find("gpu_temp_celsius")->is_null());
