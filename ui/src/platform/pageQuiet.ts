@@ -11,15 +11,11 @@ const URGENT_RECHECK_MS = 50;
 
 let lastInputAt = Number.NEGATIVE_INFINITY;
 let urgentLoads = 0;
-let listening = false;
 
-function watchInput() {
-  if (listening) return;
-  listening = true;
-  const note = () => (lastInputAt = performance.now());
-  for (const type of ["pointerdown", "keydown", "wheel"])
-    window.addEventListener(type, note, { capture: true, passive: true });
-}
+// Input is noted from the page's start, so that the first wait also knows of a press made before it.
+const noteInput = () => (lastInputAt = performance.now());
+for (const type of ["pointerdown", "keydown", "wheel"])
+  window.addEventListener(type, noteInput, { capture: true, passive: true });
 
 /** A load that a visit waits for: the work ahead of need holds back until it has settled. */
 export function urgentLoad<T>(load: Promise<T>): Promise<T> {
@@ -40,7 +36,6 @@ const pause = (ms: number) => new Promise<void>((resolve) => window.setTimeout(r
 
 /** Settles in a task of its own once the page is quiet (see above). */
 export async function pageQuiet(): Promise<void> {
-  watchInput();
   for (;;) {
     await idleMoment();
     const sinceInput = performance.now() - lastInputAt;
