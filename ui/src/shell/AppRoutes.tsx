@@ -3,7 +3,7 @@ import { Route, Routes } from "react-router-dom";
 import { DashboardScreen } from "../screens/dashboard/DashboardScreen";
 import { AppLayout } from "./AppLayout";
 import { loadWhenIdle, onDemand } from "./screenLoader";
-import { windowShown } from "./windowStart";
+import { afterWindowShown } from "./startupTasks";
 
 // The dashboard, the first screen, comes with the page; every other screen is a script file of its
 // own, loaded soon after the window's showing whenever the page is quiet, or when first opened if
@@ -29,10 +29,7 @@ const OptimizerScreen = screens.optimizer.Screen;
 const SettingsScreen = screens.settings.Screen;
 
 export function AppRoutes() {
-  useEffect(
-    () => void windowShown.then(() => setTimeout(() => void loadWhenIdle(Object.values(screens)), LOADS_AFTER_SHOWING_MS)),
-    [],
-  );
+  useEffect(() => afterWindowShown(() => void loadWhenIdle(Object.values(screens)), LOADS_AFTER_SHOWING_MS), []);
   return (
     <Routes>
       <Route element={<AppLayout />}>

@@ -15,11 +15,11 @@ export const shellIsRendered = () => markShellRendered();
 export const AFTER_SHOW_DELAY_MS = 1000;
 
 /**
- * Runs a task a moment after the start-up has shown the window (or found it cannot): work of
+ * Runs a task `delayMs` after the start-up has shown the window (or found it cannot): work of
  * other processes started sooner, such as a web request, competes with drawing the first frame.
  */
-export function afterWindowShown(task: () => void): void {
-  void windowShown.then(() => setTimeout(task, AFTER_SHOW_DELAY_MS));
+export function afterWindowShown(task: () => void, delayMs = AFTER_SHOW_DELAY_MS): void {
+  void windowShown.then(() => setTimeout(task, delayMs));
 }
 
 /**
