@@ -32,6 +32,15 @@ describe("analysis", () => {
     expect(bridge.analyzeHardware).toHaveBeenCalledTimes(1);
   });
 
+  it("shows the analysis under way in its first frame and asks the back end after that frame", async () => {
+    bridge.analyzeHardware.mockReturnValue(new Promise(() => {}));
+    render(<HardwareScreen />);
+    expect(screen.getByText("Анализ железа...")).toBeTruthy();
+    expect(bridge.analyzeHardware).not.toHaveBeenCalled();
+    await waitFor(() => expect(bridge.analyzeHardware).toHaveBeenCalledTimes(1));
+    expect(screen.getByText("Анализ железа...")).toBeTruthy();
+  });
+
   it("shows a failed rescan over the older analysis until a retry succeeds", async () => {
     useAppDataStore.setState({ hardwareData: sampleHardwareAnalysis() });
     bridge.analyzeHardware.mockRejectedValueOnce("No CPU found");

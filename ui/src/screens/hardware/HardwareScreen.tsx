@@ -2,6 +2,7 @@ import { CircleX, LoaderCircle, RefreshCw } from "lucide-react";
 import { useEffect } from "react";
 import type { HardwareAnalysis } from "../../bridge/types";
 import { BetaNotice } from "../../notices/BetaNotice";
+import { afterFirstPaint } from "../../platform/useAfterFirstPaint";
 import { useAppDataStore } from "../../stores/appDataStore";
 import { CompatibilityCard } from "./CompatibilityCard";
 import { CpuCard } from "./CpuCard";
@@ -22,11 +23,11 @@ export function HardwareScreen() {
   const loading = useAppDataStore((s) => s.isLoadingHardware);
   const error = useAppDataStore((s) => s.hardwareError);
 
-  useEffect(() => {
-    void runHardwareAnalysis(false);
-  }, []);
+  // The analysis keeps the back end busy: it starts once the screen's first frame is on the screen.
+  useEffect(() => afterFirstPaint(() => void runHardwareAnalysis(false)), []);
 
-  if (loading && !data) {
+  // Until then, with nothing held, the screen already shows the analysis as under way.
+  if (!data && (loading || !error)) {
     return (
       <div className="flex flex-col items-center justify-center gap-3 py-24 text-center">
         <LoaderCircle aria-hidden className="size-12 animate-spin text-primary" />
