@@ -1,3 +1,4 @@
+import { memo } from "react";
 import { CrosshairPreview } from "../../preview/CrosshairPreview";
 import { useInterfaceLocale } from "../../i18n/locale";
 import { cardCrosshairParams, cardEdpi } from "./cards/cardView";
@@ -13,14 +14,15 @@ export function resolutionLine(card: ProCard): string {
   return `${resolutionW}×${resolutionH} · ${aspectRatio}${scalingMode ? ` · ${scalingMode}` : ""}`;
 }
 
-export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => void }) {
+/** A card's tile; drawn again only when its card changes, not when the list around it does. */
+export const ProCardTile = memo(function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: (id: string) => void }) {
   const locale = useInterfaceLocale();
   const refreshed = isRefreshed(card);
   return (
     <button
       type="button"
       data-card={card.id}
-      onClick={onOpen}
+      onClick={() => onOpen(card.id)}
       className="flex flex-col gap-3 rounded-lg border border-border bg-card/60 p-4 text-left transition-colors hover:border-primary/50"
     >
       <div className="flex w-full items-start gap-2">
@@ -63,4 +65,4 @@ export function ProCardTile({ card, onOpen }: { card: ProCard; onOpen: () => voi
       </div>
     </button>
   );
-}
+});

@@ -1,6 +1,7 @@
 import { Link, RefreshCw, Trophy } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { BetaNotice } from "../../notices/BetaNotice";
+import { useAfterFirstPaint } from "../../platform/useAfterFirstPaint";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { BUILTIN_PRO_CARDS } from "./cards/builtinCards";
 import {
@@ -26,6 +27,19 @@ import { isRefreshRunning } from "./refresh/refreshAll";
 import { IDLE_PROGRESS, progressShown, useProsRefreshStore } from "./refresh/refreshStore";
 import { startRefresh } from "./refresh/startRefresh";
 
+const CARD_GRID = "grid grid-cols-1 gap-3 md:grid-cols-2 xl:grid-cols-3";
+
+/** The cards' place while they are being drawn: still outlines of the first tiles. */
+function CardGridPlaceholder() {
+  return (
+    <div aria-busy="true" className={CARD_GRID}>
+      {Array.from({ length: 6 }, (_, index) => (
+        <div key={index} className="h-36 rounded-lg border border-border bg-card/30" />
+      ))}
+    </div>
+  );
+}
+
 export function ProsScreen() {
   const { detection } = useCs2Detection();
   const cache = useProsRefreshStore((s) => s.cache);
@@ -35,6 +49,8 @@ export function ProsScreen() {
   const [sort, setSort] = useState<{ key: SortKey; direction: SortDirection }>({ key: "rating", direction: "desc" });
   const [openId, setOpenId] = useState<string | null>(null);
   const [importOpen, setImportOpen] = useState(false);
+  // The header and the filters come in the click's own frame; the cards, the costly part, next.
+  const cardsShown = useAfterFirstPaint();
 
   // Each visit reads the cache (and writes it back); a finished refresh's progress is not kept across visits.
   useEffect(() => {
@@ -100,15 +116,17 @@ export function ProsScreen() {
         shown={listed.length}
       />
 
-      {listed.length === 0 ? (
+      {!cardsShown ? (
+        <CardGridPlaceholder />
+      ) : listed.length === 0 ? (
         <div className="flex flex-col items-center gap-3 py-16 text-muted-foreground">
           <Trophy aria-hidden className="size-16 opacity-30" />
           <p>{TEXTS.nothingFound}</p>
         </div>
       ) : (
-        <div className="grid grid-cols-1 gap-3 md:grid-cols-2 xl:grid-cols-3">
+        <div className={CARD_GRID}>
           {listed.map((card) => (
-            <ProCardTile key={card.id} card={card} onOpen={() => setOpenId(card.id)} />
+            <ProCardTile key={card.id} card={card} onOpen={setOpenId} />
           ))}
         </div>
       )}
