@@ -6,14 +6,14 @@ import { useEffect, useState } from "react";
  * the web view and the processors alone.
  */
 export function afterFirstPaint(task: () => void): () => void {
-  let timer: number | undefined;
+  let timer: ReturnType<typeof setTimeout> | undefined;
   // The frame's callbacks run before it is painted; a task queued from one runs after.
   const frame = requestAnimationFrame(() => {
-    timer = window.setTimeout(task, 0);
+    timer = setTimeout(task, 0);
   });
   return () => {
     cancelAnimationFrame(frame);
-    window.clearTimeout(timer);
+    clearTimeout(timer);
   };
 }
 
@@ -26,4 +26,22 @@ export function useAfterFirstPaint(): boolean {
   const [painted, setPainted] = useState(false);
   useEffect(() => afterFirstPaint(() => setPainted(true)), []);
   return painted;
+}
+
+const viewsShown = new Set<string>();
+
+/**
+ * For the costly part of a view: false on the view's first showing in this page until that frame
+ * is painted, then true; true at once on every later showing, whose code and text are warm.
+ */
+export function useShownAfterFirstFrame(view: string): boolean {
+  const [shown, setShown] = useState(() => viewsShown.has(view));
+  useEffect(() => {
+    if (shown) return;
+    return afterFirstPaint(() => {
+      viewsShown.add(view);
+      setShown(true);
+    });
+  }, [shown, view]);
+  return shown;
 }

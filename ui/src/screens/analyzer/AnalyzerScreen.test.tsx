@@ -49,11 +49,12 @@ const recordButton = () => screen.getByRole("button", { name: /Запись се
 
 async function showScreen() {
   render(<AnalyzerScreen />);
-  await flush();
+  // A few frames: a first showing draws the tab's content after its first frame.
+  await tick(50);
 }
 
 beforeEach(() => {
-  vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "setTimeout", "clearTimeout", "Date"] });
+  vi.useFakeTimers({ toFake: ["setInterval", "clearInterval", "setTimeout", "clearTimeout", "requestAnimationFrame", "cancelAnimationFrame", "Date"] });
   vi.setSystemTime(PERIOD_START);
   vi.clearAllMocks();
   bridge.getRealtimeStats.mockImplementation(async () => stats({ timestamp_ms: Date.now() }));

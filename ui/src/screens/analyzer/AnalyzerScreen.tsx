@@ -2,6 +2,8 @@ import { Clock } from "lucide-react";
 import { useState } from "react";
 import { errorText } from "../../bridge/errorText";
 import { BetaNotice } from "../../notices/BetaNotice";
+import { LoadingBlock } from "../../notices/LoadingBlock";
+import { useShownAfterFirstFrame } from "../../platform/useAfterFirstPaint";
 import { AnalyzerHeader } from "./AnalyzerHeader";
 import { AnalyzerTabs, type AnalyzerTab } from "./AnalyzerTabs";
 import { TEXTS } from "./analyzerTexts";
@@ -21,6 +23,8 @@ export function AnalyzerScreen() {
   // Each visit to the sessions tab mounts the list afresh, so it reads the stored sessions again.
   const [sessionsVisit, setSessionsVisit] = useState(0);
   const [error, setError] = useState("");
+  // The header and the tabs come in the click's own frame; on the first visit the tab's content in the next.
+  const contentShown = useShownAfterFirstFrame("analyzer");
   // The live dots beat with the samples, in the same redraw as the values: no animation repaints
   // the page between samples.
   const beat = monitor.samples % 2 === 1;
@@ -66,7 +70,8 @@ export function AnalyzerScreen() {
       )}
       {(error || monitor.frameError) && <ErrorBox text={error || monitor.frameError} />}
       <AnalyzerTabs active={tab} onSelect={selectTab} />
-      {tab === "monitor" && (
+      {!contentShown && <LoadingBlock />}
+      {contentShown && tab === "monitor" && (
         <MonitorTab
           stats={monitor.stats}
           analysis={monitor.analysis}

@@ -1,5 +1,6 @@
 import { RefreshCw } from "lucide-react";
 import { BetaNotice } from "../../notices/BetaNotice";
+import { useShownAfterFirstFrame } from "../../platform/useAfterFirstPaint";
 import { isTweakInEffect } from "./effectShare";
 import { EMULATED_SUCCESS_NOTE, tweaksOnlyEmulated } from "./emulatedTweaks";
 import { EmulatedNotice } from "./EmulatedNotice";
@@ -19,6 +20,9 @@ const PLACEHOLDER_COUNT = 10;
 export function OptimizerScreen() {
   const optimizer = useOptimizer();
   const { status } = optimizer;
+  // The header and the notices come in the click's own frame; on the first visit the panels and the
+  // tweaks (their placeholders meanwhile) in the next.
+  const panelsShown = useShownAfterFirstFrame("optimizer");
   return (
     <div className="mx-auto max-w-5xl space-y-5">
       <header className="flex items-start gap-4">
@@ -42,16 +46,20 @@ export function OptimizerScreen() {
 
       <BetaNotice title="Beta: системные твики Windows" text={BETA_TEXT} />
 
-      <RollbackPanel
-        lastBackup={optimizer.lastBackup}
-        running={optimizer.rollbackRunning}
-        result={optimizer.rollbackResult}
-        onRollback={() => void optimizer.rollback()}
-      />
+      {panelsShown && (
+        <>
+          <RollbackPanel
+            lastBackup={optimizer.lastBackup}
+            running={optimizer.rollbackRunning}
+            result={optimizer.rollbackResult}
+            onRollback={() => void optimizer.rollback()}
+          />
 
-      <MassApplyPanel running={optimizer.massApplyRunning} onApplyAll={optimizer.applyAll} />
+          <MassApplyPanel running={optimizer.massApplyRunning} onApplyAll={optimizer.applyAll} />
 
-      <EffectSharePanel status={status} />
+          <EffectSharePanel status={status} />
+        </>
+      )}
 
       {optimizer.massApplyResults && (
         <section className="space-y-1 rounded-lg border border-border bg-card/60 p-4">
@@ -62,7 +70,7 @@ export function OptimizerScreen() {
         </section>
       )}
 
-      {optimizer.firstStatusLoad && optimizer.statusLoading ? (
+      {!panelsShown || (optimizer.firstStatusLoad && optimizer.statusLoading) ? (
         <div className="grid gap-3" aria-busy>
           {Array.from({ length: PLACEHOLDER_COUNT }, (_, index) => (
             <div key={index} className="h-24 animate-pulse rounded-lg bg-muted/40" />
