@@ -86,6 +86,17 @@ void MainWindow::set_size(int width, int height) {
                     std::max(std::min(height, extent.height), minimum_.height)};
     requested_ = size;
     gtk_window_resize(window_, size.width, size.height);
+    size_hidden_content(size);
+}
+
+// GTK allocates a window's content only when the window is shown: without this the page would lay
+// its first frame out at 0 x 0 while hidden, and again, whole, at the window's size once shown.
+void MainWindow::size_hidden_content(Size size) {
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(window_));
+    if (!content || gtk_widget_get_mapped(GTK_WIDGET(window_))) return;
+    gtk_widget_show(content);
+    GtkAllocation area{0, 0, size.width, size.height};
+    gtk_widget_size_allocate(content, &area);
 }
 
 Size MainWindow::logical_size() const {

@@ -65,6 +65,9 @@ public:
 
 private:
     Size logical_size() const;
+    // Gives the hidden window's content its size, so that its page lays out and renders its first
+    // frame at the size it is shown at.
+    void size_hidden_content(Size size);
     // A window manager that maximises windows on request; with none, the window fills the work
     // area itself.
     bool manager_maximizes() const;

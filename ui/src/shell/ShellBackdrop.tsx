@@ -9,9 +9,9 @@ const REM_PX = 16;
 // The glows are drawn at a quarter of the window's size in each direction and scaled up.
 const GLOW_SCALE = 0.25;
 
-// The hidden window's page has no size yet when it first renders: the backdrop is drawn for the
-// size the window is shown at, so the first frame a player sees is whole and is not redrawn once
-// the page gets that size.
+// The hidden window's page has no size until the window is fitted, which its first render may
+// precede: the backdrop is then drawn for the size the window is shown at, so the first frame a
+// player sees is whole and is not redrawn once the page gets that size.
 const windowSize = () =>
   window.innerWidth > 0 && window.innerHeight > 0
     ? { width: window.innerWidth, height: window.innerHeight }

@@ -6,7 +6,7 @@ let fittedSize: LogicalSize | null = null;
 
 /**
  * The size the window is shown at: the fitted size once it is known, else the configured one.
- * Until the hidden window is first shown its page has no size of its own (0 x 0).
+ * Until the hidden window is fitted its page has no size of its own (0 x 0).
  */
 export const expectedWindowSize = (): LogicalSize => ({ ...(fittedSize ?? DEFAULT_SIZE) });
 
