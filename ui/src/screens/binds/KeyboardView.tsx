@@ -1,8 +1,17 @@
-import type { CSSProperties } from "react";
+import type { CSSProperties, HTMLAttributes, ReactNode } from "react";
 import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { GAP, KEY_GROUPS, type KeyDef, type KeyGroupId, type KeyRow } from "./data/keyboardLayout";
-import { FULL_UNIT_REM, GAP_WIDTH, GROUP_GAP, KEY_GAP, KEY_HEIGHT, SIDE_PADDING, keyboardWidth } from "./data/keyboardScale";
+import {
+  FULL_UNIT_REM,
+  GAP_WIDTH,
+  GROUP_GAP,
+  KEY_GAP,
+  KEY_HEIGHT,
+  SIDE_PADDING,
+  keyboardWidth,
+  rowsHeight,
+} from "./data/keyboardScale";
 import { ink } from "../../styles/ink";
 
 interface Props {
@@ -107,6 +116,30 @@ function rowClass(group: KeyGroupId, row: KeyRow, index: number): string {
   return group === "navigation" && index === 2 ? `${centred} mt-auto` : centred;
 }
 
+// The main block's rows set the drawing's height; the other blocks fit within them.
+const MAIN_ROWS = KEY_GROUPS.find((group) => group.id === "main")?.rows.length ?? 0;
+// The frame's size is set, not taken from the keys, so that laying out the keys stays inside the
+// frame. Room above the keys for their tooltips.
+const FRAME: CSSProperties = {
+  ...SCALED,
+  width: `calc(${units(keyboardWidth(KEY_GROUPS))} + 2px)`,
+  height: `calc(${units(rowsHeight(MAIN_ROWS))} + 3rem + 2px)`,
+  paddingTop: "2rem",
+  paddingBottom: "1rem",
+  contain: "size layout",
+};
+
+/** The keyboard's frame. */
+function KeyboardFrame({ children, ...frame }: { children?: ReactNode } & HTMLAttributes<HTMLDivElement>) {
+  return (
+    <div className="@container shrink-0">
+      <div className="flex max-w-full rounded-lg border bg-card/60" style={FRAME} {...frame}>
+        {children}
+      </div>
+    </div>
+  );
+}
+
 /**
  * The drawn keys: main block, navigation block, keypad and mouse side by side (room above for tooltips).
  * The whole drawing always fits the width it has: it is drawn at full size where there is room
@@ -114,28 +147,20 @@ function rowClass(group: KeyGroupId, row: KeyRow, index: number): string {
  */
 export function KeyboardView(props: Props) {
   return (
-    <div className="@container shrink-0">
-      <div
-        className="flex w-fit max-w-full rounded-lg border bg-card/60 pb-4 pt-8"
-        style={SCALED}
-        aria-label="Клавиатура"
-        role="group"
-        data-keyboard
-      >
-        {KEY_GROUPS.map((group) => (
-          <div
-            key={group.id}
-            data-group={group.id}
-            className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
-            style={groupStyle(group.id)}
-          >
-            {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
-            {group.rows.map((row, index) => (
-              <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
-            ))}
-          </div>
-        ))}
-      </div>
-    </div>
+    <KeyboardFrame aria-label="Клавиатура" role="group" data-keyboard>
+      {KEY_GROUPS.map((group) => (
+        <div
+          key={group.id}
+          data-group={group.id}
+          className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
+          style={groupStyle(group.id)}
+        >
+          {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
+          {group.rows.map((row, index) => (
+            <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
+          ))}
+        </div>
+      ))}
+    </KeyboardFrame>
   );
 }

@@ -19,6 +19,9 @@ function rowWidth(row: KeyRow): number {
   return items + KEY_GAP * Math.max(0, row.length - 1);
 }
 
+/** The height of `rows` rows of keys, in units. */
+export const rowsHeight = (rows: number) => rows * KEY_HEIGHT + Math.max(0, rows - 1) * KEY_GAP;
+
 /** The whole drawing's width in units, side padding included. */
 export function keyboardWidth(groups: ReadonlyArray<{ id: KeyGroupId; rows: readonly KeyRow[] }>): number {
   const blocks = groups.reduce((sum, group) => sum + Math.max(...group.rows.map(rowWidth)), 0);
