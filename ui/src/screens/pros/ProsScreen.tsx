@@ -1,7 +1,7 @@
 import { Link, RefreshCw, Trophy } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { BetaNotice } from "../../notices/BetaNotice";
-import { useAfterFirstPaint } from "../../platform/useAfterFirstPaint";
+import { useShownAfterFirstFrame } from "../../platform/useAfterFirstPaint";
 import { useCs2Detection } from "../../stores/hooks/useCs2Detection";
 import { BUILTIN_PRO_CARDS } from "./cards/builtinCards";
 import {
@@ -49,8 +49,8 @@ export function ProsScreen() {
   const [sort, setSort] = useState<{ key: SortKey; direction: SortDirection }>({ key: "rating", direction: "desc" });
   const [openId, setOpenId] = useState<string | null>(null);
   const [importOpen, setImportOpen] = useState(false);
-  // The header and the filters come in the click's own frame; the cards, the costly part, next.
-  const cardsShown = useAfterFirstPaint();
+  // On the first visit the header and the filters come in the click's own frame, the cards next.
+  const cardsShown = useShownAfterFirstFrame("pros");
 
   // Each visit reads the cache (and writes it back); a finished refresh's progress is not kept across visits.
   useEffect(() => {
