@@ -30,6 +30,10 @@ describe("text contrast", () => {
           await page.locator("main h1:not([data-left]), main [role=tablist]:not([data-left])").first().waitFor();
           // Screens that load show their loaded state; the sample answers come at once.
           await page.waitForFunction(() => !document.querySelector("main .animate-pulse, main .animate-spin"));
+          // A screen that fades in is read once the fade has ended, not halfway through it.
+          await page.waitForFunction(() =>
+            document.getAnimations().every((a) => a.playState !== "running" || a.effect?.getComputedTiming().iterations === Infinity),
+          );
           const low = await page.evaluate(lowContrastTexts, 4.5);
           if (low.length) failures[path] = low;
         }
