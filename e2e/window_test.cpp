@@ -180,7 +180,6 @@ TEST(RealWindow, ALinkOpensInTheSystemsBrowserWithoutTheWebProcessSettings) {
     const std::string environment = vh::test::read_all(home.path() / "fake-browser.env");
     EXPECT_NE(environment.find("\nHOME=" + home.str() + "\n"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("JSC_useDFGJIT=false"), std::string::npos) << environment;
-    EXPECT_EQ(environment.find("JSC_useBaselineJIT=false"), std::string::npos) << environment;
     EXPECT_EQ(environment.find("GLIBC_TUNABLES=glibc.malloc.hugetlb=1"), std::string::npos) << environment;
 }
 

@@ -11,13 +11,11 @@ struct Setting {
 };
 
 // The page's scripts are interface code that runs in short bursts (a screen's render, a sample a
-// second on the analyzer), which the interpreter serves as fast as compiled code. The compilers'
-// code and side tables are memory the web process never returns: the optimizing compiler's cost it
-// 12-16 MiB after a walk through the screens, the baseline compiler's 6-10 MiB after one visit of
-// a screen.
+// second on the analyzer), which the baseline compiler serves. The optimizing compiler's threads,
+// graphs and code cost the web process 12-16 MiB after a walk through the screens, memory that
+// its releases never return, for speed the page does not need.
 constexpr Setting web_process_settings[] = {
     {"JSC_useDFGJIT", "false"},
-    {"JSC_useBaselineJIT", "false"},
     // The C library's heap asks for huge pages where the system grants them on request: the
     // page's first render touches tens of megabytes of new memory, and with huge pages the
     // process tree takes 4% fewer page faults and about 3% less processor time to start.

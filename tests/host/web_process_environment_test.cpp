@@ -12,7 +12,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr const char* optimizing_compiler = "JSC_useDFGJIT";
-constexpr const char* baseline_compiler = "JSC_useBaselineJIT";
 constexpr const char* heap_tunables = "GLIBC_TUNABLES";
 
 std::string value_of(const char* name) {
@@ -22,16 +21,13 @@ std::string value_of(const char* name) {
 
 void unset_all() {
     ::unsetenv(optimizing_compiler);
-    ::unsetenv(baseline_compiler);
     ::unsetenv(heap_tunables);
 }
 
 TEST(WebProcessEnvironment, SetsWhatIsMissingAndNamesOnlyThat) {
     unset_all();
-    EXPECT_THAT(vh::host::set_web_process_environment(),
-                ElementsAre(optimizing_compiler, baseline_compiler, heap_tunables));
+    EXPECT_THAT(vh::host::set_web_process_environment(), ElementsAre(optimizing_compiler, heap_tunables));
     EXPECT_EQ(value_of(optimizing_compiler), "false");
-    EXPECT_EQ(value_of(baseline_compiler), "false");
     EXPECT_EQ(value_of(heap_tunables), "glibc.malloc.hugetlb=1");
     // Set now, by this process: a second call neither changes nor names them.
     EXPECT_THAT(vh::host::set_web_process_environment(), IsEmpty());
@@ -41,7 +37,7 @@ TEST(WebProcessEnvironment, SetsWhatIsMissingAndNamesOnlyThat) {
 TEST(WebProcessEnvironment, KeepsAValueSetByHandAndLeavesItToOpenedPrograms) {
     unset_all();
     ::setenv(optimizing_compiler, "true", 1);
-    EXPECT_THAT(vh::host::set_web_process_environment(), ElementsAre(baseline_compiler, heap_tunables));
+    EXPECT_THAT(vh::host::set_web_process_environment(), ElementsAre(heap_tunables));
     EXPECT_EQ(value_of(optimizing_compiler), "true");
     unset_all();
 }
