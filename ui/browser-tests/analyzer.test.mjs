@@ -52,7 +52,8 @@ describe("analyzer in browser mode", () => {
       await page.getByRole("button", { name: "Запись сессии" }).click();
       await page.getByText(/^Запись идёт/).waitFor();
       await page.getByRole("button", { name: "Стоп" }).click();
-      assert.equal(await page.getByRole("tab", { name: "Записи" }).getAttribute("aria-selected"), "true");
+      // The sessions tab opens once the stop is answered.
+      await page.getByRole("tab", { name: "Записи", selected: true }).waitFor();
       await page.getByTestId("sessions-count").filter({ hasText: "1 сохранённых сессий" }).waitFor();
       assert.equal(await page.getByText("Нет записей").count(), 0);
       assert.equal(await page.getByText(/^Запись идёт/).count(), 0);
