@@ -1,4 +1,4 @@
-import type { CSSProperties, HTMLAttributes, ReactNode } from "react";
+import type { CSSProperties } from "react";
 import type { Binds } from "../../stores/bindsStore";
 import { categoryOf } from "./bindColors";
 import { GAP, KEY_GROUPS, type KeyDef, type KeyGroupId, type KeyRow } from "./data/keyboardLayout";
@@ -129,17 +129,6 @@ const FRAME: CSSProperties = {
   contain: "size layout",
 };
 
-/** The keyboard's frame. */
-function KeyboardFrame({ children, ...frame }: { children?: ReactNode } & HTMLAttributes<HTMLDivElement>) {
-  return (
-    <div className="@container shrink-0">
-      <div className="flex max-w-full rounded-lg border bg-card/60" style={FRAME} {...frame}>
-        {children}
-      </div>
-    </div>
-  );
-}
-
 /**
  * The drawn keys: main block, navigation block, keypad and mouse side by side (room above for tooltips).
  * The whole drawing always fits the width it has: it is drawn at full size where there is room
@@ -147,20 +136,22 @@ function KeyboardFrame({ children, ...frame }: { children?: ReactNode } & HTMLAt
  */
 export function KeyboardView(props: Props) {
   return (
-    <KeyboardFrame aria-label="Клавиатура" role="group" data-keyboard>
-      {KEY_GROUPS.map((group) => (
-        <div
-          key={group.id}
-          data-group={group.id}
-          className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
-          style={groupStyle(group.id)}
-        >
-          {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
-          {group.rows.map((row, index) => (
-            <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
-          ))}
-        </div>
-      ))}
-    </KeyboardFrame>
+    <div className="@container shrink-0">
+      <div className="flex max-w-full rounded-lg border bg-card/60" style={FRAME} aria-label="Клавиатура" role="group" data-keyboard>
+        {KEY_GROUPS.map((group) => (
+          <div
+            key={group.id}
+            data-group={group.id}
+            className={`flex flex-col ${group.id === "mouse" ? "items-center" : ""}`}
+            style={groupStyle(group.id)}
+          >
+            {group.id === "mouse" && <div className="mb-1 text-xs text-muted-foreground">Мышь</div>}
+            {group.rows.map((row, index) => (
+              <Row key={index} row={row} props={props} className={rowClass(group.id, row, index)} />
+            ))}
+          </div>
+        ))}
+      </div>
+    </div>
   );
 }
